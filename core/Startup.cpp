@@ -1,0 +1,114 @@
+#include "core/Startup.h"
+
+#include "builds/BuildProfile.h"
+#include "core/Globals.h"
+#include "core/Public.h"
+#include "core/filelogger.h"
+#include "machine/InkJetPrinter.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTranslator>
+
+InkJetPrinter *pInkJectPrinter = nullptr;
+MyInputMethod *myInputMethod = nullptr;
+
+StartupLanguage Startup::chooseLanguage()
+{
+    if (!QFile::exists(Public::languageFilePath()))
+        return {QString(), "wenquanyi", 0, "./qt_zh_CN.qm"};
+    const QString la = Public::ReadLanguageName();
+    qDebug() << "La:" << la;
+    struct Row {
+        const char *language;
+        const char *family;
+        const char *file;
+    };
+    static const Row rows[] = {
+        {"Turkish", "wenquanyi_zh", "./turkey.qm"}, {"Spanish", "wenquanyi_zh", "./spanish.qm"},
+        {"Thai", "Kanit", "./thai.qm"},             {"Vietnamese", "Arial", "./vena.qm"},
+        {"English", "Arial", "./english.qm"},       {"Farsi", "Arial", "./farsi.qm"},
+    };
+    for (const Row &r : rows)
+        if (la == QLatin1String(r.language))
+            return {la, r.family, 12, r.file};
+    return {la, "WenQuanYiMH", 16, "./qt_zh_CN.qm"};
+}
+
+QString Startup::topLevelStyleSheet()
+{
+    return QStringList{
+        "QTabBar::tab {height:55px;border-top-left-radius: 6px;border-top-right-radius: 6px;padding-left: "
+        "11px;padding-right: 11px;border: 2px solid #C4C4C3;}",
+        "QTabBar::tab:selected {background-color: rgb(255, 170, 127);height:57px;}",
+        "QTabBar::tab:!selected {margin-top: 2px;}",
+        "QTabBar::scroller{ width:40px;}",
+        "QRadioButton::indicator{ width: 45px; height: 45px; }",
+        "QCheckBox::indicator { width: 18px; height: 18px; }",
+    }.join(' ');
+}
+
+int tarvelMain(int argc, char **argv)
+{
+    PanelPaths::initFromEnvironment();
+    QDir().mkpath(PanelPaths::home());
+    QDir::setCurrent(PanelPaths::home());
+    if (!PanelPaths::root().isEmpty()) {
+        // Keep the toolkit's own runtime, cache and settings files inside the root too.
+        const QString tmp = PanelPaths::resolve("/tmp/xdg");
+        for (const char *var : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            const QString dir = tmp + "/" + QString::fromLatin1(var).toLower();
+            QDir().mkpath(dir);
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv(var, dir.toLocal8Bit());
+        }
+        qputenv("HOME", PanelPaths::home().toLocal8Bit());
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Windows"));
+    FontTable::loadFontFolder();
+
+    QFont font = QApplication::font();
+    const StartupLanguage lang = Startup::chooseLanguage();
+    font.setFamily(lang.fontFamily);
+    if (lang.pixelSize > 0) {
+        font.setPointSize(lang.pixelSize);
+        font.setPixelSize(lang.pixelSize);
+    }
+    QApplication::setFont(font);
+
+    // Literal texts are UTF-8; Qt 6 takes that as given.
+    auto *translator = new QTranslator(&app);
+    const QString qmPath = PanelPaths::resolve(lang.translationFile);
+    if (translator->load(qmPath)) {
+        QApplication::installTranslator(translator);
+    } else {
+        translator->deleteLater();
+        MessageBoxService::critical(nullptr, "错误", "无法加载中文翻译文件" + lang.translationFile);
+    }
+
+    QSettings *settings = new QSettings(":/conf/config.ini", QSettings::IniFormat, &app);
+    settings->beginGroup("logging");
+    auto *logger = new FileLogger(settings, 10000, &app);
+    logger->installMsgHandler();
+    qDebug() << BuildProfile::current().deliverable << BuildProfile::current().buildIdentification()
+             << "root" << (PanelPaths::root().isEmpty() ? QString("/") : PanelPaths::root())
+             << (PanelPaths::isSimulated() ? "simulated panel" : "device panel");
+
+    InkJetPrinter w;
+    w.setWindowTitle("Osmert喷码");
+    w.setStyleSheet(Startup::topLevelStyleSheet());
+    w.showFullScreen();
+    w.setVisible(true);
+    pInkJectPrinter = &w;
+
+    return app.exec();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Interface font and translation chosen from the language file.
+struct StartupLanguage {
+    QString language;        // as read, "" when the file is missing
+    QString fontFamily;
+    int pixelSize;           // 0: keep the application font's size
+    QString translationFile; // relative to the working directory
+};
+
+class Startup {
+public:
+    static StartupLanguage chooseLanguage();
+    static QString topLevelStyleSheet();
+};
+
+// The program: start-up in the specified order, then the event loop.
+int tarvelMain(int argc, char **argv);

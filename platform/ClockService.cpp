@@ -1,0 +1,127 @@
+#include "platform/ClockService.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+QElapsedTimer &monotonic()
+{
+    static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
+    return t;
+}
+} // namespace
+
+ClockService::ClockService() { monotonic(); }
+
+ClockService &ClockService::instance()
+{
+    static ClockService clock;
+    return clock;
+}
+
+QDateTime ClockService::now() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_virtual)
+        return m_virtualStart.addMSecs(m_virtualElapsed);
+    return QDateTime::currentDateTime();
+}
+
+qint64 ClockService::elapsedMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_virtual ? m_virtualElapsed : monotonic().elapsed();
+}
+
+void ClockService::singleShot(int ms, QObject *context, std::function<void()> fn)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_virtual) {
+        lock.unlock();
+        if (context)
+            QTimer::singleShot(ms, context, std::move(fn));
+        else
+            QTimer::singleShot(ms, std::move(fn));
+        return;
+    }
+    m_pending.append({m_virtualElapsed + qMax(0, ms), m_seq++, QPointer<QObject>(context), context != nullptr,
+                      std::move(fn)});
+}
+
+void ClockService::sleepProcessingEvents(int ms)
+{
+    if (isVirtual()) {
+        advance(ms);
+        QCoreApplication::processEvents();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, ms - t.elapsed())));
+        if (t.elapsed() < ms)
+            QThread::msleep(1);
+    }
+}
+
+void ClockService::setVirtual(const QDateTime &start)
+{
+    QMutexLocker lock(&m_mutex);
+    m_virtual = true;
+    m_virtualStart = start;
+    m_virtualElapsed = 0;
+    m_pending.clear();
+}
+
+void ClockService::setReal()
+{
+    QMutexLocker lock(&m_mutex);
+    m_virtual = false;
+    m_pending.clear();
+}
+
+bool ClockService::isVirtual() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_virtual;
+}
+
+void ClockService::setNow(const QDateTime &t)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_virtual)
+        m_virtualStart = t.addMSecs(-m_virtualElapsed);
+}
+
+void ClockService::advance(qint64 ms)
+{
+    qint64 target;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_virtual)
+            return;
+        target = m_virtualElapsed + qMax<qint64>(0, ms);
+    }
+    for (;;) {
+        Pending next;
+        {
+            QMutexLocker lock(&m_mutex);
+            auto it = std::min_element(m_pending.begin(), m_pending.end(), [](const Pending &a, const Pending &b) {
+                return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+            });
+            if (it == m_pending.end() || it->due > target) {
+                m_virtualElapsed = target;
+                break;
+            }
+            next = *it;
+            m_pending.erase(it);
+            m_virtualElapsed = qMax(m_virtualElapsed, next.due);
+        }
+        if (!next.hasContext || next.context)
+            next.fn();
+    }
+}

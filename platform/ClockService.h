@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+// The one source of time for date logic and timed sequences.
+// Real by default; tests switch it to virtual time that moves only with advance().
+class ClockService {
+public:
+    static ClockService &instance();
+
+    QDateTime now() const;
+    QDate today() const { return now().date(); }
+    qint64 elapsedMs() const;   // monotonic, since start
+
+    // Calls fn after ms (on the caller's thread's event loop in real time).
+    void singleShot(int ms, QObject *context, std::function<void()> fn);
+    // Waits ms while processing events; in virtual time it advances the clock instead.
+    void sleepProcessingEvents(int ms);
+
+    // Virtual time for tests.
+    void setVirtual(const QDateTime &start);
+    void setReal();
+    bool isVirtual() const;
+    void setNow(const QDateTime &t);   // jump (virtual only); due timers do not fire
+    void advance(qint64 ms);           // fires due timers in time order
+
+private:
+    ClockService();
+    struct Pending {
+        qint64 due;
+        quint64 seq;
+        QPointer<QObject> context;
+        bool hasContext;
+        std::function<void()> fn;
+    };
+
+    mutable QMutex m_mutex;
+    bool m_virtual = false;
+    QDateTime m_virtualStart;
+    qint64 m_virtualElapsed = 0;
+    quint64 m_seq = 0;
+    QList<Pending> m_pending;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The window server's font folder (<root>/usr/lib/fonts/) and the one table that maps
+// the family names the system uses ("osmert", "wenquanyi" ...) to loaded font families.
+class FontTable {
+public:
+    // Loads every font file of the folder and installs the family substitutions.
+    // Returns the number of files that loaded.
+    static int loadFontFolder();
+    static QString fontFolder();
+
+    // The loaded family that stands for a system family name (the name itself when unmapped).
+    static QString family(const QString &systemFamily);
+    static QStringList systemFamilies();
+    static QStringList loadedFamilies();
+};

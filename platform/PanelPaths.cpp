@@ -1,0 +1,100 @@
+#include "platform/PanelPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+QMutex g_mutex;
+QString g_root;
+PanelPaths::Panel g_panel = PanelPaths::Panel::Device;
+bool g_init = false;
+
+void ensureInit()
+{
+    if (!g_init)
+        PanelPaths::initFromEnvironment();
+}
+} // namespace
+
+void PanelPaths::initFromEnvironment()
+{
+    QMutexLocker lock(&g_mutex);
+    const QString envRoot = qEnvironmentVariable("TARVEL_ROOT");
+    QString root = envRoot.isEmpty() ? QString("/") : QDir(envRoot).absolutePath();
+    root = QDir::cleanPath(root);
+    g_root = (root == "/") ? QString() : root;
+    const QString envPanel = qEnvironmentVariable("TARVEL_PANEL").toLower();
+    if (envPanel == "sim")
+        g_panel = Panel::Sim;
+    else if (envPanel == "device")
+        g_panel = Panel::Device;
+    else
+        g_panel = envRoot.isEmpty() ? Panel::Device : Panel::Sim;
+    g_init = true;
+}
+
+void PanelPaths::setRoot(const QString &root, Panel panel)
+{
+    QMutexLocker lock(&g_mutex);
+    const QString clean = QDir::cleanPath(QDir(root).absolutePath());
+    g_root = (clean == "/") ? QString() : clean;
+    g_panel = panel;
+    g_init = true;
+}
+
+QString PanelPaths::root()
+{
+    ensureInit();
+    QMutexLocker lock(&g_mutex);
+    return g_root;
+}
+
+PanelPaths::Panel PanelPaths::panel()
+{
+    ensureInit();
+    QMutexLocker lock(&g_mutex);
+    return g_panel;
+}
+
+QString PanelPaths::resolve(const QString &panelPath)
+{
+    QString p = panelPath;
+    if (p.startsWith("./"))
+        p = p.mid(2);
+    if (!p.startsWith('/'))
+        p = "/home/dov/" + p;
+    // cleanPath of an absolute path drops any ".." that would climb above "/".
+    QString clean = QDir::cleanPath(p);
+    if (clean.isEmpty())
+        clean = "/";
+    const QString r = root();
+    if (r.isEmpty())
+        return clean;
+    return clean == "/" ? r : r + clean;
+}
+
+QString PanelPaths::home() { return resolve("/home/dov"); }
+
+QString PanelPaths::safeBaseName(const QString &outsideName)
+{
+    QString name = outsideName;
+    name.replace('\\', '/');
+    name = name.section('/', -1);
+    name.remove(QChar(0));
+    name = name.trimmed();
+    if (name == "." || name == "..")
+        return QString();
+    return name;
+}
+
+QString PanelPaths::inFolder(const QString &panelFolder, const QString &outsideName)
+{
+    const QString base = safeBaseName(outsideName);
+    if (base.isEmpty())
+        return QString();
+    QString folder = panelFolder;
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return resolve(folder + base);
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fresh Debian 12: installs what is missing, builds, and starts Tarvel 6.2.01 on the simulated
+# panel in a root under the checkout (run-root/). In a window when a display is there,
+# otherwise on Qt's VNC platform on localhost.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/deps.sh"
+bash "$here/scripts/build.sh"
+version="${TARVEL_VERSION:-6.2.01}"
+bin="$here/build/bin/$version"
+root="${TARVEL_ROOT:-$here/run-root}"
+mkdir -p "$root/home/dov" "$root/usr/lib/fonts" "$root/sim"
+cp -n "$here"/build/panel-fonts/* "$root/usr/lib/fonts/" 2>/dev/null || true
+cp -f "$bin"/*.qm "$root/home/dov/" 2>/dev/null || true
+export TARVEL_ROOT="$root" TARVEL_PANEL=sim
+echo "Tarvel $version, simulated panel, root $root"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$bin/Tarvel" "$@"
+fi
+port="${TARVEL_VNC_PORT:-5900}"
+echo "No display: connect a VNC viewer to localhost:$port"
+exec "$bin/Tarvel" -platform "vnc:size=800x600:port=$port" "$@"

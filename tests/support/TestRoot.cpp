@@ -1,0 +1,54 @@
+#include "TestRoot.h"
+
+#include "platform/PanelPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestRoot::TestRoot(bool withFonts)
+{
+    QDir().mkpath(m_dir.path() + "/home/dov");
+    PanelPaths::setRoot(m_dir.path(), PanelPaths::Panel::Sim);
+    QDir::setCurrent(m_dir.path() + "/home/dov");
+    if (withFonts)
+        installFonts();
+}
+
+TestRoot::~TestRoot() { QDir::setCurrent(QDir::tempPath()); }
+
+QString TestRoot::path(const QString &panelPath) const { return m_dir.path() + panelPath; }
+
+void TestRoot::installFonts() const
+{
+    const QString target = path("/usr/lib/fonts");
+    QDir().mkpath(target);
+    QDir stage(TARVEL_FONT_STAGE);
+    for (const QString &f : stage.entryList(QDir::Files))
+        QFile::copy(stage.filePath(f), target + "/" + f);
+}
+
+void TestRoot::installTranslations(const QString &version) const
+{
+    QDir bin(QString(TARVEL_BIN_DIR) + "/" + version);
+    for (const QString &f : bin.entryList({"*.qm"}, QDir::Files))
+        QFile::copy(bin.filePath(f), path("/home/dov/") + f);
+}
+
+bool TestRoot::writeFile(const QString &panelPath, const QByteArray &data) const
+{
+    const QString p = path(panelPath);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(data) == data.size();
+}
+
+QByteArray TestRoot::readFile(const QString &panelPath) const
+{
+    QFile f(path(panelPath));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
