@@ -2,6 +2,7 @@
 
 #include "core/logmessage.h"
 
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,10 +54,9 @@ Logger::~Logger()
         defaultLogger = nullptr;
     }
     QMutexLocker lock(&mutex);
-    if (buffers.hasLocalData()) {
-        qDeleteAll(*buffers.localData());
-        buffers.localData()->clear();
-    }
+    for (QList<LogMessage *> &list : buffers)
+        qDeleteAll(list);
+    buffers.clear();
 }
 
 void Logger::installMsgHandler()
@@ -117,9 +117,7 @@ void Logger::log(QtMsgType type, const QString &message, const QString &file, co
         }
         return;
     }
-    if (!buffers.hasLocalData())
-        buffers.setLocalData(new QList<LogMessage *>());
-    QList<LogMessage *> *buffer = buffers.localData();
+    QList<LogMessage *> *buffer = &buffers[QThread::currentThreadId()];
     buffer->append(new LogMessage(type, message, file, function, line));
     // Keep up to bufferSize earlier messages to come out with the next one that prints.
     if (!toPrint && buffer->size() > bufferSize)

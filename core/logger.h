@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
-#include <QThreadStorage>
+#include <QHash>
 
 class LogMessage;
 
@@ -47,5 +47,6 @@ protected:
 private:
     static QRecursiveMutex recursiveMutex;
     static QMutex nonRecursiveMutex;
-    QThreadStorage<QList<LogMessage *> *> buffers;
+    // Per-thread buffers of recent messages, guarded by mutex.
+    QHash<Qt::HANDLE, QList<LogMessage *>> buffers;
 };
