@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ModbusRegisterBlock.h"
+#include "core/SysParaRecords.h"
+
+#include <QString>
+
+class DevOp;
+
+// The single store of every parameter and of the printer's run-time status. Created once by
+// the top-level window and kept for the whole run; it owns the device layer. GUI thread only,
+// except the Modbus blocks (atomic words, shared with the Modbus TCP thread).
+class SysPara {
+public:
+    // Argument of loadVolteParaFromFile: the print mode whose voltage table is wanted.
+    enum PRINT_MODE : int { PrintModeHi = 0, PrintModeStd = 1 };
+
+    SysPara();
+    SysPara(const SysPara &) = delete;
+    SysPara &operator=(const SysPara &) = delete;
+
+    void loadDefaultPara();
+    void saveParaToFile();
+    void loadParaFromFile();
+    void savePrintParaToFile();
+    void loadPrintParaFromFile(QString path);
+    void loadVolteParaFromFile(PRINT_MODE mode);
+
+    // Name of the print-record file of a message: the file name of "messagePath" cut before
+    // its first dot, inside the conf folder, with ".dpn". Empty when nothing usable is left.
+    static QString dpnPanelPath(const QString &messagePath);
+
+    QString paraFileName;               // message whose print record is saved and loaded
+    PrintParaRecord print;              // print record of the current message (.dpn)
+    SysParaRecord para;                 // system record (sysPara.bin)
+    VoltParaTable voltTable;            // voltage table
+    VoltParaTableAlt voltTableAlt;      // voltage table of machine model 73
+    SysStatus status;                   // run-time status, never stored
+    ModbusPrintStatus modbusStatus;     // Modbus input registers
+    ModbusPrintParas modbusParas;       // Modbus holding registers
+    JSON_DATA jsonData;                 // production-server task
+    DevOp *devOp = nullptr;             // device layer, created by the constructor, never deleted
+
+    static const char *const ConfFolder;        // "/home/dov/conf/"
+    static const char *const DocFolder;         // "/home/dov/doc/"
+    static const char *const SysParaFile;       // "/home/dov/conf/sysPara.bin"
+    static const char *const DeviceCodeFile;    // "/home/dov/conf/deviceCode.bin"
+
+private:
+    bool ensureFolders();
+    void applyCrashGuard();
+};
