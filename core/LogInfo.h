@@ -31,5 +31,6 @@ protected:
     QWidget *tabCurrent = nullptr;
 
 private:
+    static qreal viewHeight();   // height of the laid-out view in pixels
     static QString r_fileName;
 };
