@@ -64,10 +64,19 @@ QString PanelPaths::resolve(const QString &panelPath)
         p = p.mid(2);
     if (!p.startsWith('/'))
         p = "/home/dov/" + p;
-    // cleanPath of an absolute path drops any ".." that would climb above "/".
-    QString clean = QDir::cleanPath(p);
-    if (clean.isEmpty())
-        clean = "/";
+    // Normalise by hand: ".." at the top stays at the top.
+    QStringList parts;
+    for (const QString &seg : p.split('/', Qt::SkipEmptyParts)) {
+        if (seg == ".")
+            continue;
+        if (seg == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts << seg;
+    }
+    const QString clean = "/" + parts.join('/');
     const QString r = root();
     if (r.isEmpty())
         return clean;

@@ -1,0 +1,170 @@
+#include "platform/ClockService.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+#include "platform/SystemRunner.h"
+#include "TestRoot.h"
+
+#include <QFontInfo>
+#include <QtTest>
+
+class TestPanelServices : public QObject {
+    Q_OBJECT
+private slots:
+    void resolve_data();
+    void resolve();
+    void outsideNames_data();
+    void outsideNames();
+    void panelFromEnvironment_data();
+    void panelFromEnvironment();
+    void runnerRecordsHostCommands();
+    void virtualClockFiresInOrder();
+    void messageBoxesAnswered();
+    void fontTableMapsSystemFamilies();
+};
+
+void TestPanelServices::resolve_data()
+{
+    QTest::addColumn<QString>("panelPath");
+    QTest::addColumn<QString>("underRoot");
+    QTest::newRow("absolute") << "/home/dov/conf/sysPara.bin" << "/home/dov/conf/sysPara.bin";
+    QTest::newRow("device") << "/dev/fpga_driver" << "/dev/fpga_driver";
+    QTest::newRow("relative") << "./english.qm" << "/home/dov/english.qm";
+    QTest::newRow("bare relative") << "conf/x.dpn" << "/home/dov/conf/x.dpn";
+    QTest::newRow("climbs") << "/home/dov/../../../etc/passwd" << "/etc/passwd";
+    QTest::newRow("relative climbs") << "../../../../tmp/x" << "/tmp/x";
+    QTest::newRow("root") << "/" << "";
+}
+
+void TestPanelServices::resolve()
+{
+    QFETCH(QString, panelPath);
+    QFETCH(QString, underRoot);
+    TestRoot root;
+    QCOMPARE(PanelPaths::resolve(panelPath), root.root() + underRoot);
+    QVERIFY(PanelPaths::resolve(panelPath).startsWith(root.root()));
+}
+
+void TestPanelServices::outsideNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inDoc");
+    QTest::newRow("plain") << "abc.html" << "/home/dov/doc/abc.html";
+    QTest::newRow("path") << "/udisk/doc/abc.html" << "/home/dov/doc/abc.html";
+    QTest::newRow("dots") << "../../etc/passwd" << "/home/dov/doc/passwd";
+    QTest::newRow("backslash") << "..\\..\\x.txt" << "/home/dov/doc/x.txt";
+    QTest::newRow("only dots") << ".." << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPanelServices::outsideNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, inDoc);
+    TestRoot root;
+    const QString got = PanelPaths::inFolder("/home/dov/doc", name);
+    QCOMPARE(got, inDoc.isEmpty() ? QString() : root.root() + inDoc);
+}
+
+void TestPanelServices::panelFromEnvironment_data()
+{
+    QTest::addColumn<QString>("rootVar");
+    QTest::addColumn<QString>("panelVar");
+    QTest::addColumn<bool>("simulated");
+    QTest::newRow("no root") << "" << "" << false;
+    QTest::newRow("root set") << "/tmp/x" << "" << true;
+    QTest::newRow("root, device") << "/tmp/x" << "device" << false;
+    QTest::newRow("no root, sim") << "" << "sim" << true;
+}
+
+void TestPanelServices::panelFromEnvironment()
+{
+    QFETCH(QString, rootVar);
+    QFETCH(QString, panelVar);
+    const QByteArray oldRoot = qgetenv("TARVEL_ROOT");
+    const QByteArray oldPanel = qgetenv("TARVEL_PANEL");
+    qputenv("TARVEL_ROOT", rootVar.toLocal8Bit());
+    qputenv("TARVEL_PANEL", panelVar.toLocal8Bit());
+    PanelPaths::initFromEnvironment();
+    QTEST(PanelPaths::isSimulated(), "simulated");
+    QCOMPARE(PanelPaths::root(), rootVar);
+    qputenv("TARVEL_ROOT", oldRoot);
+    qputenv("TARVEL_PANEL", oldPanel);
+}
+
+void TestPanelServices::runnerRecordsHostCommands()
+{
+    TestRoot root;
+    SystemRunner &runner = SystemRunner::instance();
+    runner.clearRecords();
+    QCOMPARE(runner.run("/sbin/halt", {}), 0);
+    QVERIFY(runner.startDetached("/sbin/ifconfig", {"eth1", "down"}));
+    QCOMPARE(runner.run("/bin/true", {}), 0);
+    const auto records = runner.records();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].program, QString("/sbin/halt"));
+    QVERIFY(!records[0].ran);
+    QCOMPARE(records[1].args, (QStringList{"eth1", "down"}));
+    QVERIFY(!records[1].ran);
+    QVERIFY(records[2].ran);
+    QCOMPARE(runner.run("/nonexistent/program", {}), -1);
+}
+
+void TestPanelServices::virtualClockFiresInOrder()
+{
+    ClockService &clock = ClockService::instance();
+    clock.setVirtual(QDateTime(QDate(2026, 2, 27), QTime(23, 59, 0)));
+    QStringList fired;
+    QObject ctx;
+    clock.singleShot(3000, &ctx, [&] { fired << "3s"; });
+    clock.singleShot(1000, &ctx, [&] {
+        fired << "1s";
+        clock.singleShot(500, &ctx, [&] { fired << "1.5s"; });
+    });
+    {
+        QObject gone;
+        clock.singleShot(500, &gone, [&] { fired << "dead"; });
+    }
+    clock.advance(2000);
+    QCOMPARE(fired, (QStringList{"1s", "1.5s"}));
+    QCOMPARE(clock.elapsedMs(), qint64(2000));
+    clock.sleepProcessingEvents(70000);
+    QCOMPARE(fired, (QStringList{"1s", "1.5s", "3s"}));
+    QCOMPARE(clock.today(), QDate(2026, 2, 28));
+    clock.setReal();
+    QVERIFY(qAbs(clock.now().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void TestPanelServices::messageBoxesAnswered()
+{
+    MessageBoxService::clearHistory();
+    MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
+        return r.customButtons.isEmpty() ? int(QMessageBox::No) : 1;
+    });
+    QCOMPARE(MessageBoxService::question(nullptr, "提示", "确定?"), QMessageBox::No);
+    QCOMPARE(MessageBoxService::showCustom(nullptr, QMessageBox::Question, "提示", "x", {"是", "否"}), 1);
+    MessageBoxService::clearResponder();
+    // Nobody to answer: the default comes back at once.
+    QCOMPARE(MessageBoxService::warning(nullptr, "警告", "w"), QMessageBox::Ok);
+    const auto h = MessageBoxService::history();
+    QCOMPARE(h.size(), 3);
+    QCOMPARE(h[0].title, QString("提示"));
+    QCOMPARE(h[2].icon, QMessageBox::Warning);
+}
+
+void TestPanelServices::fontTableMapsSystemFamilies()
+{
+    TestRoot root(true);
+    QVERIFY(FontTable::loadFontFolder() >= 3);
+    for (const QString &system : FontTable::systemFamilies())
+        QVERIFY2(FontTable::loadedFamilies().contains(FontTable::family(system)), qPrintable(system));
+    QFont dot("osmert");
+    dot.setPixelSize(7);
+    QVERIFY(QFontInfo(dot).family().startsWith(FontTable::family("osmert")));
+    QFont zh("wenquanyi");
+    zh.setPixelSize(16);
+    QVERIFY(QFontInfo(zh).family().startsWith(FontTable::family("wenquanyi")));
+}
+
+QTEST_MAIN(TestPanelServices)
+#include "tst_panelservices.moc"
