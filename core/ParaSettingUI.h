@@ -7,7 +7,7 @@ class SysPara;
 // updateAuthorization(int), and callers always hold the page's own type.
 class ParaSettingUI {
 public:
-    void bindSysPara(SysPara *p) { sysPara = p; }
+    void bindSysPara(SysPara *p);
 
     SysPara *sysPara = nullptr;
 };

@@ -46,7 +46,15 @@ public:
     static const char *const SysParaFile;       // "/home/dov/conf/sysPara.bin"
     static const char *const DeviceCodeFile;    // "/home/dov/conf/deviceCode.bin"
 
+    // Tests: called before a written record file replaces the old one; returning false
+    // abandons the write there, as a power cut before the rename would.
+    using CommitGate = bool (*)(const QString &panelPath);
+    static CommitGate commitGate;
+
 private:
     bool ensureFolders();
     void applyCrashGuard();
+    void copyParaToPrint();
+    void copyPrintToPara();
+    static bool writeRecordFile(const QString &panelPath, const QByteArray &data);
 };

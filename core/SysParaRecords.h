@@ -1056,7 +1056,9 @@ struct SysStatus {
     quint8 printParaLoaded;             // 60966 set by every print-parameter compile
     quint8 networkEditing;              // 60967
 
-    quint8 reservedTail[344];           // 60968
+    quint32 alterCounter;               // 60968 software alternation count, 1 after construction
+
+    quint8 reservedTail[340];           // 60972
 };
 static_assert(sizeof(SysStatus) == 61312, "SysStatus");
 TARVEL_AT(SysStatus, phaseSamples, 68);
@@ -1075,7 +1077,8 @@ TARVEL_AT(SysStatus, indoorTemp, 60800);
 TARVEL_AT(SysStatus, cnt3ReadBack, 60820);
 TARVEL_AT(SysStatus, calendarReadBack2, 60838);
 TARVEL_AT(SysStatus, shortBuffer2, 60842);
-TARVEL_AT(SysStatus, reservedTail, 60968);
+TARVEL_AT(SysStatus, alterCounter, 60968);
+TARVEL_AT(SysStatus, reservedTail, 60972);
 
 // ---------------------------------------------------------------------------------------------
 // Production-server task (2292 bytes, never stored). Texts are NUL-terminated UTF-8.

@@ -1,0 +1,6 @@
+#include "core/ParaSettingUI.h"
+
+void ParaSettingUI::bindSysPara(SysPara *p)
+{
+    sysPara = p;
+}
