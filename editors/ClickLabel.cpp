@@ -1,0 +1,9 @@
+#include "editors/ClickLabel.h"
+
+#include <QMouseEvent>
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit pressed();
+}
