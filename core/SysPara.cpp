@@ -1,5 +1,6 @@
 #include "core/SysPara.h"
 
+#include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
@@ -71,6 +72,10 @@ SysPara::SysPara()
     // Device layer: create DevOp with this store, then send the print parameters quietly,
     // the variable control words, and clear latched FPGA faults.
     // DEVICE-LAYER START-UP
+    devOp = new DevOp(this);
+    // (the quiet print-parameter compile goes here, before the variable control words)
+    devOp->writeFpgaVariCtrl();
+    devOp->resumeFault();
 
     std::memset(para.reserved1040, 0, sizeof(para.reserved1040));
 }
