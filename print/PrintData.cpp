@@ -1,0 +1,44 @@
+#include "print/PrintData.h"
+
+#include "core/SysParaRecords.h"
+
+bool PrintData::useShortBuffer(quint8 shortBuffer1, quint16 shortBuffer2, quint8 fpgaChip)
+{
+    return shortBuffer1 != 0 || shortBuffer2 != 0 || fpgaChip == 1;
+}
+
+bool PrintData::useShortBuffer(const SysStatus &s)
+{
+    return useShortBuffer(s.shortBuffer1, s.shortBuffer2, s.fpgaChip);
+}
+
+quint8 *PrintData::current(SysStatus &s)
+{
+    return useShortBuffer(s) ? s.printDataShort : s.printData;
+}
+
+const quint8 *PrintData::current(const SysStatus &s)
+{
+    return useShortBuffer(s) ? s.printDataShort : s.printData;
+}
+
+int PrintData::currentColumns(const SysStatus &s)
+{
+    return columns(useShortBuffer(s));
+}
+
+bool PrintData::dot(const quint8 *buf, int cols, int col, int row)
+{
+    if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
+        return false;
+    return (buf[col * BytesPerCol + row / 8] >> (row % 8)) & 1;
+}
+
+void PrintData::setDot(quint8 *buf, int cols, int col, int row, bool on)
+{
+    if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
+        return;
+    quint8 &b = buf[col * BytesPerCol + row / 8];
+    const quint8 mask = quint8(1u << (row % 8));
+    b = on ? quint8(b | mask) : quint8(b & ~mask);
+}

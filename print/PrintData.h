@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct SysStatus;
+class SysPara;
+
+// The print buffer in the FPGA's image format: column-major, 5 bytes (40 dot rows) per
+// column, column c at byte 5c, dot row r (row 0 at the top) in bit r%8 of byte 5c + r/8.
+// Two buffers live in the status: the long one (7999 columns) and the short one (3999),
+// which is used with the small-memory FPGA or when the model asks for it.
+class PrintData {
+public:
+    enum : int {
+        BytesPerCol = 5,
+        Rows = 40,
+        LongCols = 7999,
+        ShortCols = 3999,
+        BlankCols = 3,          // the FPGA image starts with three blank columns
+    };
+    // FPGA write addresses of the hand-over.
+    enum : int {
+        BlankAddr = 0x0000,
+        BlankBytes = BlankCols * BytesPerCol,
+        DataAddr = 0x000F,
+        VarCountAddr = 0xA450,
+        VarCtrlAddr = 0xA451,
+        CharRamBase = 0xE000,
+    };
+
+    // The one rule for which buffer is in use.
+    static bool useShortBuffer(quint8 shortBuffer1, quint16 shortBuffer2, quint8 fpgaChip);
+    static bool useShortBuffer(const SysStatus &s);
+
+    static int columns(bool shortBuffer) { return shortBuffer ? ShortCols : LongCols; }
+    // Columns and bytes that reach the FPGA: the last three columns of a buffer never do.
+    static int sentColumns(bool shortBuffer) { return columns(shortBuffer) - BlankCols; }
+    static int sentBytes(bool shortBuffer) { return sentColumns(shortBuffer) * BytesPerCol; }
+
+    // The buffer in use and its column count.
+    static quint8 *current(SysStatus &s);
+    static const quint8 *current(const SysStatus &s);
+    static int currentColumns(const SysStatus &s);
+
+    // Dot access; out-of-range positions read as clear and are not written.
+    static bool dot(const quint8 *buf, int cols, int col, int row);
+    static void setDot(quint8 *buf, int cols, int col, int row, bool on = true);
+
+    // Hands the print parameters, the variables and the buffer in use to the FPGA, in this
+    // order: print parameters, calendar, variable count, strips and control words, 15 zero
+    // bytes at 0, the buffer from 0x000F. Nothing without a store.
+    static void handOver(SysPara *sysPara);
+};
