@@ -1,0 +1,141 @@
+// One libmodbus master loop (reads of 125 holding registers) against Tarvel's Modbus TCP
+// slave and against a libmodbus server started here, both on loopback in the same run.
+// Prints the median round trip of each and their ratio.
+//
+//   bench_modbus [reads]        (default 10000)
+
+#include "net/ModbusTcp.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <modbus.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+quint16 freePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr *>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// Round trips in microseconds of "reads" reads of 125 holding registers from 0.
+std::vector<double> masterLoop(quint16 port, int reads, bool *ok)
+{
+    std::vector<double> us;
+    *ok = false;
+    modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
+    modbus_set_response_timeout(ctx, 3, 0);
+    for (int attempt = 0; attempt < 50 && modbus_connect(ctx) != 0; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    uint16_t regs[125];
+    us.reserve(reads);
+    int failures = 0;
+    for (int i = 0; i < reads; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = modbus_read_registers(ctx, 0, 125, regs);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (rc != 125) {
+            ++failures;
+            continue;
+        }
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    modbus_close(ctx);
+    modbus_free(ctx);
+    *ok = failures == 0;
+    if (failures)
+        fprintf(stderr, "%d reads failed\n", failures);
+    return us;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A plain libmodbus server: one client, answers until the client leaves.
+void libmodbusServer(quint16 port, std::atomic<bool> *listening)
+{
+    modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
+    modbus_mapping_t *map = modbus_mapping_new(0, 0, 400, 88);
+    for (int i = 0; i < 400; ++i)
+        map->tab_registers[i] = uint16_t(i);
+    int server = modbus_tcp_listen(ctx, 1);
+    *listening = server >= 0;
+    if (server >= 0 && modbus_tcp_accept(ctx, &server) >= 0) {
+        uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+        for (;;) {
+            const int rc = modbus_receive(ctx, query);
+            if (rc > 0)
+                modbus_reply(ctx, query, rc, map);
+            else if (rc == -1)
+                break;
+        }
+    }
+    if (server >= 0)
+        close(server);
+    modbus_mapping_free(map);
+    modbus_close(ctx);
+    modbus_free(ctx);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int reads = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+
+    ModbusPrintParas holding;
+    ModbusPrintStatus input;
+    for (int i = 0; i < ModbusPrintParas::count(); ++i)
+        holding.set(i, quint16(i));
+    const quint16 tarvelPort = freePort();
+    bool okTarvel = false;
+    std::vector<double> tarvel;
+    {
+        ModbusTcp slave(&holding, &input, tarvelPort, "127.0.0.1");
+        if (slave.getModbusStatus() != 1) {
+            fprintf(stderr, "Tarvel slave did not start\n");
+            return 1;
+        }
+        tarvel = masterLoop(tarvelPort, reads, &okTarvel);
+    }
+
+    const quint16 refPort = freePort();
+    std::atomic<bool> listening{false};
+    std::thread server(libmodbusServer, refPort, &listening);
+    bool okRef = false;
+    const std::vector<double> ref = masterLoop(refPort, reads, &okRef);
+    server.join();
+
+    const double mt = median(tarvel);
+    const double mr = median(ref);
+    printf("reads of 125 holding registers on loopback, %d each\n", reads);
+    printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.size());
+    printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.size());
+    printf("ratio tarvel/libmodbus %.2f\n", mr > 0 ? mt / mr : 0.0);
+    return okTarvel && okRef ? 0 : 1;
+}

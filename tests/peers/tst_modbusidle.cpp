@@ -1,0 +1,84 @@
+// Idle limit of the Modbus TCP slave: a silent master is dropped after about 12 s; the
+// count belongs to one connection and every complete request starts it again.
+
+#include "tst_modbuspeer.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace mbtest;
+
+class TestModbusIdle : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void silentClientIsDropped();
+    void slowMasterStaysConnected();
+
+private:
+    std::unique_ptr<ModbusPrintParas> m_holding;
+    std::unique_ptr<ModbusPrintStatus> m_input;
+    std::unique_ptr<ModbusTcp> m_service;
+    quint16 m_port = 0;
+};
+
+void TestModbusIdle::init()
+{
+    m_holding = std::make_unique<ModbusPrintParas>();
+    m_input = std::make_unique<ModbusPrintStatus>();
+    m_input->set(86, 1);
+    m_port = freePort();
+    m_service = std::make_unique<ModbusTcp>(m_holding.get(), m_input.get(), m_port, "127.0.0.1");
+    QCOMPARE(m_service->getModbusStatus(), 1);
+}
+
+void TestModbusIdle::cleanup()
+{
+    m_service.reset();
+}
+
+void TestModbusIdle::silentClientIsDropped()
+{
+    // A first master idles for 6 s and leaves; its idle counts do not pass to the next one.
+    {
+        RawClient first(m_port);
+        QVERIFY(first.connected());
+        QVERIFY(!first.waitClosed(6000));
+    }
+
+    RawClient silent(m_port);
+    QVERIFY(silent.connected());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(silent.waitClosed(20000));
+    const qint64 ms = t.elapsed();
+    qInfo("silent client dropped after %lld ms", ms);
+    // One 1.06 s wait and eleven 1 s pauses; a counter carried over would drop it early.
+    QVERIFY2(ms >= 11000 && ms <= 15000, qPrintable(QString::number(ms)));
+
+    // The next master is served.
+    Master m(m_port);
+    uint16_t v = 0;
+    QVERIFY(m.connected());
+    QCOMPARE(modbus_read_input_registers(m.ctx(), 86, 1, &v), 1);
+}
+
+void TestModbusIdle::slowMasterStaysConnected()
+{
+    // Pauses of 2.3 s add two idle counts each; six of them would pass the limit if
+    // complete requests did not reset the count.
+    RawClient c(m_port);
+    QVERIFY(c.connected());
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY(c.send(mbap(quint16(i), 0, 1, hex("04 0056 0001"))));
+        QCOMPARE(c.readFrame(3000).mid(7).toHex(' '), hex("04 02 0001").toHex(' '));
+        QTest::qWait(2300);
+    }
+    QVERIFY(c.send(mbap(99, 0, 1, hex("04 0056 0001"))));
+    QCOMPARE(c.readFrame(3000).mid(7).toHex(' '), hex("04 02 0001").toHex(' '));
+}
+
+QTEST_GUILESS_MAIN(TestModbusIdle)
+#include "tst_modbusidle.moc"
