@@ -23,7 +23,7 @@ public:
     ModbusRegisterBlock &operator=(const ModbusRegisterBlock &) = delete;
 
     static constexpr int count() { return N; }
-    static constexpr bool contains(int first, int n = 1) { return first >= 0 && n >= 0 && first + n <= N; }
+    static constexpr bool contains(int first, int n = 1) { return first >= 0 && n >= 0 && n <= N && first <= N - n; }
 
     quint16 get(int i) const { return contains(i) ? m_words[i].load() : 0; }
     void set(int i, quint16 v) { if (contains(i)) m_words[i].store(v); }
