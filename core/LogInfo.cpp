@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 QTextEdit *LogInfo::textEdit = nullptr;
@@ -41,7 +42,7 @@ LogInfo::LogInfo(QWidget *parent) : QWidget(parent), ui(new Ui::LogInfo)
         styleView(view);
     for (QTextEdit *view : {ui->textEditRunStatus, ui->textEditRunStatus_2}) {
         view->setReadOnly(true);
-        view->verticalScrollBar()->setStyleSheet("QScrollBar:vertical { width: 40px; }");
+        //view->verticalScrollBar()->setStyleSheet("QScrollBar:vertical { width: 40px; }");
     }
     textEdit = ui->textEditRunStatus;
     textEdit2 = ui->textEditRunStatus_2;
@@ -109,8 +110,7 @@ void LogInfo::setRunStatusText(QString text)
         r_fileName.clear();
     }
 
-    QTextDocument *doc = textEdit->document();
-    if (doc->documentLayout()->documentSize().height() > 2000) {
+    if (viewHeight() > 2000) {
         RunStatusLog::ensureFolder();
         RunStatusLog::appendWithNewline(RunStatusLog::overflowFile(now.date()), textEdit->toPlainText(), false);
         textEdit->clear();
@@ -119,6 +119,17 @@ void LogInfo::setRunStatusText(QString text)
     text.insert(0, QString("%1. %2:").arg(n).arg(now.toString("hh:mm:ss")));
     textEdit->append(text);
     saveRunStatusText();
+}
+
+qreal LogInfo::viewHeight()
+{
+    QTextDocument *doc = textEdit->document();
+    // A view that was never shown has no layout width yet: lay it out at the view's width.
+    if (doc->textWidth() <= 0)
+        doc->setTextWidth(qMax(1, textEdit->viewport()->width() > 0 ? textEdit->viewport()->width()
+                                                                     : textEdit->width()));
+    // The layout works incrementally; asking for the last block's place lays out the whole view.
+    return doc->documentLayout()->blockBoundingRect(doc->lastBlock()).bottom();
 }
 
 void LogInfo::saveRunStatusText()

@@ -54,5 +54,6 @@ private:
     MyFileDialog *m_fileDialog = nullptr;
     QString m_historyPath;
 
+    static qreal viewHeight();   // height of the laid-out view in pixels
     static QString r_fileName;
 };
