@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 const char *const SysPara::ConfFolder = "/home/dov/conf/";
 const char *const SysPara::DocFolder = "/home/dov/doc/";
@@ -217,174 +218,146 @@ QString SysPara::dpnPanelPath(const QString &messagePath)
     return QString(ConfFolder) + base + ".dpn";
 }
 
+namespace {
+
+// A field of the print record and its source in the system record.
+struct FieldMap {
+    size_t printOffset;
+    size_t paraOffset;
+    size_t width;
+    bool restored;      // copied back on load
+};
+
+constexpr size_t sameWidth(size_t a, size_t b)
+{
+    return a == b ? a : throw "print field and its source differ in width";
+}
+
+#define FIELD(printField, paraField, restored)                                         \
+    FieldMap{offsetof(PrintParaRecord, printField), offsetof(SysParaRecord, paraField), \
+             sameWidth(sizeof(std::declval<PrintParaRecord>().printField),              \
+                       sizeof(std::declval<SysParaRecord>().paraField)),                \
+             restored}
+#define REG(printField, regField, restored) FIELD(printField, printParaRegs.regField, restored)
+
+// Byte-for-byte copies; the bit rules and the conditional tables are in the code below.
+constexpr FieldMap PrintFields[] = {
+    REG(printCols, printCols, true),
+    REG(invertFlags, invertFlags, true),
+    REG(reducedPix, reducedPix, true),
+    FieldMap{4, 4, 4, true},            // printModeReg and colDelay, one word
+    REG(colRepeatCnt, colRepeatCnt, true),
+    REG(dotRows, dotRows, true),
+    REG(delayReg, delayReg, true),
+    REG(eyeRepeatCnt, eyeRepeatCnt, true),
+    REG(eyePrintDelay, eyePrintDelay, true),
+    FieldMap{16, 16, 4, false},         // triggerMode and totalSynPulses, one word
+    REG(eyeIntervalMs, eyeIntervalMs, true),
+    REG(lineEndAdjustCnt, lineEndAdjustCnt, true),
+    REG(lineEndAdjustMode, lineEndAdjustMode, true),
+    REG(lastLineEndReg, lastLineEndReg, true),
+    REG(eyeCleanReg, eyeCleanReg, true),
+    REG(hvLevel, hvLevel, true),
+    REG(pulseOutputReg, pulseOutputReg, true),
+    REG(outputPulseDelayMs, outputPulseDelayMs, true),
+    REG(xStart, xStart, true),
+    REG(xGap, xGap, true),
+    REG(xRepeatTime, xRepeatTime, true),
+    REG(distanceTail, distanceTail, true),
+    REG(alterPrintEnable, alterPrintEnable, true),
+    FIELD(leftRightInverse, leftRightInverse, true),
+    FIELD(upDownInverse, upDownInverse, true),
+    FIELD(scanInverse, scanInverse, true),
+    FIELD(printMode, printMode, true),
+    FIELD(counter1, counter1, true),
+    FIELD(counter2, counter2, true),
+    FIELD(synPrintLen, synPrintLen, true),
+    FIELD(synPrintLenRatio, synPrintLenRatio, true),
+    FIELD(timeTriggerMode, timeTriggerMode, true),
+    FIELD(delayTriggerValue, delayTriggerValue, true),
+    FIELD(synPrintMode, synPrintMode, true),
+    FIELD(pointVoltageAdjustPos, pointVoltageAdjustPos, true),
+    FIELD(voltageAdjustValue, voltageAdjustValue, true),
+    FIELD(synMakeClean, synMakeClean, true),
+    FIELD(eyeCntBits, eyeCntBits, true),
+    FIELD(reducedPixelNum, reducedPixelNum, true),
+    FIELD(lastLineEndPointFixedValue, lastLineEndPointFixedValue, true),
+    FIELD(pulseOutputEnable, pulseOutputEnable, true),
+    FIELD(productCntPerPulse, productCntPerPulse, true),
+    FIELD(startVoltage, startVoltage, true),
+    FIELD(endVoltage, endVoltage, true),
+    FIELD(printBlock3152, printBlock3152, true),
+    FIELD(fullColFixVal, fullColFixVal, true),
+    FIELD(eleMaskTime, eleMaskTime, true),
+    FIELD(altMirrorGap, altMirrorGap, true),
+    FIELD(varLenHead, varLenHead, true),
+    FIELD(varLenTail, varLenTail, true),
+    FIELD(varLenHeadAdjust, varLenHeadAdjust, true),
+    FIELD(varLenTailAdjust, varLenTailAdjust, true),
+    REG(jumpStart, jumpStart, true),
+    REG(jumpStep, jumpStep, true),
+    REG(jumpEnd, jumpEnd, true),
+    REG(stepPrintEn, stepPrintEn, true),
+    REG(stepPrintReserved, reserved79, true),
+    FIELD(outputPulseCol, outputPulseCol, true),
+    FIELD(cnt1GroupEnable, cnt1GroupEnable, true),
+    FIELD(cnt2GroupEnable, cnt2GroupEnable, true),
+    FIELD(hiddenValue, hiddenValue, true),
+    FIELD(conditionValue, conditionValue, true),
+    FIELD(specialCondition, specialCondition, true),
+    FIELD(meterEnable, meterEnable, true),
+    FIELD(lineSpace, lineSpace, true),
+};
+
+#undef REG
+#undef FIELD
+
+// A segment table follows its enable byte: copied when it is on, zeros when it is off.
+void copyGroups(CounterGroupTable &to, const CounterGroupTable &from, quint8 enable)
+{
+    if (enable)
+        to = from;
+    else
+        std::memset(&to, 0, sizeof(to));
+}
+
+} // namespace
+
 void SysPara::copyParaToPrint()
 {
-    const PrintParaRegs &r = para.printParaRegs;
-    PrintParaRecord &p = print;
-    p.printCols = r.printCols;
-    p.invertFlags = r.invertFlags;
-    p.reducedPix = r.reducedPix;
-    std::memcpy(&p.printModeColDelay, &r.printModeReg, 4);
-    p.colRepeatCnt = r.colRepeatCnt;
-    p.dotRows = r.dotRows;
-    p.delayReg = r.delayReg;
-    p.eyeRepeatCnt = r.eyeRepeatCnt;
-    p.eyePrintDelay = r.eyePrintDelay;
-    std::memcpy(&p.triggerModeSynPulses, &r.triggerMode, 4);
-    p.eyeIntervalMs = r.eyeIntervalMs;
-    p.lineEndAdjustCnt = r.lineEndAdjustCnt;
-    p.lineEndAdjustMode = r.lineEndAdjustMode;
-    p.lastLineEndReg = r.lastLineEndReg;
-    p.eyeCleanReg = r.eyeCleanReg;
-    p.hvLevel = r.hvLevel;
-    p.pulseOutputReg = r.pulseOutputReg;
-    p.outputPulseDelayMs = r.outputPulseDelayMs;
-    p.xStart = r.xStart;
-    p.xGap = r.xGap;
-    p.xRepeatTime = r.xRepeatTime;
-    p.distanceTail = r.distanceTail;
-    p.alterPrintEnable = r.alterPrintEnable;
-    p.printBits1Low = quint8((p.printBits1Low & 0xF0) | (r.printBits1 & 0x0F));
-    p.leftRightInverse = para.leftRightInverse;
-    p.upDownInverse = para.upDownInverse;
-    p.scanInverse = para.scanInverse;
-    p.printMode = para.printMode;
-    p.counter1 = para.counter1;
-    p.counter2 = para.counter2;
-    p.synPrintLen = para.synPrintLen;
-    p.synPrintLenRatio = para.synPrintLenRatio;
-    p.timeTriggerMode = para.timeTriggerMode;
-    p.delayTriggerValue = para.delayTriggerValue;
-    p.synPrintMode = para.synPrintMode;
-    p.pointVoltageAdjustPos = para.pointVoltageAdjustPos;
-    p.voltageAdjustValue = para.voltageAdjustValue;
-    p.synMakeClean = para.synMakeClean;
-    p.eyeCntBits = para.eyeCntBits;
-    p.reducedPixelNum = para.reducedPixelNum;
-    p.lastLineEndPointFixedValue = para.lastLineEndPointFixedValue;
-    p.pulseOutputEnable = para.pulseOutputEnable;
-    p.productCntPerPulse = para.productCntPerPulse;
-    p.startVoltage = para.startVoltage;
-    p.endVoltage = para.endVoltage;
-    std::memcpy(p.printBlock3152, para.printBlock3152, sizeof(p.printBlock3152));
-    p.fullColFixVal = para.fullColFixVal;
-    p.printBits3Low = quint8((p.printBits3Low & 0xFE) | (para.printBits3 & 0x01));
-    p.eleMaskTime = para.eleMaskTime;
-    p.altMirrorGap = para.altMirrorGap;
-    p.varLenHead = para.varLenHead;
-    p.varLenTail = para.varLenTail;
-    p.varLenOn = (para.printBits3 & 0x80) ? 0xFF : 0;
-    p.varLenHeadAdjust = para.varLenHeadAdjust;
-    p.varLenTailAdjust = para.varLenTailAdjust;
+    auto *printBytes = reinterpret_cast<char *>(&print);
+    const auto *paraBytes = reinterpret_cast<const char *>(&para);
+    for (const FieldMap &f : PrintFields)
+        std::memcpy(printBytes + f.printOffset, paraBytes + f.paraOffset, f.width);
+
+    print.printBits1Low = quint8((print.printBits1Low & 0xF0) | (para.printParaRegs.printBits1 & 0x0F));
+    print.printBits3Low = quint8((print.printBits3Low & 0xFE) | (para.printBits3 & 0x01));
+    print.varLenOn = (para.printBits3 & 0x80) ? 0xFF : 0;
+    copyGroups(print.cnt1Groups, para.cnt1Groups, para.cnt1GroupEnable);
+    copyGroups(print.cnt2Groups, para.cnt2Groups, para.cnt2GroupEnable);
+    const qrOption_t &qr = para.qrOption;
     for (int i = 0; i < 2; ++i) {
-        QrVar &q = p.qrVars[i];
-        copyText(q.prefix, sizeof(q.prefix), para.qrOption.prefix, sizeof(para.qrOption.prefix));
-        copyText(q.counterText, sizeof(q.counterText), para.qrOption.counterStart,
-                 sizeof(para.qrOption.counterStart));
-        copyText(q.suffix, sizeof(q.suffix), para.qrOption.suffix, sizeof(para.qrOption.suffix));
+        QrVar &q = print.qrVars[i];
+        copyText(q.prefix, sizeof(q.prefix), qr.prefix, sizeof(qr.prefix));
+        copyText(q.counterText, sizeof(q.counterText), qr.counterStart, sizeof(qr.counterStart));
+        copyText(q.suffix, sizeof(q.suffix), qr.suffix, sizeof(qr.suffix));
     }
-    p.jumpStart = r.jumpStart;
-    p.jumpStep = r.jumpStep;
-    p.jumpEnd = r.jumpEnd;
-    p.stepPrintEn = r.stepPrintEn;
-    p.stepPrintReserved = r.reserved79;
-    p.outputPulseCol = para.outputPulseCol;
-    p.cnt1GroupEnable = para.cnt1GroupEnable;
-    p.cnt2GroupEnable = para.cnt2GroupEnable;
-    if (para.cnt1GroupEnable)
-        p.cnt1Groups = para.cnt1Groups;
-    else
-        std::memset(&p.cnt1Groups, 0, sizeof(p.cnt1Groups));
-    if (para.cnt2GroupEnable)
-        p.cnt2Groups = para.cnt2Groups;
-    else
-        std::memset(&p.cnt2Groups, 0, sizeof(p.cnt2Groups));
-    p.hiddenValue = para.hiddenValue;
-    p.conditionValue = para.conditionValue;
-    p.specialCondition = para.specialCondition;
-    p.meterEnable = para.meterEnable;
-    p.lineSpace = para.lineSpace;
 }
 
 void SysPara::copyPrintToPara()
 {
+    const auto *printBytes = reinterpret_cast<const char *>(&print);
+    auto *paraBytes = reinterpret_cast<char *>(&para);
+    for (const FieldMap &f : PrintFields)
+        if (f.restored)
+            std::memcpy(paraBytes + f.paraOffset, printBytes + f.printOffset, f.width);
+
     PrintParaRegs &r = para.printParaRegs;
-    const PrintParaRecord &p = print;
-    r.printCols = p.printCols;
-    r.invertFlags = p.invertFlags;
-    r.reducedPix = p.reducedPix;
-    std::memcpy(&r.printModeReg, &p.printModeColDelay, 4);
-    r.colRepeatCnt = p.colRepeatCnt;
-    r.dotRows = p.dotRows;
-    r.delayReg = p.delayReg;
-    r.eyeRepeatCnt = p.eyeRepeatCnt;
-    r.eyePrintDelay = p.eyePrintDelay;
-    r.triggerMode = quint8(p.triggerModeSynPulses & 0xFF);  // pulse total is recomputed
-    r.eyeIntervalMs = p.eyeIntervalMs;
-    r.lineEndAdjustCnt = p.lineEndAdjustCnt;
-    r.lineEndAdjustMode = p.lineEndAdjustMode;
-    r.lastLineEndReg = p.lastLineEndReg;
-    r.eyeCleanReg = p.eyeCleanReg;
-    r.hvLevel = p.hvLevel;
-    r.pulseOutputReg = p.pulseOutputReg;
-    r.outputPulseDelayMs = p.outputPulseDelayMs;
-    r.xStart = p.xStart;
-    r.xGap = p.xGap;
-    r.xRepeatTime = p.xRepeatTime;
-    r.distanceTail = p.distanceTail;
-    r.alterPrintEnable = p.alterPrintEnable;
-    r.printBits1 = quint8(((r.printBits1 & 0xF0) | (p.printBits1Low & 0x0F)) & 0x7F);
-    para.leftRightInverse = p.leftRightInverse;
-    para.upDownInverse = p.upDownInverse;
-    para.scanInverse = p.scanInverse;
-    para.printMode = p.printMode;
-    para.counter1 = p.counter1;
-    para.counter2 = p.counter2;
-    para.synPrintLen = p.synPrintLen;
-    para.synPrintLenRatio = p.synPrintLenRatio;
-    para.timeTriggerMode = p.timeTriggerMode;
-    para.delayTriggerValue = p.delayTriggerValue;
-    para.synPrintMode = p.synPrintMode;
-    para.pointVoltageAdjustPos = p.pointVoltageAdjustPos;
-    para.voltageAdjustValue = p.voltageAdjustValue;
-    para.synMakeClean = p.synMakeClean;
-    para.eyeCntBits = p.eyeCntBits;
-    para.reducedPixelNum = p.reducedPixelNum;
-    para.lastLineEndPointFixedValue = p.lastLineEndPointFixedValue;
-    para.pulseOutputEnable = p.pulseOutputEnable;
-    para.productCntPerPulse = p.productCntPerPulse;
-    para.startVoltage = p.startVoltage;
-    para.endVoltage = p.endVoltage;
-    std::memcpy(para.printBlock3152, p.printBlock3152, sizeof(para.printBlock3152));
-    para.fullColFixVal = p.fullColFixVal;
-    para.printBits3 = quint8((para.printBits3 & 0x7E) | (p.printBits3Low & 0x01) | (p.varLenOn ? 0x80 : 0));
-    para.eleMaskTime = p.eleMaskTime;
-    para.altMirrorGap = p.altMirrorGap;
-    para.varLenHead = p.varLenHead;
-    para.varLenTail = p.varLenTail;
-    para.varLenHeadAdjust = p.varLenHeadAdjust;
-    para.varLenTailAdjust = p.varLenTailAdjust;
-    r.jumpStart = p.jumpStart;
-    r.jumpStep = p.jumpStep;
-    r.jumpEnd = p.jumpEnd;
-    r.stepPrintEn = p.stepPrintEn;
-    r.reserved79 = p.stepPrintReserved;
-    para.outputPulseCol = p.outputPulseCol;
-    para.cnt1GroupEnable = p.cnt1GroupEnable;
-    para.cnt2GroupEnable = p.cnt2GroupEnable;
-    if (para.cnt1GroupEnable)
-        para.cnt1Groups = p.cnt1Groups;
-    else
-        std::memset(&para.cnt1Groups, 0, sizeof(para.cnt1Groups));
-    if (para.cnt2GroupEnable)
-        para.cnt2Groups = p.cnt2Groups;
-    else
-        std::memset(&para.cnt2Groups, 0, sizeof(para.cnt2Groups));
-    para.hiddenValue = p.hiddenValue;
-    para.conditionValue = p.conditionValue;
-    para.specialCondition = p.specialCondition;
-    para.meterEnable = p.meterEnable;
-    para.lineSpace = p.lineSpace;
+    r.triggerMode = quint8(print.triggerModeSynPulses & 0xFF);    // the pulse total is recomputed
+    r.printBits1 = quint8(((r.printBits1 & 0xF0) | (print.printBits1Low & 0x0F)) & 0x7F);
+    para.printBits3 = quint8((para.printBits3 & 0x7E) | (print.printBits3Low & 0x01) | (print.varLenOn ? 0x80 : 0));
+    copyGroups(para.cnt1Groups, print.cnt1Groups, para.cnt1GroupEnable);
+    copyGroups(para.cnt2Groups, print.cnt2Groups, para.cnt2GroupEnable);
     para.printParaLoadedFlag = 1;
 }
 
