@@ -42,7 +42,8 @@ LogInfo::LogInfo(QWidget *parent) : QWidget(parent), ui(new Ui::LogInfo)
         styleView(view);
     for (QTextEdit *view : {ui->textEditRunStatus, ui->textEditRunStatus_2}) {
         view->setReadOnly(true);
-        //view->verticalScrollBar()->setStyleSheet("QScrollBar:vertical { width: 40px; }");
+        // Wide scroll bars for the touch screen.
+        view->setStyleSheet("QScrollBar:vertical { width: 40px; }");
     }
     textEdit = ui->textEditRunStatus;
     textEdit2 = ui->textEditRunStatus_2;
