@@ -5,6 +5,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -549,6 +551,19 @@ void TestSysPara::builtInTables()
     QVERIFY(alt.dacTable5[4][0] != 0);
     QCOMPARE(alt.gapDac[30][0], qint16(0));
     QVERIFY(alt.gapDac[29][0] != 0);
+
+    // The generator in tools/ gives the same bytes as the built-in resources.
+    const QString tool = QString(TARVEL_BIN_DIR) + "/../tools/make_volt_tables";
+    if (!QFile::exists(tool))
+        QSKIP("make_volt_tables not built");
+    QTemporaryDir out;
+    QCOMPARE(QProcess::execute(tool, {out.path()}), 0);
+    QFile genHi(out.path() + "/VoltParaHi.bin"), genAlt(out.path() + "/VoltePara_Kv23.bin");
+    QVERIFY(genHi.open(QIODevice::ReadOnly) && genAlt.open(QIODevice::ReadOnly));
+    hiFile.seek(0);
+    altFile.seek(0);
+    QCOMPARE(genHi.readAll(), hiFile.readAll());
+    QCOMPARE(genAlt.readAll(), altFile.readAll());
 }
 
 QTEST_MAIN(TestSysPara)
