@@ -2,7 +2,11 @@
 
 #include "builds/BuildProfile.h"
 #include "core/CharRamPool.h"
+#include "core/PowerLink.h"
 #include "core/Public.h"
+#include "core/RandomCodeLog.h"
+#include "core/SysParaUart2Store.h"
+#include "core/Uart2Link.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
 #include "platform/FpgaDigits.h"
@@ -62,6 +66,12 @@ DevOp::DevOp(SysPara *sysPara) : QObject(nullptr), sysPara(sysPara)
     temperatureInput = panelDevices.temperatureInput();
 
     // serial links: the power-controller port opens here
+    powerLink = std::make_unique<PowerLink>();
+    comForPower_init();
+    uart2Store = std::make_unique<SysParaUart2Store>(sysPara);
+    uart2Link = std::make_unique<Uart2Link>(uart2Store.get());
+    randomCodeLog = std::make_unique<RandomCodeLog>(
+        [this](int addr, unsigned char *buf, int len) { return fpgaRd(addr, buf, len); });
 
     releaseValveOpen = mixValveOpen = inkValveOpen = inkValveOpen1 = cycleValveOpen = 0;
     compressPumpOpen = viscosityPumpOpen = mainInkPumpOpen = reclaimPumpOpen = 0;
@@ -654,4 +664,39 @@ int DevOp::GetTemp(QString path, unsigned char *out)
         return -1;
     *out = static_cast<unsigned char>(qint64(raw) * 180 / 4095);
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Serial links and random-code log
+
+void DevOp::comForPower_init() { powerLink->comForPower_init(); }
+int DevOp::Heartbeat(char alive) { return powerLink->Heartbeat(alive); }
+char DevOp::getPowerSource() { return powerLink->getPowerSource(); }
+
+void DevOp::uart2Init() { uart2Link->uart2Init(); }
+void DevOp::sendCom(const char *buf, int len) { uart2Link->sendCom(buf, len); }
+void DevOp::sendCom(QString s) { uart2Link->sendCom(s); }
+void DevOp::SmallDisp(const unsigned char *text, const unsigned char *value) { uart2Link->SmallDisp(text, value); }
+void DevOp::BigDisp(const unsigned char *text, const unsigned char *value) { uart2Link->BigDisp(text, value); }
+void DevOp::RecDim() { uart2Link->RecDim(); }
+void DevOp::DatToDisp2() { uart2Link->DatToDisp2(); }
+void DevOp::DatToDisp(const char *text, bool big) { uart2Link->DatToDisp(text, big); }
+int DevOp::recUart2() { return uart2Link->recUart2(); }
+void DevOp::readCom(char mode, QByteArray recData, int addr) { uart2Link->readCom(mode, recData, addr); }
+void DevOp::GetCRC(const unsigned char *data, int length, unsigned char *out) { Uart2Link::GetCRC(data, length, out); }
+bool DevOp::ValidCRC(const unsigned char *frame, int length) { return Uart2Link::ValidCRC(frame, length); }
+
+void DevOp::Read_RanddomFromFpga()
+{
+    if (!sysPara)
+        return;
+    SysStatus &s = sysPara->status;
+    randomCodeLog->collect(s.fpgaStatus.randomCount, s.randomDigits, s.randomExportCount);
+}
+
+QString DevOp::RandTxtBakup(char force)
+{
+    if (!sysPara)
+        return RandomCodeLog::exportMessage(RandomCodeLog::Export::NotDue);
+    return RandomCodeLog::exportMessage(randomCodeLog->exportLogs(force, sysPara->status.randomExportCount));
 }

@@ -190,6 +190,36 @@ public:
     std::unique_ptr<TemperatureInput> temperatureInput;
 
     // serial links and random-code log
+    // Power controller on /dev/ttyO4.
+    void comForPower_init();
+    int Heartbeat(char alive);
+    char getPowerSource();
+    // Modbus RTU master on /dev/ttyUSB0: external display (slave 1) and gauge (slave 2).
+    void uart2Init();
+    void sendCom(const char *buf, int len);
+    void sendCom(QString s);
+    void SmallDisp(const unsigned char *text, const unsigned char *value);
+    void BigDisp(const unsigned char *text, const unsigned char *value);
+    void RecDim();
+    void DatToDisp2();
+    void DatToDisp(const char *text, bool big);
+    int recUart2();
+    static void GetCRC(const unsigned char *data, int length, unsigned char *out);
+    static bool ValidCRC(const unsigned char *frame, int length);
+    // Random codes: collect into /home/dov/Xrand2.txt; export to the USB stick. The export
+    // returns the run-status text to show after it (done, no stick, or a move that failed).
+    void Read_RanddomFromFpga();
+    QString RandTxtBakup(char force);
+
+    std::unique_ptr<class PowerLink> powerLink;
+    std::unique_ptr<class SysParaUart2Store> uart2Store;
+    std::unique_ptr<class Uart2Link> uart2Link;
+    std::unique_ptr<class RandomCodeLog> randomCodeLog;
+
+public slots:
+    void readCom(char mode, QByteArray recData, int addr);
+
+public:
     // (end of serial links and random-code log)
 
 private:
