@@ -1,6 +1,7 @@
 #include "editors/ClickLabel.h"
 #include "editors/DialogFileOperation.h"
 #include "editors/DialogSaveFile.h"
+#include "editors/MyFileDialog.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
 
@@ -84,6 +85,7 @@ private slots:
     void saveDialogNames_data();
     void saveDialogNames();
     void clickLabelEmitsPressed();
+    void chooserStaysInsideRoot();
 };
 
 void TestFileDialogs::listByMode_data()
@@ -456,6 +458,24 @@ void TestFileDialogs::clickLabelEmitsPressed()
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(spy.size(), 1);
     QCOMPARE(parentPresses, 0);
+}
+
+void TestFileDialogs::chooserStaysInsideRoot()
+{
+    TestRoot root;
+    QDir().mkpath(root.path("/home/dov/doc/pics"));
+    MyFileDialog chooser;
+    QVERIFY(chooser.testOption(QFileDialog::ReadOnly));
+    QCOMPARE(chooser.sidebarUrls(), QList<QUrl>{QUrl::fromLocalFile(root.path("/home/dov/doc"))});
+    chooser.showFileDialog("选择图片", "/home/dov/doc/pics", "Images (*.bmp)");
+    QVERIFY(chooser.isVisible());
+    QCOMPARE(chooser.windowTitle(), QString("选择图片"));
+    QCOMPARE(chooser.nameFilters(), QStringList{"Images (*.bmp)"});
+    QCOMPARE(chooser.directory().absolutePath(), root.path("/home/dov/doc/pics"));
+    emit chooser.directoryEntered(root.path("/home/dov"));
+    QCOMPARE(chooser.directory().absolutePath(), root.path("/home/dov/doc/pics"));
+    emit chooser.directoryEntered("/");
+    QCOMPARE(chooser.directory().absolutePath(), root.path("/home/dov"));
 }
 
 QTEST_MAIN(TestFileDialogs)
