@@ -109,6 +109,35 @@ QByteArray withCrc(QByteArray f)
 
 const QByteArray gaugeReply300 = QByteArray::fromHex("020302012cfc09");
 
+// A link on one end of a pty pair; the raw peer end or a libmodbus slave on the other.
+struct Line {
+    // rawPeer: the test holds the peer end itself; open: the link opens its port and the
+    // greeting is taken off the line.
+    bool start(bool rawPeer, bool open)
+    {
+        if (!pair.start())
+            return false;
+        if (rawPeer) {
+            peer = std::make_unique<PeerEnd>(pair.peerEnd());
+            if (!peer->isOpen())
+                return false;
+        }
+        if (open) {
+            link.uart2Init();
+            if (peer)
+                return peer->readUntilQuiet() == Uart2Link::initText;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+    TestRoot root;
+    SocatPair pair{root.path("/dev/ttyUSB0"), root.path("/tmp/peer")};
+    FakeStore store;
+    Uart2Link link{&store};
+    std::unique_ptr<PeerEnd> peer;
+};
+
 // Control-loop rhythm: one receive poll per 10 ms tick.
 void ticks(Uart2Link &link, int n)
 {
@@ -195,16 +224,11 @@ void TestUart2Link::displayText()
 
 void TestUart2Link::gaugeQueryOnTheLine()
 {
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-
-    link.RecDim();   // no port yet: opens it first
-    QCOMPARE(store.open, quint8(1));
-    QCOMPARE(peer.readUntilQuiet(), QByteArray("Uart Init ok.") + QByteArray::fromHex("020300610001d5e7"));
+    Line l;
+    QVERIFY(l.start(true, false));
+    l.link.RecDim();   // no port yet: opens it first
+    QCOMPARE(l.store.open, quint8(1));
+    QCOMPARE(l.peer->readUntilQuiet(), QByteArray("Uart Init ok.") + QByteArray::fromHex("020300610001d5e7"));
 }
 
 void TestUart2Link::gaugeReply_data()
@@ -231,73 +255,55 @@ void TestUart2Link::gaugeReply()
     QFETCH(int, wireDim);
     QFETCH(int, missCount);
 
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    link.DatToDisp2();
-    link.DatToDisp2();
-    QCOMPARE(link.gaugeMissCount(), 2);
-    peer.readUntilQuiet();
+    Line l;
+    QVERIFY(l.start(true, true));
+    l.link.DatToDisp2();
+    l.link.DatToDisp2();
+    QCOMPARE(l.link.gaugeMissCount(), 2);
+    l.peer->readUntilQuiet();
 
     for (const QByteArray &chunk : chunks) {
-        peer.write(chunk);
+        l.peer->write(chunk);
         QTest::qWait(30);
-        QVERIFY(link.recUart2() > 0);
+        QVERIFY(l.link.recUart2() > 0);
         if (quietPollBetween)
-            QCOMPARE(link.recUart2(), 0);
+            QCOMPARE(l.link.recUart2(), 0);
     }
-    QCOMPARE(link.recUart2(), 0);   // the quiet poll ends the frame
-    QCOMPARE(int(link.wireDim()), wireDim);
-    QCOMPARE(link.gaugeMissCount(), missCount);
+    QCOMPARE(l.link.recUart2(), 0);   // the quiet poll ends the frame
+    QCOMPARE(int(l.link.wireDim()), wireDim);
+    QCOMPARE(l.link.gaugeMissCount(), missCount);
 }
 
 void TestUart2Link::realGauge()
 {
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    QTest::qWait(50);
-
-    RtuSlave gauge(pair.peerEnd(), 2, 0x62);
+    Line l;
+    QVERIFY(l.start(false, true));
+    RtuSlave gauge(l.pair.peerEnd(), 2, 0x62);
     gauge.setRegister(0x61, 300);
     QVERIFY(gauge.start());
-    store.ext = 3;   // a display type without frames: updates count, the line stays quiet
-    link.DatToDisp2();
-    link.DatToDisp2();
-    QCOMPARE(link.gaugeMissCount(), 2);
+    l.store.ext = 3;   // a display type without frames: updates count, the line stays quiet
+    l.link.DatToDisp2();
+    l.link.DatToDisp2();
+    QCOMPARE(l.link.gaugeMissCount(), 2);
 
-    link.RecDim();
-    for (int i = 0; i < 50 && link.wireDim() != 300; ++i)
-        ticks(link, 1);
-    QCOMPARE(int(link.wireDim()), 300);
-    QCOMPARE(link.gaugeMissCount(), 0);
+    l.link.RecDim();
+    for (int i = 0; i < 50 && l.link.wireDim() != 300; ++i)
+        ticks(l.link, 1);
+    QCOMPARE(int(l.link.wireDim()), 300);
+    QCOMPARE(l.link.gaugeMissCount(), 0);
 }
 
 void TestUart2Link::smallDisplayFrame()
 {
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    peer.write(gaugeReply300);
+    Line l;
+    QVERIFY(l.start(true, true));
+    l.peer->write(gaugeReply300);
     QTest::qWait(30);
-    ticks(link, 3);
-    QCOMPARE(int(link.wireDim()), 300);
-    peer.readUntilQuiet();
+    ticks(l.link, 3);
+    QCOMPARE(int(l.link.wireDim()), 300);
 
-    link.DatToDisp2();
-    QCOMPARE(peer.readUntilQuiet(),
-             QByteArray::fromHex("0110000000060c4142432e763220202020001e1740"));
+    l.link.DatToDisp2();
+    QCOMPARE(l.peer->readUntilQuiet(), QByteArray::fromHex("0110000000060c4142432e763220202020001e1740"));
 }
 
 void TestUart2Link::displayValues_data()
@@ -325,23 +331,18 @@ void TestUart2Link::displayValues()
     QFETCH(quint32, cnt2);
     QFETCH(quint32, value);
 
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    FakeStore store;
-    store.ext = quint8(ext);
-    store.product = product;
-    store.cnt1 = cnt1;
-    store.cnt2 = cnt2;
-    Uart2Link link(&store);
-    link.uart2Init();
-    QTest::qWait(50);
-    RtuSlave display(pair.peerEnd(), 1, 8);
+    Line l;
+    l.store.ext = quint8(ext);
+    l.store.product = product;
+    l.store.cnt1 = cnt1;
+    l.store.cnt2 = cnt2;
+    QVERIFY(l.start(false, true));
+    RtuSlave display(l.pair.peerEnd(), 1, 8);
     QVERIFY(display.start());
 
-    link.DatToDisp2();
+    l.link.DatToDisp2();
     QTRY_COMPARE_WITH_TIMEOUT(display.handled(), 1, 2000);
-    ticks(link, 5);   // the display's reply is read and dropped
+    ticks(l.link, 5);   // the display's reply is read and dropped
 
     const quint16 text[5] = {0x4142, 0x432E, 0x7632, 0x2020, 0x2020};   // "ABC.v2    "
     for (int i = 0; i < 5; ++i)
@@ -353,7 +354,7 @@ void TestUart2Link::displayValues()
         QCOMPARE(display.reg(5), quint16(value >> 16));
         QCOMPARE(display.reg(6), quint16(value));
     }
-    QCOMPARE(int(link.wireDim()), 3745);
+    QCOMPARE(int(l.link.wireDim()), 3745);
 }
 
 void TestUart2Link::printStartUpdate_data()
@@ -374,45 +375,35 @@ void TestUart2Link::printStartUpdate()
     QFETCH(bool, big);
     QFETCH(QByteArray, frame);
 
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.DatToDisp(text.constData(), big);
-    QCOMPARE(peer.readUntilQuiet(), Uart2Link::initText + Uart2Link::gaugeQuery + frame);
+    Line l;
+    QVERIFY(l.start(true, false));
+    l.link.DatToDisp(text.constData(), big);
+    QCOMPARE(l.peer->readUntilQuiet(), Uart2Link::initText + Uart2Link::gaugeQuery + frame);
 }
 
 void TestUart2Link::reopenAfterThirdUpdateWithoutGauge()
 {
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    QCOMPARE(peer.readUntilQuiet(), Uart2Link::initText);
+    Line l;
+    QVERIFY(l.start(true, true));
 
     const int frame = 21;
     const int init = int(Uart2Link::initText.size());
     for (int i = 0; i < 6; ++i)
-        link.DatToDisp2();
-    const QByteArray line = peer.readUntilQuiet();
+        l.link.DatToDisp2();
+    const QByteArray line = l.peer->readUntilQuiet();
     QCOMPARE(line.size(), 6 * frame + 2 * init);
     QCOMPARE(line.indexOf(Uart2Link::initText), 2 * frame);
     QCOMPARE(line.indexOf(Uart2Link::initText, 2 * frame + 1), 2 * frame + init + 3 * frame);
-    QVERIFY(link.uart2Port()->isOpen());
+    QVERIFY(l.link.uart2Port()->isOpen());
 
     // A gauge that answers between updates keeps the port open.
     for (int i = 0; i < 6; ++i) {
-        link.DatToDisp2();
-        peer.write(gaugeReply300);
+        l.link.DatToDisp2();
+        l.peer->write(gaugeReply300);
         QTest::qWait(30);
-        ticks(link, 2);
+        ticks(l.link, 2);
     }
-    QVERIFY(!peer.readUntilQuiet().contains(Uart2Link::initText));
+    QVERIFY(!l.peer->readUntilQuiet().contains(Uart2Link::initText));
 }
 
 void TestUart2Link::statusFrame_data()
@@ -436,44 +427,30 @@ void TestUart2Link::statusFrame()
     QFETCH(QByteArray, frame);
     QFETCH(bool, taken);
 
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    peer.readUntilQuiet();
-
-    peer.write(frame);
+    Line l;
+    QVERIFY(l.start(true, true));
+    l.peer->write(frame);
     QTest::qWait(50);
-    ticks(link, 3);
-    QCOMPARE(store.statusFrames.size(), taken ? 1 : 0);
+    ticks(l.link, 3);
+    QCOMPARE(l.store.statusFrames.size(), taken ? 1 : 0);
     if (taken)
-        QCOMPARE(store.statusFrames.first(), frame);
+        QCOMPARE(l.store.statusFrames.first(), frame);
 }
 
 void TestUart2Link::disabledLink()
 {
-    TestRoot root;
-    SocatPair pair(root.path("/dev/ttyUSB0"), root.path("/tmp/peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    FakeStore store;
-    Uart2Link link(&store);
-    link.uart2Init();
-    peer.readUntilQuiet();
-
-    store.open = 0;   // print settings without a display
-    link.DatToDisp2();
-    link.RecDim();
-    link.sendCom(QStringLiteral("x"));
-    QVERIFY(peer.readUntilQuiet().isEmpty());
-    peer.write(gaugeReply300);
+    Line l;
+    QVERIFY(l.start(true, true));
+    l.store.open = 0;   // print settings without a display
+    l.link.DatToDisp2();
+    l.link.RecDim();
+    l.link.sendCom(QStringLiteral("x"));
+    QVERIFY(l.peer->readUntilQuiet().isEmpty());
+    l.peer->write(gaugeReply300);
     QTest::qWait(30);
-    QCOMPARE(link.recUart2(), 0);
-    QCOMPARE(link.recUart2(), 0);
-    QCOMPARE(int(link.wireDim()), 3745);
+    QCOMPARE(l.link.recUart2(), 0);
+    QCOMPARE(l.link.recUart2(), 0);
+    QCOMPARE(int(l.link.wireDim()), 3745);
 }
 
 void TestUart2Link::portMissing()
