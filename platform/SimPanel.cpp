@@ -353,7 +353,7 @@ void SimPanel::buildReadSpace(QByteArray &s) const
     put16(s, 22, visc ? visc : 1200);
     put32(s, 36, m_productCount);
     s[49] = char(m_tankState);
-    put16(s, 50, quint16(std::floor(m_tankPos)));
+    put16(s, 50, quint16(m_tankPosMs / 1000));
     s[55] = char(qMin<int>(32, int(m_randomCodes.size())));
     put32(s, 56, m_totalCount);
     put16(s, 78, quint16(le16(RegGearPump) / 4));
@@ -502,10 +502,9 @@ void SimPanel::advancePlant(double dtMs)
     m_inkTemp = tTarget + (m_inkTemp - tTarget) * std::exp(-dtMs / InkTempTauMs);
 
     // Reclaim tank: 0 run to open, 2 run to close, 1 stop; position in seconds from the closed end.
-    const double dts = dtMs / 1000.0;
     if (m_tankCmd == 0 || m_tankCmd == 2) {
         const bool opening = m_tankCmd == 0;
-        const bool atEnd = opening ? m_tankPos >= m_tankTravel : m_tankPos <= 0;
+        const bool atEnd = opening ? m_tankPosMs >= m_tankTravelMs : m_tankPosMs <= 0;
         if (atEnd)
             m_tankState = opening ? 5 : 6;
         else if (m_tankMotorFault)
@@ -513,12 +512,13 @@ void SimPanel::advancePlant(double dtMs)
         else if (m_tankStuck)
             m_tankState = 17;
         else {
-            m_tankPos = qBound(0.0, m_tankPos + (opening ? dts : -dts), m_tankTravel);
-            const bool reached = opening ? m_tankPos >= m_tankTravel : m_tankPos <= 0;
+            const qint64 step = qint64(dtMs);
+            m_tankPosMs = qBound<qint64>(0, m_tankPosMs + (opening ? step : -step), m_tankTravelMs);
+            const bool reached = opening ? m_tankPosMs >= m_tankTravelMs : m_tankPosMs <= 0;
             m_tankState = reached ? (opening ? 5 : 6) : (opening ? 1 : 2);
         }
     } else {
-        m_tankState = m_tankPos >= m_tankTravel ? 5 : (m_tankPos <= 0 ? 6 : 0);
+        m_tankState = m_tankPosMs >= m_tankTravelMs ? 5 : (m_tankPosMs <= 0 ? 6 : 0);
     }
 
     // Products while printing (a masked charge output still counts the triggers).

@@ -87,7 +87,7 @@ public:
     quint32 totalCount() const { return m_totalCount; }
     double pressure() const { return m_pressure; }
     double inkTemperature() const { return m_inkTemp; }
-    double tankPositionSeconds() const { return m_tankPos; }
+    double tankPositionSeconds() const { return m_tankPosMs / 1000.0; }
     int tankState() const { return m_tankState; }
     bool heaterOn() const { return outputLevel(11) == 0; }
     bool compressorOn() const { return outputLevel(1) == 0; }
@@ -100,7 +100,7 @@ public:
     void latchFaults(quint8 bits) { m_latchedFaults |= bits; }
     quint8 faultBits() const { return m_faultBits | m_latchedFaults; }
     void setProductsPerSecond(double rate);
-    void setTankTravelSeconds(double seconds) { m_tankTravel = qMax(1.0, seconds); }
+    void setTankTravelSeconds(double seconds) { m_tankTravelMs = qMax<qint64>(1000, qint64(seconds * 1000)); }
     void setTankStuck(bool stuck) { m_tankStuck = stuck; }
     void setTankMotorFault(bool fault) { m_tankMotorFault = fault; }
     void setAmbientTemperature(double celsius) { m_ambient = celsius; }
@@ -163,8 +163,8 @@ private:
     quint16 m_inkLevel = 500;
     quint8 m_faultBits = 0;
     quint8 m_latchedFaults = 0;
-    double m_tankPos = 0;
-    double m_tankTravel = 15;
+    qint64 m_tankPosMs = 0;          // travel from the closed end
+    qint64 m_tankTravelMs = 15000;
     int m_tankCmd = 1;
     int m_tankState = 6;
     bool m_tankStuck = false;
