@@ -142,7 +142,7 @@ private:
     static SimPanel *s_current;
 
     QList<Entry> m_journal;
-    int m_journalLimit = 200000;
+    int m_journalLimit = 100000;
 
     QByteArray m_write;
     QList<quint64> m_varWords;
