@@ -1,17 +1,815 @@
 #include "machine/InkJetPrinter.h"
 
+#include "core/DevOp.h"
 #include "core/Globals.h"
 #include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "editors/FileTransfer.h"
+#include "machine/MainScreenLink.h"
+#include "machine/Ui_InkJetPrinter.h"
+#include "platform/ClockService.h"
+#include "platform/PanelPaths.h"
+#include "platform/SystemRunner.h"
 
-InkJetPrinter::InkJetPrinter(QWidget *parent) : QTabWidget(parent)
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+QString trWindow(const char *text) { return QCoreApplication::translate("InkJetPrinter", text); }
+
+// Bits of the access word.
+enum : int {
+    AUTH_SYSTEM_SETTING = 0x1,
+    AUTH_SYSTEM_MANAGE = 0x2,
+    AUTH_LOG_INFO = 0x4,
+    AUTH_OTHER_INFO = 0x8,
+    AUTH_NETWORK_MANAGE = 0x10000,
+};
+
+// Link codes of the FPGA status byte 16.
+constexpr quint8 LinkCodeBeforeLoad = 'X';
+constexpr quint8 LinkCodeLoaded = 's';
+
+constexpr int ControlTickMs = 10;
+constexpr int StartupWaitMs = 3000;
+constexpr quint16 GearPumpStartSpeed = 150;
+const char *const WindowServerFontFolder = "/usr/local/Trolltech/QtEmbedded-4.6.3-arm/lib/fonts";
+
+} // namespace
+
+void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show)
 {
+    if (!tabs || !page)
+        return;
+    const int index = tabs->indexOf(page);
+    if (show) {
+        if (index < 0)
+            tabs->addTab(page, title);
+    } else if (index >= 0) {
+        tabs->removeTab(index);
+    }
+}
+
+InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
+    : QTabWidget(parent), form(new Ui_InkJetPrinter)
+{
+    // Services and threads started below reach the window through this pointer.
     pInkJectPrinter = this;
-    m_logInfo = new LogInfo(this);
-    addTab(m_logInfo, tr("运行状态"));
+    if (!mainScreen) {
+        m_noMainScreen = std::make_unique<MainScreenLink>();
+        mainScreen = m_noMainScreen.get();
+    }
+    m_main = mainScreen;
+
+    // Second Ethernet interface off; the old window server's TrueType fonts go.
+    SystemRunner::instance().run("ifconfig", {"eth1", "down"});
+    FileTransfer::removeFiles(PanelPaths::resolve(WindowServerFontFolder), {"*.ttf"});
+
+    form->setupUi(this, m_main);
+
+    auto *sp = new SysPara;   // lives until the process ends
+    bindSysPara(sp);
+    m_main->bindSysPara(sp);
+    SysParaRecord &p = sp->para;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
+
+    // File-transfer services on ports 5001 and 5002 start here (row 1).
+    // Row 2: PrintSetting::HiddenFunction -> TextEditOption::SetHiddenValue.
+
+    m_main->SetEditMode(p.editMode);
+    // The other parameter pages are bound here: OtherInfo, PrintSetting, SystemSetting,
+    // TriggerCtrl, SystemManage, PicEdit, NetworkManager; then rows 3 and 4.
+
+    m_main->updateSysParaToUI();
+    // Then PrintSetting::updateSysParaToUI(), PrintSetting::getFpgaVersionSetDisable(),
+    // SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI().
+
+    controlTimer = new QTimer(this);
+    controlTimer->setTimerType(Qt::PreciseTimer);
+    controlTimer->setInterval(ControlTickMs);
+    connect(controlTimer, &QTimer::timeout, this, &InkJetPrinter::timerHandler);
+    startControlTick();
+    viscosityTimer = new QTimer(this);   // row 6: viscosity_timerHandler() with the viscosity control
+
+    inkLineOn = (p.gearPumpFlags & 0x01) != 0;
+
+    connect(this, &QTabWidget::currentChanged, this, &InkJetPrinter::onInkJetPrinterCurrentChanged);
+    connect(this, &InkJetPrinter::setReclaimTankCurrentPos, this,
+            [this](int pos) { m_main->onReclainTankPositionChanged(pos); });
+    connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });
+    connect(this, &InkJetPrinter::reclaimTankBlock, this, &InkJetPrinter::onReclaimTankBlock);
+    // Rows 11-16 (access word, clean-up, pressure fault, pressure adjust, segment display)
+    // come with their pages and the pressure control.
+    overSpeedBox = new QMessageBox(this);
+    connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
+    // Rows 18-37 connect the main screen, the settings pages and the pressure control.
+
+    // Initial state.
+    onAuthChanged(0);
+    m_main->changeEditMode(0);
+    onchangeEditMode(0);
+    dev->printCtrl(0);
+    m_main->on_pushButtonReclaimTankClose_pressed();
+    setCurrentIndex(0);
+    st.pendingBits &= quint8(~0x0F);
+    dev->printCtrl(0);
+    dev->writeFpgaCalandar(true);
+    // Rows 38-41 connect the network page.
+
+    // Modbus blocks: holding registers cleared, input register 86 = 1, holding registers
+    // 56-105 = the last message's file name (at most 99 characters and a NUL).
+    sp->modbusParas.clear();
+    sp->modbusStatus.set(86, 1);
+    const QByteArray lastPath(p.lastMessagePath, int(strnlen(p.lastMessagePath, sizeof(p.lastMessagePath))));
+    const QByteArray fileName = QFileInfo(QString::fromLocal8Bit(lastPath)).fileName().toLocal8Bit();
+    sp->modbusParas.setBytes(56, 100, fileName.left(99));
+
+    m_main->enableReclaimCtrlButton(false);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
+            Qt::QueuedConnection);
+
+    // The power controller says why the panel is on (DevOp::getPowerSource()).
+    applyPowerSource(0);
+    // The pressure controller is preset here (PID_init).
+    loadVoltageValue();
+
+    // The Modbus TCP service starts last, once the window is complete (rows 42-51).
+
+    waitBeforeEventLoop(StartupWaitMs);
+    if (ClockService::instance().isVirtual() && m_tickRunning)
+        armVirtualTick();
 }
 
 InkJetPrinter::~InkJetPrinter()
 {
+    stopControlTick();
+    delete form;
+    form = nullptr;
     if (pInkJectPrinter == this)
         pInkJectPrinter = nullptr;
+}
+
+LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
+
+void InkJetPrinter::waitBeforeEventLoop(int ms)
+{
+    ClockService &clock = ClockService::instance();
+    if (clock.isVirtual())
+        clock.advance(ms);
+    else
+        QThread::msleep(ulong(ms));
+}
+
+void InkJetPrinter::startControlTick()
+{
+    m_tickRunning = true;
+    // In virtual time the tick runs on the clock service, armed once construction is done.
+    if (!ClockService::instance().isVirtual())
+        controlTimer->start();
+}
+
+void InkJetPrinter::armVirtualTick()
+{
+    const quint64 token = m_tickToken;
+    ClockService::instance().singleShot(ControlTickMs, this, [this, token] {
+        if (!m_tickRunning || token != m_tickToken)
+            return;
+        timerHandler();
+        armVirtualTick();
+    });
+}
+
+void InkJetPrinter::stopControlTick()
+{
+    m_tickRunning = false;
+    ++m_tickToken;
+    if (controlTimer)
+        controlTimer->stop();
+}
+
+void InkJetPrinter::resizeEvent(QResizeEvent *event) { event->ignore(); }
+
+void InkJetPrinter::closeEvent(QCloseEvent *event) { event->ignore(); }
+
+void InkJetPrinter::applyPowerSource(int answer)
+{
+    if (!sysPara)
+        return;
+    if (answer == 2) {
+        loop.powerSource = 2;
+        sysPara->status.timedPowerOn = 1;
+        loop.timedRunCountdown = TimedRunPeriods;
+        LogInfo::setRunStatusText(trWindow("定时开机"));
+    } else {
+        loop.powerSource = 1;
+        sysPara->status.timedPowerOn = 0;
+    }
+    qDebug() << "power by:" << loop.powerSource;
+}
+
+void InkJetPrinter::loadVoltageValue()
+{
+    if (!sysPara)
+        return;
+    quint16 &scale = sysPara->para.dacScaled;
+    if (scale < 40 || scale > 150)
+        scale = 100;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+void InkJetPrinter::onAuthChanged(int auth)
+{
+    using U = Ui_InkJetPrinter;
+    const struct {
+        U::Page page;
+        int bit;
+    } rows[] = {
+        {U::SystemSettingPage, AUTH_SYSTEM_SETTING}, {U::SystemManagePage, AUTH_SYSTEM_MANAGE},
+        {U::OtherInfoPage, AUTH_OTHER_INFO},         {U::LogInfoPage, AUTH_LOG_INFO},
+        {U::NetworkPage, AUTH_NETWORK_MANAGE},
+    };
+    for (const auto &row : rows)
+        controlTabDisplay(this, form->pages[row.page], U::translatedTitle(row.page), auth & row.bit);
+    // The word goes on unchanged to PrintSetting, SystemSetting and NetworkManager
+    // (updateAuthorization) in that order.
+}
+
+void InkJetPrinter::onchangeEditMode(int)
+{
+    if (!sysPara)
+        return;
+    const int mode = sysPara->para.editMode;
+    QWidget *picEdit = form->pages[Ui_InkJetPrinter::PicEditPage];
+    if (mode == 1) {
+        if (picEdit) {
+            const int index = indexOf(picEdit);
+            if (index >= 0)
+                removeTab(index);
+            insertTab(1, picEdit, Ui_InkJetPrinter::translatedTitle(Ui_InkJetPrinter::PicEditPage));
+        }
+    } else if (mode == 0 || mode == 2) {
+        controlTabDisplay(this, picEdit, QString(), 0);
+    }
+    m_main->changeEditMode(mode);
+}
+
+void InkJetPrinter::onInkJetPrinterCurrentChanged(int)
+{
+    if (QWidget *shown = currentWidget())
+        if (QWidget *focused = shown->focusWidget())
+            focused->clearFocus();
+    if (QWidget *printSetting = form->pages[Ui_InkJetPrinter::PrintSettingPage])
+        printSetting->update();
+}
+
+void InkJetPrinter::onChangeTab(QString)
+{
+    QWidget *picEdit = form->pages[Ui_InkJetPrinter::PicEditPage];
+    if (picEdit && indexOf(picEdit) >= 0)
+        setCurrentWidget(picEdit);
+}
+
+void InkJetPrinter::disableTabClick()
+{
+    setDisabled(true);
+    setCurrentIndex(0);
+}
+
+void InkJetPrinter::onConfigChanged()
+{
+    if (sysPara)
+        sysPara->loadParaFromFile();
+}
+
+void InkJetPrinter::OnBoxFinished(int)
+{
+    if (overSpeedBox)
+        overSpeedBox->hide();
+}
+
+void InkJetPrinter::showMessage(QString text)
+{
+    if (logCnt % 30 == 0) {
+        LogInfo::setRunStatusText(text);
+        qDebug() << text;
+    }
+    ++logCnt;
+    if (sysPara)
+        sysPara->devOp->alarmLevel = 2;
+    m_main->setRunStatus(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control loop
+
+void InkJetPrinter::timerHandler()
+{
+    if (!sysPara)
+        return;
+    SysPara &sp = *sysPara;
+    SysParaRecord &p = sp.para;
+    SysStatus &st = sp.status;
+    FpgaStatus &fs = st.fpgaStatus;
+    DevOp *dev = sp.devOp;
+    LoopState &L = loop;
+    const bool gearMode = (p.gearPumpFlags & 0x01) != 0;
+
+    // A program that reaches its control loop has started cleanly.
+    p.startCounter1 = 0;
+
+    if (gearMode) {
+        m_main->enablePushButtonStart(true);
+        if (!inkLineOn)
+            L.gearPumpRunNormalFlag = false;
+        if (!L.gearPumpRunFlag)
+            m_main->enableReclaimCtrlButton(false);
+    } else {
+        m_main->enablePushButtonStart(false);
+    }
+
+    // Derived ticks.
+    bool tick100ms = false;
+    bool tick1s = false;
+    if (++L.tick10Count >= 10) {
+        L.tick10Count = 0;
+        tick100ms = true;
+        if (++L.tick100Count >= 10) {
+            L.tick100Count = 0;
+            tick1s = true;
+        }
+    }
+    const bool slowTick =
+        tick1s || (tick100ms && (L.tick100Count == 3 || L.tick100Count == 6 || L.tick100Count == 9));
+    const bool startCheck = tick100ms || L.tick10Count == 3 || L.tick10Count == 6 || L.tick10Count == 9;
+
+    // Gear-pump start, repeated until the pump counts as running.
+    if (startCheck && !(fs.faultBits & 0x10) && !L.gearPumpRunFlag && st.inkCtrlBase == 0 && gearMode) {
+        p.gearPumpValue = GearPumpStartSpeed;
+        dev->WriteMoterPump();
+        L.gearPumpStartFlag = true;
+    }
+
+    // In-band learning of the drive value.
+    if (inkLineOn && st.selfCheckDone) {
+        const int pressure = fs.inkPressure;
+        if (pressure >= p.pressureSetpoint - 9 && pressure <= p.pressureSetpoint + 9) {
+            if (tick1s)
+                ++L.pulse_5s;
+            if (L.pulse_5s == 5) {
+                L.gearPumpRunNormalFlag = true;
+                L.pulse_5s = 0;
+                L.gearPumpRunNormalValue = u;
+            }
+        }
+    }
+
+    if (st.inkCtrlBase) {
+        L.gearPumpRunNormalFlag = false;
+        L.ControledSwitchFlag = false;
+        L.pulse_3s = 0;
+    }
+
+    // Leak watch: the drive needs half as much again as in band.
+    if (!(fs.faultBits & 0x80)) {
+        L.gearPumpRunNormalFlag = false;
+    } else if (L.gearPumpRunNormalFlag && st.inkCtrlBase == 0 && gearMode) {
+        if (double(u) > 1.5 * double(L.gearPumpRunNormalValue)) {
+            if (tick1s && ++L.count_3s >= 3) {
+                L.count_3s = 0;
+                m_main->setRunStatus(trWindow("压力泄漏或压力传感器故障!"));
+                st.leakStop = 1;
+                L.gearPumpRunNormalFlag = false;
+                LogInfo::setRunStatusText(trWindow("运行中压力泄漏，停齿轮泵!"));
+            }
+        } else {
+            L.count_3s = 0;
+        }
+    }
+
+    // Reclaim-tank test ends when the gear pump stands.
+    if (gearMode && st.gearPumpRpm < 100) {
+        const int step = m_main->reclaimTankTestStep();
+        if (step != 0) {
+            if (step % 2)
+                m_main->on_pushButtonReclaimTankClose_pressed();
+            m_main->setReclaimTankTestStep(0);
+        }
+    }
+
+    if (tick1s) {
+        bool tenSecondTick = false;
+        secondDuties(m_main->getCurrPrintStatus(), tenSecondTick);
+        if (tenSecondTick) {
+            // The power controller hears that the panel is alive (DevOp::Heartbeat(1)).
+            if (++L.tenSecondCount >= 10) {
+                L.tenSecondCount = 0;
+                hundredSecondDuty(m_main->getCurrPrintStatus());
+            }
+        }
+    }
+
+    // Second serial link: external display or wire gauge on the slow tick (type 2) or the
+    // 1 s tick, alternately, and reception on every call (DevOp::DatToDisp2, RecDim, recUart2).
+    if (st.uart2Open && (p.extDevices & 0x07)) {
+        const bool due = (p.extDevices & 0x07) == 2 ? slowTick : tick1s;
+        if (due)
+            L.Flag300 = !L.Flag300;
+    }
+
+    dev->readFgaStatus();
+    st.gearPumpRpm = 0;
+    // Over-speed box and lamps go here.
+
+    unsigned char rpm[2] = {0, 0};
+    dev->fpgaRd(78, rpm, 2);
+    st.gearPumpRpm = quint16(quint32(rpm[0] | (rpm[1] << 8)) * 60000u / 1000u);
+    if (!gearMode)
+        fs.inkPressure = quint16(fs.inkPressure * 5);
+    dev->ReadSomeDataForLostPrint();
+
+    const quint8 linkCode = fs.fpgaAlive;
+    const bool linkBad = st.printParaLoaded ? linkCode != LinkCodeLoaded : linkCode != LinkCodeBeforeLoad;
+    const quint32 productCount = fs.productCount;
+
+    if (L.tick10Count == 0 || L.tick10Count == 5) {
+        const int printState = m_main->getCurrPrintStatus();
+        if (printState == 1 && (p.miscBits & 0x10)) {
+            if (productCount == 0 && !L.oneTimeFlag) {
+                L.oneTimeFlag = true;
+                m_main->on_pushButtonStartPrint_pressed();
+                if (p.printParaRegs.printBits2 & 0x08) {
+                    st.cnt1Loaded = 0;
+                    p.counter1.current = p.counter1.start;
+                    dev->writeFpgaCalandar(false);
+                }
+            }
+        }
+        if (productCount != 0)
+            L.oneTimeFlag = false;
+        if (productCount != L.lastProductCount || st.remoteCodeAck) {
+            st.remoteCodeAck = 0;
+            L.lastProductCount = productCount;
+            sp.modbusStatus.set(1, sp.modbusParas.get(0));
+            sp.modbusStatus.set(0, 1);
+            m_main->UpdateDateTimeQRCode(ClockService::instance().now().toString("hh:mm"));
+        }
+        // While the Modbus service runs: refreshModbusStatus().
+    }
+
+    if (linkBad) {
+        if (!L.linkLossDeclared) {
+            if (L.lostCommuCnt < LinkLossCount) {
+                ++L.lostCommuCnt;
+            } else {
+                L.linkLossDeclared = true;
+                declareLinkLoss(linkCode);
+            }
+        }
+        st.fpgaLinkLost = 1;
+    } else {
+        // A good call ends the loss episode.
+        L.lostCommuCnt = 0;
+        L.linkLossDeclared = false;
+        if (!L.linkBadLastTick) {
+            if (st.fpgaLinkLost == 1)
+                LogInfo::setRunStatusText(trWindow("与FPGA通信恢复正常"));
+            st.fpgaLinkLost = 0;
+            if (gearMode && !L.gearPumpRunFlag) {
+                if (L.delay3s) {
+                    const QString text = trWindow("缺少墨水,喷码机不能正常工作!");
+                    m_main->setRunStatus(text);
+                    if (L.inkMissingFirst) {
+                        L.inkMissingFirst = false;
+                        LogInfo::setRunStatusText(text);
+                        qDebug() << text;
+                    }
+                }
+            } else if (!st.selfCheckDone) {
+                // Ink automation and pressure step run during the self-check:
+                // autoControlValvePump(); pressureAdj(0);
+                selfCheckStep(productCount);
+            } else {
+                // After the self-check: autoControlValvePump() unless an air purge runs outside
+                // its valve hold; pressureAdj(0) in gear-pump mode while switched in.
+            }
+            if (tick100ms) {
+                // autoControlHeater() runs here.
+                dev->readSyncCounterAtZero();
+            }
+        }
+    }
+    L.linkBadLastTick = linkBad;
+
+    // Alternate printing: the half the FPGA prints.
+    if ((p.printParaRegs.alterPrintEnable & 0x03) == 0) {
+        p.alterHalf = 0;
+    } else {
+        p.alterHalf = fs.alterHalfPrinted;
+        if (p.alterHalf != L.lastalterMode)
+            m_main->alterDataPrint(quint8(p.alterHalf));
+    }
+    L.lastalterMode = p.alterHalf;
+
+    m_main->CheckStatus(slowTick ? 1 : 0);
+
+    if (slowTick) {
+        dev->readCalandarDat();
+        if (fs.randomCount != 0)
+            dev->Read_RanddomFromFpga();
+        cnt1GroupCheck();
+        cnt2GroupCheck();
+        refreshShownPage();
+        // Speed warning goes here.
+    }
+
+    if (tick100ms)
+        detectAndcontrolReclaimTank();
+    // On the 1 s tick: alarms, lamps, buzzer and pressure watches; then the gear-pump
+    // over-speed watch.
+}
+
+void InkJetPrinter::secondDuties(int printState, bool &tenSecondTick)
+{
+    SysParaRecord &p = sysPara->para;
+    SysStatus &st = sysPara->status;
+    LoopState &L = loop;
+    const bool tankTestOption = (p.miscBits & 0x08) != 0;
+
+    // checkPressureControl() runs here after the self-check on gear-pump machines with a
+    // reclaim pump.
+
+    // Midnight power-off of the reclaim-tank test, once per night.
+    const QDateTime now = ClockService::instance().now();
+    if (now.time() <= QTime(0, 0, 2) && tankTestOption && printState != 1
+        && L.midnightPowerOffDate != now.date()) {
+        L.midnightPowerOffDate = now.date();
+        m_main->_on_pushButtonPowerOff_pressed(false);
+        const QString text = trWindow("测试时间结束，准备关机");
+        LogInfo::setRunStatusText(text);
+        m_main->setRunStatus(text);
+    }
+
+    // One test step per 31 s.
+    const int step = m_main->reclaimTankTestStep();
+    if (st.selfCheckDone && tankTestOption && step != 0) {
+        if (++L.reciclar_30s > 30) {
+            m_main->setReclaimTankTestStep(step + 1);
+            L.reciclar_30s = 0;
+        }
+    } else {
+        L.reciclar_30s = 0;
+    }
+
+    // A new week goes to the FPGA calendar.
+    const int week = now.date().weekNumber();
+    if (L.save_weeknum == 0)
+        L.save_weeknum = week;
+    if (week != L.save_weeknum) {
+        sysPara->devOp->writeFpgaCalandar(true);
+        L.save_weeknum = week;
+    }
+
+    ++L.secondCount;
+    if (L.secondCount == 3)
+        L.delay3s = true;
+    if (L.secondCount >= 10) {
+        L.secondCount = 0;
+        tenSecondTick = true;
+    }
+    ++L.pulse_4s;
+
+    if (L.gearPumpStartFlag && ++L.pulse_3s >= 3) {
+        L.pulse_3s = 0;
+        L.gearPumpRunFlag = true;
+        L.ControledSwitchFlag = true;
+    }
+
+    if (st.reclaimTankOpen)
+        p.runTime += 1;
+}
+
+void InkJetPrinter::hundredSecondDuty(int printState)
+{
+    const SysStatus &st = sysPara->status;
+    LoopState &L = loop;
+    if (!st.selfCheckDone) {
+        qDebug() << "gearPumpRunFlag: " << (L.gearPumpRunFlag ? "true" : "false");
+        qDebug() << "gearPumpEnable: " << (sysPara->para.gearPumpFlags & 0x01);
+    }
+    qDebug() << "needPowerOffTimerout: " << st.timedPowerOn;
+    qDebug() << "getCurrPrintStatus: " << printState;
+    if (st.timedPowerOn && printState != 1) {
+        qDebug() << "waitPowerOffTime: " << L.timedRunCountdown;
+        if (L.timedRunCountdown != 0 && --L.timedRunCountdown == 0) {
+            m_main->_on_pushButtonPowerOff_pressed(false);
+            LogInfo::setRunStatusText(trWindow("定时开机循环完成，准备关机"));
+            m_main->setRunStatus(trWindow("准备关机"));
+        }
+    }
+}
+
+void InkJetPrinter::declareLinkLoss(int code)
+{
+    DevOp *dev = sysPara->devOp;
+    sysPara->status.fpgaVersion = 0;
+    LogInfo::setRunStatusText(trWindow("与FPGA失去通信!!!"));
+    dev->controlCompressPump(false);
+    dev->controlCycleValve(false);
+    dev->controlInkValve(false);
+    dev->controlInkValvePWM(false);
+    dev->controlMainInkPump(false);
+    dev->controlMixValve(false);
+    dev->controlViscosityPump(false);
+    dev->controlReleaseValve(false);
+    dev->controlHeater(false);
+    qDebug() << "lostCommuteCation now." << code;
+}
+
+void InkJetPrinter::selfCheckStep(quint32 productCount)
+{
+    SysPara &sp = *sysPara;
+    LoopState &L = loop;
+    if (L.selfCheckTicks == 0) {
+        LogInfo::setRunStatusText(trWindow("开始自检,请等待60秒..............."));
+        m_main->enableReclaimCtrlButton(false);
+        m_main->enablePrintButton(false);
+        sp.devOp->mainInkCtrl();
+        sp.para.powerOnCount += 1;
+        sp.saveParaToFile();
+        L.startProductCount = int(productCount);
+        m_main->updateTotalCnt(0);
+    }
+    if (L.selfCheckTicks % 100 == 0)
+        m_main->setRunStatus(
+            trWindow("开始自检,请等待%1秒...............").arg((SelfCheckTicks - L.selfCheckTicks) / 100));
+    if (++L.selfCheckTicks >= SelfCheckTicks) {
+        L.selfCheckTicks = SelfCheckTicks;
+        sp.status.selfCheckDone = 1;
+        const QString done = trWindow("自检完成!!!");
+        LogInfo::setRunStatusText(done);
+        m_main->setRunStatus(done);
+        qDebug() << done;
+        // PrintSetting::PrintSettingLog() writes the print settings to the diagnostic log here.
+        m_main->enableReclaimCtrlButton(true);
+        sp.devOp->mainInkCtrl();
+        if (sp.para.miscBits & 0x08)
+            m_main->setReclaimTankTestStep(1);
+    } else if (L.selfCheckTicks % 200 == 0) {
+        m_main->enableReclaimCtrlButton(false);
+    }
+}
+
+void InkJetPrinter::refreshShownPage()
+{
+    QWidget *shown = currentWidget();
+    if (shown && shown == form->pages[Ui_InkJetPrinter::MainPage])
+        m_main->updateSysStatusToUI();
+    // Trigger page: updateSysStatusToUI() and setBuildTime(buildLabelText()) once the FPGA
+    // model is known (else DevOp::readbuilDat()); print settings: updateSysStatusToUI() and the
+    // input method's keypad flag; tuning, management, phase and network pages (the network page
+    // not while networkEditing) refresh themselves. Every other page clears the keypad flag.
+}
+
+QString InkJetPrinter::buildLabelText() const
+{
+    if (!sysPara)
+        return QString();
+    const SysStatus &st = sysPara->status;
+    QString code;
+    if (st.shortBuffer2) {
+        code = (sysPara->para.printParaRegs.printBits2 & 0x10) ? "Kv16" : "Kv17";
+    } else {
+        switch (st.machineModel) {
+        case 66: code = "Kv16"; break;
+        case 67: code = "Kv17"; break;
+        case 72: code = "Kv22"; break;
+        case 73: code = "Kv23"; break;
+        default: code = QString("Kv%1").arg(st.machineModel); break;
+        }
+    }
+    const quint8 *d = st.fpgaBuildBytes;
+    const QString date = (d[0] == 0xFF || d[1] == 0xFF || d[2] == 0xFF)
+                             ? QString()
+                             : QString("(%1-%2-%3)").arg(d[0]).arg(d[1]).arg(d[2]);
+    return " " + code + "_" + date;
+}
+
+void InkJetPrinter::cnt1GroupCheck()
+{
+    if (!sysPara || !sysPara->para.cnt1GroupEnable)
+        return;
+    sysPara->devOp->ReadCnt1GroupStatus();
+    const quint8 index = sysPara->status.cnt1GroupRow;
+    if (index != loop.lastCnt1GroupIndex) {
+        loop.lastCnt1GroupIndex = index;
+        emit updateCnt1GroupDisp(true);
+    }
+}
+
+void InkJetPrinter::cnt2GroupCheck()
+{
+    if (!sysPara || !sysPara->para.cnt2GroupEnable)
+        return;
+    sysPara->devOp->ReadCnt2GroupStatus();
+    const quint8 index = sysPara->status.cnt2GroupRow;
+    if (index != loop.lastCnt2GroupIndex) {
+        loop.lastCnt2GroupIndex = index;
+        emit updateCnt2GroupDisp(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reclaim tank
+
+void InkJetPrinter::stopTankMotor()
+{
+    DevOp *dev = sysPara->devOp;
+    if (dev->isReclaimTankCloseEnable())
+        dev->controlReclaimTankClose(false);
+    else
+        dev->controlReclaimTankOpen(false);
+}
+
+void InkJetPrinter::detectAndcontrolReclaimTank()
+{
+    if (!sysPara)
+        return;
+    SysStatus &st = sysPara->status;
+    const FpgaStatus &fs = st.fpgaStatus;
+    DevOp *dev = sysPara->devOp;
+
+    st.tankPositionSuspect = 0;
+    st.tankPos = int(fs.tankPosition) * 10;
+
+    switch (fs.tankState) {
+    case 5: {
+        stopTankMotor();
+        st.reclaimTankOpen = 1;
+        m_main->setRunStatus(trWindow("回收槽到头"));
+        m_main->enablePrintButton(true);
+        m_main->resetReclaimCtrlButtonText();
+        // Travel time: one second less than measured, at least 12 s (not saved here).
+        const int travel = st.tankPos > 120 ? st.tankPos / 10 - 1 : 12;
+        sysPara->para.reclaimTankTime = travel;
+        // The tuning page shows it: SystemSetting::updateReclaimTime(travel).
+        break;
+    }
+    case 6:
+        stopTankMotor();
+        m_main->setRunStatus(trWindow("回收槽到头"));
+        m_main->resetReclaimCtrlButtonText();
+        emit reclaimTankCloseDone();
+        st.reclaimHoldOff = 0;
+        st.pendingBits &= quint8(~0x08);
+        st.tankCloseDir = 0;
+        st.purgeBeforeOpen = 1;
+        break;
+    case 16: {
+        const bool closing = dev->isReclaimTankCloseEnable();
+        LogInfo::setRunStatusText(trWindow("电机故障"));
+        m_main->setRunStatus(closing ? trWindow("电机故障") : trWindow("电机故障!!!"));
+        stopTankMotor();
+        m_main->resetReclaimCtrlButtonText();
+        emit reclaimTankBlock();
+        break;
+    }
+    case 17:
+    case 18: {
+        stopTankMotor();
+        const QString text = trWindow("回收槽卡住或者回收槽开关时间设置错误");
+        LogInfo::setRunStatusText(text);
+        m_main->setRunStatus(text);
+        m_main->resetReclaimCtrlButtonText();
+        emit reclaimTankBlock();
+        break;
+    }
+    default:   // moving (1, 2) and every other state
+        emit setReclaimTankCurrentPos(st.tankPos);
+        break;
+    }
+}
+
+void InkJetPrinter::onReclaimTankBlock()
+{
+    if (!sysPara)
+        return;
+    SysStatus &st = sysPara->status;
+    m_main->enableReclaimCtrlButton(true);
+    st.tankPositionSuspect = 1;
+    // A shut-down started by a phase fault goes on with the tank blocked; any other waits.
+    if (st.powerOffPending && st.phasePowerOffStarted)
+        m_main->checkForPowerOff();
+    st.powerOffPending = 0;
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SysPara;
+
+// What the top-level window and its control loop ask of the main print screen (tab 0).
+// The base does nothing (no main screen); the main screen's adapter forwards every call,
+// and tests put a recorder here.
+class MainScreenLink {
+public:
+    virtual ~MainScreenLink() = default;
+
+    // The page shown as tab 0; null when there is none.
+    virtual QWidget *page() const { return nullptr; }
+
+    virtual void bindSysPara(SysPara *) {}
+    virtual void SetEditMode(int) {}
+    virtual void changeEditMode(int) {}
+    virtual void updateSysParaToUI() {}
+    virtual void updateSysStatusToUI() {}
+    virtual void CheckStatus(int) {}
+    virtual void onInkJetPrinterCurrentChanged(int) {}
+
+    // Status line, coloured by the device layer's alarm level.
+    virtual void setRunStatus(const QString &) {}
+
+    virtual void enablePrintButton(bool) {}
+    virtual void enablePushButtonStart(bool) {}
+    virtual void enableReclaimCtrlButton(bool) {}
+    virtual void resetReclaimCtrlButtonText() {}
+    virtual void onReclainTankPositionChanged(int) {}
+    virtual void checkForPowerOff() {}
+    virtual void on_pushButtonReclaimTankClose_pressed() {}
+    virtual void on_pushButtonStartPrint_pressed() {}
+    virtual void _on_pushButtonPowerOff_pressed(bool) {}
+
+    // 1 printing, 2 paused, 3 stopped.
+    virtual int getCurrPrintStatus() { return 3; }
+
+    virtual void UpdateDateTimeQRCode(const QString &) {}
+    virtual void updateTotalCnt(int) {}
+    virtual void alterDataPrint(unsigned char) {}
+
+    // Step of the reclaim-tank test (0 = no test); the main screen keeps it.
+    virtual int reclaimTankTestStep() const { return 0; }
+    virtual void setReclaimTankTestStep(int) {}
+
+    // The main screen's air purge is in the phase where the ink valve must stay shut.
+    virtual bool purgeHoldsInkValve() const { return false; }
+};

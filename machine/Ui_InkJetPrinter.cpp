@@ -1,0 +1,84 @@
+#include "machine/Ui_InkJetPrinter.h"
+
+#include "core/LogInfo.h"
+#include "machine/MainScreenLink.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTabWidget>
+
+namespace {
+struct PageRow {
+    const char *objectName;
+    const char *title;
+};
+const PageRow pageRows[Ui_InkJetPrinter::PageCount] = {
+    {"tabMainWindow", QT_TRANSLATE_NOOP("InkJetPrinter", "     主窗口 ")},
+    {"tabPicEdit", QT_TRANSLATE_NOOP("InkJetPrinter", "信息编辑")},
+    {"tabZkEdit", QT_TRANSLATE_NOOP("InkJetPrinter", "图案编辑")},
+    {"tabPrintSetting", QT_TRANSLATE_NOOP("InkJetPrinter", "打印设置")},
+    {"tabTriggerMode", QT_TRANSLATE_NOOP("InkJetPrinter", "触发设置")},
+    {"tabSystemSetting", QT_TRANSLATE_NOOP("InkJetPrinter", "系统设置")},
+    {"tabSystemManage", QT_TRANSLATE_NOOP("InkJetPrinter", "系统管理")},
+    {"tabOtherInfo", QT_TRANSLATE_NOOP("InkJetPrinter", "其他信息")},
+    {"tabLogInfo", QT_TRANSLATE_NOOP("InkJetPrinter", "日志信息")},
+    {"tabNetworkManager", QT_TRANSLATE_NOOP("InkJetPrinter", "网络管理")},
+};
+} // namespace
+
+const char *Ui_InkJetPrinter::objectName(Page page) { return pageRows[page].objectName; }
+const char *Ui_InkJetPrinter::title(Page page) { return pageRows[page].title; }
+QString Ui_InkJetPrinter::translatedTitle(Page page)
+{
+    return QCoreApplication::translate("InkJetPrinter", pageRows[page].title);
+}
+
+void Ui_InkJetPrinter::addPage(QTabWidget *window, Page page, QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setObjectName(QString::fromLatin1(pageRows[page].objectName));
+    pages[page] = widget;
+    window->addTab(widget, QString());
+}
+
+void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QString::fromLatin1("InkJetPrinter"));
+    window->resize(800, 600);
+    window->setMinimumSize(0, 0);
+    window->setStyleSheet(QString::fromLatin1("QTabBar::scroller\n{\n  width:60px;\n}"));
+    window->setTabPosition(QTabWidget::North);
+    window->setTabShape(QTabWidget::Rounded);
+    window->setIconSize(QSize(16, 16));
+    window->setUsesScrollButtons(true);
+    window->setMovable(false);
+
+    // The pages in tab order; a page whose class is not built in yet is left out at its place.
+    addPage(window, MainPage, mainScreen ? mainScreen->page() : nullptr);
+    // PicEditPage: PicEdit
+    // ZkEditPage: ZkEdit
+    // PrintSettingPage: PrintSetting
+    // TriggerPage: TriggerCtrl
+    // SystemSettingPage: SystemSetting
+    // SystemManagePage: SystemManage
+    // OtherInfoPage: OtherInfo
+    tabLogInfo = new LogInfo;
+    addPage(window, LogInfoPage, tabLogInfo);
+    // NetworkPage: NetworkManager
+
+    retranslateUi(window);
+    window->setCurrentIndex(2);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void Ui_InkJetPrinter::retranslateUi(QTabWidget *window)
+{
+    window->setWindowTitle(QCoreApplication::translate("InkJetPrinter", "TabWidget"));
+    for (int p = 0; p < PageCount; ++p) {
+        const int index = pages[p] ? window->indexOf(pages[p]) : -1;
+        if (index >= 0)
+            window->setTabText(index, translatedTitle(Page(p)));
+    }
+}

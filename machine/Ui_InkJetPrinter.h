@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+class LogInfo;
+class MainScreenLink;
+
+// The form of the top-level window: its ten pages in tab order. Each page is created without
+// a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
+// is not built into the program yet stays null and keeps its place in the order.
+class Ui_InkJetPrinter {
+public:
+    enum Page {
+        MainPage,           // main print screen
+        PicEditPage,        // dot-picture editor, only in edit mode 1
+        ZkEditPage,         // pattern editor
+        PrintSettingPage,   // print settings
+        TriggerPage,        // trigger settings
+        SystemSettingPage,  // ink-system tuning, access bit 0
+        SystemManagePage,   // system management, access bit 1
+        OtherInfoPage,      // phase information, access bit 3
+        LogInfoPage,        // run-status log, access bit 2
+        NetworkPage,        // network management, access bit 16
+        PageCount
+    };
+
+    // Object name and (untranslated) tab title of each page.
+    static const char *objectName(Page page);
+    static const char *title(Page page);
+    static QString translatedTitle(Page page);
+
+    // mainScreen: the main print screen's link; its page becomes tab 0 when it has one.
+    void setupUi(QTabWidget *window, MainScreenLink *mainScreen);
+    void retranslateUi(QTabWidget *window);
+
+    QWidget *pages[PageCount] = {};
+
+    // Pages by class (null while the class is not built in).
+    LogInfo *tabLogInfo = nullptr;
+
+private:
+    void addPage(QTabWidget *window, Page page, QWidget *widget);
+};

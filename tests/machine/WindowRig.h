@@ -1,0 +1,133 @@
+#pragma once
+
+// The top-level window on the simulated panel in virtual time, with a main screen that records
+// what the window asks of it. The control tick is stopped: tests call tick().
+
+#include "TestRoot.h"
+#include "core/DevOp.h"
+#include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "machine/MainScreenLink.h"
+#include "machine/Ui_InkJetPrinter.h"
+#include "platform/ClockService.h"
+#include "platform/SimPanel.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+#include <cstring>
+#include <functional>
+
+struct RecordingMainScreen : MainScreenLink {
+    RecordingMainScreen() : widget(new QWidget) {}
+
+    QWidget *page() const override { return widget; }
+    void changeEditMode(int m) override { calls << QString("changeEditMode(%1)").arg(m); }
+    void SetEditMode(int m) override { calls << QString("SetEditMode(%1)").arg(m); }
+    void updateSysStatusToUI() override { ++statusRefreshes; }
+    void CheckStatus(int flag) override { checkStatusFlags << flag; }
+    void setRunStatus(const QString &t) override { statusLines << t; }
+    void enablePrintButton(bool on) override { calls << QString("enablePrintButton(%1)").arg(on); }
+    void enableReclaimCtrlButton(bool on) override { calls << QString("enableReclaimCtrlButton(%1)").arg(on); }
+    void resetReclaimCtrlButtonText() override { calls << "resetReclaimCtrlButtonText"; }
+    void onReclainTankPositionChanged(int pos) override { positions << pos; }
+    void checkForPowerOff() override { calls << "checkForPowerOff"; }
+    void on_pushButtonReclaimTankClose_pressed() override { calls << "reclaimTankClose"; }
+    void on_pushButtonStartPrint_pressed() override { calls << "startPrint"; }
+    void _on_pushButtonPowerOff_pressed(bool ask) override { calls << QString("powerOff(%1)").arg(ask); }
+    int getCurrPrintStatus() override { return printState; }
+    void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
+    void updateTotalCnt(int) override { calls << "updateTotalCnt"; }
+    int reclaimTankTestStep() const override { return testStep; }
+    void setReclaimTankTestStep(int s) override { testStep = s; }
+
+    int count(const QString &call) const { return int(calls.count(call)); }
+
+    QWidget *widget;   // goes to the window as tab 0
+    QStringList calls;
+    QStringList statusLines;
+    QList<int> checkStatusFlags;
+    QList<int> positions;
+    int statusRefreshes = 0;
+    int printState = 3;
+    int testStep = 0;
+};
+
+struct WindowRig {
+    // record: edits of an all-zero system record written before the window starts; without
+    // one the store starts from its factory defaults.
+    explicit WindowRig(std::function<void(SysParaRecord &)> record = {},
+                       const QDateTime &start = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)))
+    {
+        ClockService::instance().setVirtual(start);
+        hadGetIndoorTemperature = 0;
+        if (record) {
+            SysParaRecord r;
+            std::memset(&r, 0, sizeof(r));
+            record(r);
+            root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
+        }
+        w = new InkJetPrinter(nullptr, &main);
+        w->stopControlTick();
+        sp = w->sysPara;
+        dev = sp->devOp;
+        sim = dev->simPanel();
+    }
+    ~WindowRig()
+    {
+        delete w;
+        delete dev;
+        delete sp;
+        ClockService::instance().setReal();
+    }
+    WindowRig(const WindowRig &) = delete;
+    WindowRig &operator=(const WindowRig &) = delete;
+
+    // n control ticks, 10 ms of virtual time before each.
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            ClockService::instance().advance(10);
+            w->timerHandler();
+        }
+    }
+    // A bad (0) or good link byte from now on.
+    void setLink(bool good)
+    {
+        if (good)
+            sim->clearReadOverrides();
+        else
+            sim->setReadOverride(16, QByteArray(1, '\0'));
+    }
+    SysStatus &status() { return sp->status; }
+    SysParaRecord &para() { return sp->para; }
+
+    static QString runStatusLog() { return LogInfo::textEdit ? LogInfo::textEdit->toPlainText() : QString(); }
+    static int logCount(const QString &text) { return int(runStatusLog().count(text)); }
+
+    QStringList tabTitles() const
+    {
+        QStringList out;
+        for (int i = 0; i < w->count(); ++i)
+            out << w->tabText(i);
+        return out;
+    }
+    // Plain stand-ins for pages whose classes are not built in yet.
+    void addStandInPages()
+    {
+        for (int p = 0; p < Ui_InkJetPrinter::PageCount; ++p)
+            if (!w->form->pages[p]) {
+                w->form->pages[p] = new QWidget(w);
+                w->form->pages[p]->setObjectName(Ui_InkJetPrinter::objectName(Ui_InkJetPrinter::Page(p)));
+            }
+    }
+
+    TestRoot root;
+    RecordingMainScreen main;
+    InkJetPrinter *w = nullptr;
+    SysPara *sp = nullptr;
+    DevOp *dev = nullptr;
+    SimPanel *sim = nullptr;
+};

@@ -1,0 +1,293 @@
+// The top-level window: pages, access word, edit mode, start-up state and message routine.
+
+#include "WindowRig.h"
+
+#include "core/Globals.h"
+#include "platform/SystemRunner.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+const QString Main = "     主窗口 ";
+} // namespace
+
+class TstInkJetPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpWindow();
+    void startUpOnlyExistingPages();
+    void authTabs_data();
+    void authTabs();
+    void editModeTab_data();
+    void editModeTab();
+    void changeTabInTextMode();
+    void closeAndResizeRefused();
+    void showMessageLogsFirstAndEvery30th();
+    void powerSource_data();
+    void powerSource();
+    void dacScale_data();
+    void dacScale();
+    void modbusFileName_data();
+    void modbusFileName();
+    void virtualTimeDrivesTheTick();
+};
+
+void TstInkJetPrinter::startUpWindow()
+{
+    SystemRunner::instance().clearRecords();
+    WindowRig rig([](SysParaRecord &r) { r.editMode = 2; });
+    InkJetPrinter *w = rig.w;
+
+    QCOMPARE(w->objectName(), QString("InkJetPrinter"));
+    QCOMPARE(w->windowTitle(), QString("TabWidget"));
+    QCOMPARE(w->tabPosition(), QTabWidget::North);
+    QVERIFY(w->usesScrollButtons());
+    QVERIFY(!w->isMovable());
+    QCOMPARE(w->currentIndex(), 0);
+    QCOMPARE(w->widget(0), rig.main.widget);
+    QCOMPARE(rig.main.widget->objectName(), QString("tabMainWindow"));
+
+    // The main screen follows the stored edit mode; the reclaim tank starts closing; its
+    // buttons wait for the self-check.
+    const QStringList &c = rig.main.calls;
+    QVERIFY(c.contains("SetEditMode(2)"));
+    QVERIFY(c.indexOf("changeEditMode(0)") < c.indexOf("changeEditMode(2)"));
+    QVERIFY(c.indexOf("changeEditMode(2)") < c.indexOf("reclaimTankClose"));
+    QCOMPARE(c.last(), QString("enableReclaimCtrlButton(0)"));
+
+    // Printing off twice (register 0xA440), the calendar written.
+    QVERIFY(rig.sim->writes(DevOp::RegPrintCtrl).size() >= 2);
+    QCOMPARE(rig.sim->writes(DevOp::RegPrintCtrl).last().data, QByteArray(1, '\0'));
+    QVERIFY(!rig.sim->writes(DevOp::RegCalendar).isEmpty());
+
+    // The second Ethernet interface is taken down (recorded on the simulated panel).
+    bool ifconfig = false;
+    for (const SystemRunner::Record &r : SystemRunner::instance().records())
+        ifconfig |= r.program == "ifconfig" && r.args == QStringList{"eth1", "down"};
+    QVERIFY(ifconfig);
+
+    // The process-wide pointer is this window while it lives.
+    QCOMPARE(pInkJectPrinter, w);
+}
+
+void TstInkJetPrinter::startUpOnlyExistingPages()
+{
+    // Access word 0, text mode: the main screen alone of the pages built in so far; the log
+    // page exists but waits for its access bit.
+    WindowRig rig([](SysParaRecord &r) { r.editMode = 0; });
+    QCOMPARE(rig.tabTitles(), QStringList{Main});
+    QVERIFY(rig.w->logInfo());
+    QCOMPARE(rig.w->logInfo()->objectName(), QString("tabLogInfo"));
+    QCOMPARE(rig.w->indexOf(rig.w->logInfo()), -1);
+    QCOMPARE(rig.w->logInfo()->parentWidget() != nullptr, true);   // lives on, hidden
+}
+
+void TstInkJetPrinter::authTabs_data()
+{
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<bool>("standIns");
+    QTest::addColumn<QStringList>("titles");
+
+    const QString sys = "系统设置", mgr = "系统管理", other = "其他信息", log = "日志信息", net = "网络管理";
+    QTest::newRow("0") << QList<int>{0} << true << QStringList{Main};
+    QTest::newRow("log page, real") << QList<int>{0x4} << false << QStringList{Main, log};
+    QTest::newRow("0x3000F all five in order") << QList<int>{0x3000F} << true
+                                             << QStringList{Main, sys, mgr, other, log, net};
+    QTest::newRow("bits 0,2 then 1,3") << QList<int>{0x5, 0xA} << true << QStringList{Main, mgr, other};
+    QTest::newRow("same word twice") << QList<int>{0x4, 0x4} << true << QStringList{Main, log};
+    QTest::newRow("granted later goes last") << QList<int>{0x10000, 0x10004} << true << QStringList{Main, net, log};
+    QTest::newRow("back to 0") << QList<int>{0x3000F, 0} << true << QStringList{Main};
+    QTest::newRow("bit 17 has no tab") << QList<int>{0x20000} << true << QStringList{Main};
+}
+
+void TstInkJetPrinter::authTabs()
+{
+    QFETCH(QList<int>, words);
+    QFETCH(bool, standIns);
+    QFETCH(QStringList, titles);
+
+    WindowRig rig([](SysParaRecord &r) { r.editMode = 0; });
+    if (standIns)
+        rig.addStandInPages();
+    QWidget *const logPage = rig.w->form->pages[Ui_InkJetPrinter::LogInfoPage];
+    for (int word : words)
+        rig.w->onAuthChanged(word);
+    QCOMPARE(rig.tabTitles(), titles);
+    // Pages removed again are hidden, not destroyed.
+    QVERIFY(logPage == rig.w->logInfo());
+}
+
+void TstInkJetPrinter::editModeTab_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("picEditShown");
+    QTest::addColumn<bool>("unchanged");
+
+    QTest::newRow("text") << 0 << false << false;
+    QTest::newRow("dot picture") << 1 << true << false;
+    QTest::newRow("scene") << 2 << false << false;
+    QTest::newRow("unknown 3 leaves the bar") << 3 << false << true;
+}
+
+void TstInkJetPrinter::editModeTab()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, picEditShown);
+    QFETCH(bool, unchanged);
+
+    WindowRig rig;
+    rig.addStandInPages();
+    QWidget *picEdit = rig.w->form->pages[Ui_InkJetPrinter::PicEditPage];
+    rig.w->onAuthChanged(0x4);
+    // Start from a bar with the dot-picture editor at its end, so a move shows.
+    rig.w->addTab(picEdit, "x");
+    const QStringList before = rig.tabTitles();
+
+    rig.para().editMode = mode;
+    rig.main.calls.clear();
+    rig.w->onchangeEditMode(99);
+    QCOMPARE(rig.main.calls, QStringList{QString("changeEditMode(%1)").arg(mode)});
+    if (unchanged) {
+        QCOMPARE(rig.tabTitles(), before);
+    } else if (picEditShown) {
+        QCOMPARE(rig.w->indexOf(picEdit), 1);
+        QCOMPARE(rig.tabTitles(), (QStringList{Main, "信息编辑", "日志信息"}));
+    } else {
+        QCOMPARE(rig.w->indexOf(picEdit), -1);
+    }
+}
+
+void TstInkJetPrinter::changeTabInTextMode()
+{
+    WindowRig rig([](SysParaRecord &r) { r.editMode = 0; });
+    rig.w->onAuthChanged(0x4);
+    rig.w->setCurrentIndex(1);
+    rig.w->onChangeTab("/home/dov/doc/a.txt");
+    QCOMPARE(rig.w->currentIndex(), 1);
+
+    rig.addStandInPages();
+    rig.para().editMode = 1;
+    rig.w->onchangeEditMode(0);
+    rig.w->onChangeTab("/home/dov/doc/a.txt");
+    QCOMPARE(rig.w->currentWidget(), rig.w->form->pages[Ui_InkJetPrinter::PicEditPage]);
+}
+
+void TstInkJetPrinter::closeAndResizeRefused()
+{
+    WindowRig rig;
+    QCloseEvent close;
+    close.accept();
+    QCoreApplication::sendEvent(rig.w, &close);
+    QVERIFY(!close.isAccepted());
+
+    QResizeEvent resize(QSize(1024, 768), QSize(800, 600));
+    resize.accept();
+    QCoreApplication::sendEvent(rig.w, &resize);
+    QVERIFY(!resize.isAccepted());
+}
+
+void TstInkJetPrinter::showMessageLogsFirstAndEvery30th()
+{
+    WindowRig rig;
+    rig.dev->alarmLevel = 0;
+    for (int i = 0; i < 31; ++i)
+        rig.w->showMessage("压力过高");
+    QCOMPARE(rig.main.statusLines.count("压力过高"), 31);
+    QCOMPARE(WindowRig::logCount("压力过高"), 2);   // calls 1 and 31
+    QCOMPARE(rig.dev->alarmLevel, 2);
+
+    rig.w->logCnt = 0;   // the pressure-fault reset
+    rig.w->showMessage("压力过高");
+    QCOMPARE(WindowRig::logCount("压力过高"), 3);
+}
+
+void TstInkJetPrinter::powerSource_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("timed");
+    QTest::newRow("timer") << 2 << 1;
+    QTest::newRow("no answer") << 0 << 0;
+    QTest::newRow("other") << 1 << 0;
+}
+
+void TstInkJetPrinter::powerSource()
+{
+    QFETCH(int, answer);
+    QFETCH(int, timed);
+    WindowRig rig;
+    const int before = WindowRig::logCount("定时开机");
+    rig.w->applyPowerSource(answer);
+    QCOMPARE(rig.status().timedPowerOn, timed);
+    QCOMPARE(rig.w->loop.powerSource, timed ? 2 : 1);
+    QCOMPARE(WindowRig::logCount("定时开机") - before, timed);
+    if (timed)
+        QCOMPARE(rig.w->loop.timedRunCountdown, 18);
+}
+
+void TstInkJetPrinter::dacScale_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("after");
+    QTest::newRow("39") << 39 << 100;
+    QTest::newRow("40") << 40 << 40;
+    QTest::newRow("150") << 150 << 150;
+    QTest::newRow("151") << 151 << 100;
+}
+
+void TstInkJetPrinter::dacScale()
+{
+    QFETCH(int, stored);
+    QFETCH(int, after);
+    WindowRig rig([stored](SysParaRecord &r) { r.dacScaled = quint16(stored); });
+    QCOMPARE(int(rig.para().dacScaled), after);
+}
+
+void TstInkJetPrinter::modbusFileName_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("folders cut") << QByteArray("/home/dov/doc/LOT12.txt") << QByteArray("LOT12.txt");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    // A full field without a NUL: the name keeps 99 characters and a NUL.
+    QTest::newRow("100 characters") << QByteArray(100, 'a') << QByteArray(99, 'a');
+}
+
+void TstInkJetPrinter::modbusFileName()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, name);
+    WindowRig rig([path](SysParaRecord &r) {
+        std::memcpy(r.lastMessagePath, path.constData(), size_t(qMin<int>(path.size(), 100)));
+        r.startCounter1 = 0;
+        r.startCounter2 = 0;
+    });
+    const ModbusPrintParas &h = rig.sp->modbusParas;
+    QCOMPARE(h.bytes(56, 100), name + QByteArray(100 - name.size(), '\0'));
+    QCOMPARE(int(h.get(106)), 0);
+    QCOMPARE(int(rig.sp->modbusStatus.get(86)), 1);
+}
+
+void TstInkJetPrinter::virtualTimeDrivesTheTick()
+{
+    // The start-up wait and the control tick run on the clock service: one minute of
+    // virtual time completes the self-check without waiting.
+    ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root;
+    RecordingMainScreen main;
+    auto *w = new InkJetPrinter(nullptr, &main);
+    w->sysPara->para.gearPumpFlags = 0;
+    QCOMPARE(ClockService::instance().elapsedMs(), qint64(3000));
+    QCOMPARE(int(w->sysPara->status.selfCheckDone), 0);
+    ClockService::instance().advance(60000 + 20);
+    QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);
+    SysPara *sp = w->sysPara;
+    delete w;
+    delete sp->devOp;
+    delete sp;
+    ClockService::instance().setReal();
+}
+
+QTEST_MAIN(TstInkJetPrinter)
+#include "tst_inkjetprinter.moc"
