@@ -5,7 +5,7 @@
 #include "core/RunStatusLog.h"
 #include "editors/FileTransfer.h"
 #include "editors/MyFileDialog.h"
-#include "editors/UsbStick.h"
+#include "platform/UsbStick.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"

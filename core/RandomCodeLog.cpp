@@ -2,6 +2,7 @@
 
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
+#include "platform/UsbStick.h"
 
 #include <QDebug>
 #include <QDir>
@@ -77,26 +78,13 @@ void RandomCodeLog::collect(int count, int digits, quint8 &exportCount)
     }
 }
 
-bool RandomCodeLog::stickMounted()
-{
-    QFile mounts(PanelPaths::resolve("/proc/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 1 && fields.at(1) == "/udisk")
-            return true;
-    }
-    return false;
-}
-
 RandomCodeLog::Export RandomCodeLog::exportLogs(char force, quint8 &exportCount)
 {
     const QString log = logPath();
     const bool due = exportCount >= exportDueCount || force != 0 || QFileInfo(log).size() > setAsideBytes;
     if (!due)
         return Export::NotDue;
-    if (!stickMounted()) {
+    if (!UsbStick::isMounted()) {
         qWarning() << "random codes: no USB stick at /udisk, nothing exported";
         return Export::NoStick;
     }

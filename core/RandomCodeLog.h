@@ -29,8 +29,6 @@ public:
 
     // What the operator is told after an export.
     static QString exportMessage(Export result);
-    // A USB stick is mounted at /udisk (by the panel's mount table).
-    static bool stickMounted();
     // The log text for a block of codes: per code its last `digits` nibbles as characters
     // 0x30 + nibble, then a blank.
     static QByteArray codesText(const QByteArray &codes, int digits);

@@ -3,7 +3,7 @@
 
 #include "editors/DocFolderView.h"
 #include "editors/FileTransfer.h"
-#include "editors/UsbStick.h"
+#include "platform/UsbStick.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 

@@ -2,7 +2,7 @@
 #include "ui_DialogSaveFile.h"
 
 #include "editors/DocFolderView.h"
-#include "editors/UsbStick.h"
+#include "platform/UsbStick.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 

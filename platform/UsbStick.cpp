@@ -1,4 +1,4 @@
-#include "editors/UsbStick.h"
+#include "platform/UsbStick.h"
 
 #include "platform/PanelPaths.h"
 
