@@ -4,15 +4,17 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
 bash "$here/scripts/build.sh"
-cd "${BUILD_DIR:-$here/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
-# The Modbus slave again under AddressSanitizer.
+
+# The Modbus slave's peer tests once more, built with AddressSanitizer.
 if ls "$here"/tests/peers/tst_modbus*.cpp >/dev/null 2>&1; then
   asan="$here/build-asan"
-  BUILD_DIR="$asan" BUILD_TYPE=Debug CMAKE_EXTRA="-DTARVEL_ASAN=ON" cmake -S "$here" -B "$asan" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug -DTARVEL_ASAN=ON >/dev/null
+  cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVEL_ASAN=ON >/dev/null
   targets=$(cd "$here/tests/peers" && ls tst_modbus*.cpp | sed 's/\.cpp$//; s/^/peers_/')
   cmake --build "$asan" --parallel "$(nproc)" --target $targets
   (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-     ctest --output-on-failure --timeout 300 -R 'peers/tst_modbus')
+     ctest --output-on-failure --timeout 300 --parallel 4 -R 'peers/tst_modbus')
 fi
+
+# Every test.
+cd "${BUILD_DIR:-$here/build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
