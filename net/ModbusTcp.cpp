@@ -1,5 +1,6 @@
 #include "net/ModbusTcp.h"
 
+#include "core/SysPara.h"
 #include "net/modbus/mb.h"
 #include "net/modbus/port/port.h"
 #include "platform/PanelPaths.h"
@@ -36,8 +37,6 @@ enum : int {
     RegLineSpace = 135,
     RegCounterReset = 136,
 };
-
-const char *const DocFolder = "/home/dov/doc/";
 
 } // namespace
 
@@ -206,7 +205,7 @@ void ModbusTcp::processCommands(int address)
         const QString fileName = QString::fromUtf8(name);
         if (fileName.isEmpty() || fileName.contains('/') || fileName == "." || fileName == "..")
             break;
-        const QString path = QString::fromLatin1(DocFolder) + fileName;
+        const QString path = QString::fromLatin1(SysPara::DocFolder) + fileName;
         if (QFileInfo(PanelPaths::resolve(path)).isFile())
             emit openFile(path, false);
         break;

@@ -31,6 +31,15 @@ uint8_t *ucMBFrame = nullptr;
 uint16_t usLength = 0;
 uint8_t ucRcvAddress = 0;
 
+void vMBClearFrameFunctions()
+{
+    pvMBFrameStartCur = nullptr;
+    pvMBFrameStopCur = nullptr;
+    peMBFrameReceiveCur = nullptr;
+    peMBFrameSendCur = nullptr;
+    pvMBFrameCloseCur = nullptr;
+}
+
 } // namespace
 
 eMBErrorCode eMBTCPInit(uint16_t ucTCPPort)
@@ -54,13 +63,8 @@ eMBErrorCode eMBTCPInit(uint16_t ucTCPPort)
     }
     // Disabled whether the port opened or not; only a working port can be enabled.
     eMBState = STATE_DISABLED;
-    if (eStatus != MB_ENOERR) {
-        pvMBFrameStartCur = nullptr;
-        pvMBFrameStopCur = nullptr;
-        peMBFrameReceiveCur = nullptr;
-        peMBFrameSendCur = nullptr;
-        pvMBFrameCloseCur = nullptr;
-    }
+    if (eStatus != MB_ENOERR)
+        vMBClearFrameFunctions();
     return eStatus;
 }
 
@@ -91,11 +95,7 @@ eMBErrorCode eMBClose(void)
         return MB_EILLSTATE;
     if (pvMBFrameCloseCur != nullptr)
         pvMBFrameCloseCur();
-    pvMBFrameStartCur = nullptr;
-    pvMBFrameStopCur = nullptr;
-    peMBFrameReceiveCur = nullptr;
-    peMBFrameSendCur = nullptr;
-    pvMBFrameCloseCur = nullptr;
+    vMBClearFrameFunctions();
     // The port is gone: a later service may initialise the stack again.
     eMBState = STATE_NOT_INITIALIZED;
     return MB_ENOERR;

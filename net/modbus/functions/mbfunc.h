@@ -20,6 +20,10 @@ eMBException eMBFuncReadWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t
 eMBException eMBFuncReadInputRegister(uint8_t *pucFrame, uint16_t *usLen);
 eMBException eMBFuncReportSlaveID(uint8_t *pucFrame, uint16_t *usLen);
 
+// Reads of 0x03 and 0x04: PDU of exactly 5 bytes, quantity 1..125, reply built in place.
+typedef eMBErrorCode (*pxMBReadCB)(uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs);
+eMBException prveMBFuncReadRegisters(uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead);
+
 // Callback error code -> exception code.
 eMBException prveMBError2Exception(eMBErrorCode eErrorCode);
 

@@ -13,3 +13,26 @@ eMBException prveMBError2Exception(eMBErrorCode eErrorCode)
         return MB_EX_SLAVE_DEVICE_FAIL;
     }
 }
+
+#define MB_PDU_FUNC_READ_ADDR_OFF 1
+#define MB_PDU_FUNC_READ_REGCNT_OFF 3
+#define MB_PDU_FUNC_READ_SIZE 5
+#define MB_PDU_FUNC_READ_REGCNT_MAX 125
+
+eMBException prveMBFuncReadRegisters(uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead)
+{
+    if (*usLen != MB_PDU_FUNC_READ_SIZE)
+        return MB_EX_ILLEGAL_DATA_VALUE;
+    const uint16_t usRegAddress = static_cast<uint16_t>(usMBField(pucFrame, MB_PDU_FUNC_READ_ADDR_OFF) + 1);
+    const uint16_t usRegCount = usMBField(pucFrame, MB_PDU_FUNC_READ_REGCNT_OFF);
+    if (usRegCount < 1 || usRegCount > MB_PDU_FUNC_READ_REGCNT_MAX)
+        return MB_EX_ILLEGAL_DATA_VALUE;
+
+    // Function code stays; byte count, then the register bytes.
+    const eMBErrorCode eRegStatus = pxRead(&pucFrame[2], usRegAddress, usRegCount);
+    if (eRegStatus != MB_ENOERR)
+        return prveMBError2Exception(eRegStatus);
+    pucFrame[1] = static_cast<uint8_t>(usRegCount * 2);
+    *usLen = static_cast<uint16_t>(2 + usRegCount * 2);
+    return MB_EX_NONE;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class ModbusTcp;
+class QWidget;
+class SysPara;
+
+// What the top-level window puts into and takes out of the Modbus register blocks, and
+// what it does with a message file that the file-transfer service received.
+//
+// The window owns one, calls presetModbusBlocks() before it creates the Modbus service and
+// setModbus() after; its control loop calls, on every 5th tick (50 ms):
+//     if (exchange->acknowledgeCode()) mainWindow->UpdateDateTimeQRCode(now "hh:mm");
+//     if (modbus->getModbusStatus() == 1) exchange->refreshModbusStatus();
+// ModbusTcp::writeCalendar() goes (queued) to onModbusWriteCalendar(), and the port-5001
+// service's fileRecieved(QString) to recievedFile2Save(QString). GUI thread only.
+class RemoteExchange : public QObject {
+    Q_OBJECT
+public:
+    explicit RemoteExchange(SysPara *sysPara, QWidget *window = nullptr, QObject *parent = nullptr);
+
+    void setModbus(ModbusTcp *service) { m_modbus = service; }
+    // Machine values held outside the store: the main screen's print state (1 printing,
+    // 2 paused, 3 stopped) and the red-alarm flag of the alarm watch.
+    void setPrintStateSource(std::function<int()> source) { m_printState = std::move(source); }
+    void setRedAlarmSource(std::function<int()> source) { m_redAlarm = std::move(source); }
+
+    // Start-up state of the blocks: holding registers cleared, 56..105 the current message's
+    // file name, input register 86 set to 1.
+    void presetModbusBlocks();
+    // Print acknowledge: when the product count moved (or the code update flagged a repeated
+    // content), input register 1 takes holding register 0 and input register 0 becomes 1.
+    // True when it acknowledged.
+    bool acknowledgeCode();
+    // Input registers 2..85 from the machine state.
+    void refreshModbusStatus();
+
+    // Current message's file name as the blocks carry it.
+    QString messageFileName() const;
+
+public slots:
+    void onModbusWriteCalendar();
+    void recievedFile2Save(QString fileName);
+
+signals:
+    void updataPara2UI();
+    void openFile(const QString &path, bool insert);
+
+private:
+    int modbusStatus() const;
+
+    SysPara *m_sysPara;
+    QWidget *m_window;
+    ModbusTcp *m_modbus = nullptr;
+    std::function<int()> m_printState;
+    std::function<int()> m_redAlarm;
+    quint32 m_lastProductCount = 0;
+};
