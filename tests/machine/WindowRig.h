@@ -43,7 +43,18 @@ struct RecordingMainScreen : MainScreenLink {
     int reclaimTankTestStep() const override { return testStep; }
     void setReclaimTankTestStep(int s) override { testStep = s; }
 
+    void alterDataPrint(unsigned char half) override { calls << QString("alterDataPrint(%1)").arg(half); }
+
     int count(const QString &call) const { return int(calls.count(call)); }
+    // Status lines without those of one text (the tank ends repeat theirs every 100 ms).
+    QStringList statusLinesBut(const QString &text) const
+    {
+        QStringList out;
+        for (const QString &l : statusLines)
+            if (l != text)
+                out << l;
+        return out;
+    }
 
     QWidget *widget;   // goes to the window as tab 0
     QStringList calls;

@@ -1,0 +1,452 @@
+// The 10 ms control loop on the simulated panel: derived ticks, self-check, FPGA link watch,
+// gear-pump start, Modbus copy, leak watch, reclaim-tank test and timed power-off.
+
+#include "WindowRig.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+// Which of the output lines and the ink-valve PWM were requested, in order, from journal
+// entry "from" on.
+QStringList actuatorRequests(const SimPanel *sim, int from)
+{
+    QStringList out;
+    const QList<SimPanel::Entry> j = sim->journal();
+    for (int i = from; i < j.size(); ++i) {
+        const SimPanel::Entry &e = j[i];
+        if (e.kind != SimPanel::Entry::Request)
+            continue;
+        if (e.device == SimPanel::OutputDevice)
+            out << QString("out%1=%2").arg(e.arg).arg(e.request);
+        else if (e.device == "/dev/am335x_ink_pwm")
+            out << QString("inkPwm=%1").arg(e.request);
+    }
+    return out;
+}
+
+} // namespace
+
+class TstControlLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void firstTick();
+    void tickChain();
+    void hundredSecondDutyAndTimedRun_data();
+    void hundredSecondDutyAndTimedRun();
+    void selfCheck_data();
+    void selfCheck();
+    void selfCheckSkipsBadLink();
+    void inkMissingInGearPumpMode();
+    void gearPumpStart();
+    void linkCode_data();
+    void linkCode();
+    void linkEpisodes_data();
+    void linkEpisodes();
+    void linkLossActuatorOrder();
+    void modbusCopyEvery50ms();
+    void leakWatch_data();
+    void leakWatch();
+    void reclaimTankTest();
+    void midnightPowerOffOnce();
+    void alternateHalf();
+    void buildLabel_data();
+    void buildLabel();
+};
+
+void TstControlLoop::firstTick()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 1; });
+    rig.para().startCounter1 = 3;
+    rig.sim->clearJournal();
+    rig.tick();
+    QCOMPARE(rig.w->loop.tick10Count, 1);
+    QCOMPARE(rig.main.checkStatusFlags, QList<int>{0});       // no slow tick
+    QVERIFY(rig.sim->writes(DevOp::RegGearPump).isEmpty());   // no start check
+    QVERIFY(!rig.main.calls.contains("qrTime(10:00)"));       // no 50 ms duty
+    QCOMPARE(int(rig.para().startCounter1), 0);               // started cleanly
+}
+
+void TstControlLoop::tickChain()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.status().reclaimTankOpen = 1;
+    const qint64 runTime = rig.para().runTime;
+    rig.tick(200);   // 2 s
+    // Slow ticks on calls 30, 60, 90, 100, 130 ...: 300, 300, 300 and 100 ms apart.
+    QList<int> slow;
+    for (int i = 0; i < rig.main.checkStatusFlags.size(); ++i)
+        if (rig.main.checkStatusFlags[i])
+            slow << i + 1;
+    QCOMPARE(slow.mid(0, 8), (QList<int>{30, 60, 90, 100, 130, 160, 190, 200}));
+    QCOMPARE(slow.size(), 8);
+    // The 1 s duties ran twice, the 10 s tick not yet.
+    QCOMPARE(rig.para().runTime, runTime + 2);
+    QCOMPARE(rig.w->loop.secondCount, 2);
+    QCOMPARE(rig.w->loop.tenSecondCount, 0);
+
+    rig.tick(800);   // 10 s
+    QCOMPARE(rig.w->loop.secondCount, 0);
+    QCOMPARE(rig.w->loop.tenSecondCount, 1);
+    QVERIFY(rig.w->loop.delay3s);
+    QCOMPARE(rig.para().runTime, runTime + 10);
+}
+
+void TstControlLoop::hundredSecondDutyAndTimedRun_data()
+{
+    QTest::addColumn<int>("printState");
+    QTest::addColumn<int>("countdown");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("powerOff");
+    QTest::newRow("idle counts down") << 3 << 18 << 17 << false;
+    QTest::newRow("printing extends the run") << 1 << 18 << 18 << false;
+    QTest::newRow("paused counts") << 2 << 2 << 1 << false;
+    QTest::newRow("last period powers off") << 3 << 1 << 0 << true;
+}
+
+void TstControlLoop::hundredSecondDutyAndTimedRun()
+{
+    QFETCH(int, printState);
+    QFETCH(int, countdown);
+    QFETCH(int, after);
+    QFETCH(bool, powerOff);
+
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.w->applyPowerSource(2);
+    rig.w->loop.timedRunCountdown = countdown;
+    rig.main.printState = printState;
+    rig.tick(9999);
+    QCOMPARE(rig.w->loop.timedRunCountdown, countdown);
+    rig.tick();   // 100 s
+    QCOMPARE(rig.w->loop.tenSecondCount, 0);
+    QCOMPARE(rig.w->loop.timedRunCountdown, after);
+    QCOMPARE(rig.main.count("powerOff(0)"), powerOff ? 1 : 0);
+    QCOMPARE(WindowRig::logCount("定时开机循环完成，准备关机"), powerOff ? 1 : 0);
+    QCOMPARE(rig.main.statusLines.contains("准备关机"), powerOff);
+}
+
+void TstControlLoop::selfCheck_data()
+{
+    QTest::addColumn<bool>("tankTest");
+    QTest::newRow("plain") << false;
+    QTest::newRow("reclaim-tank test option") << true;
+}
+
+void TstControlLoop::selfCheck()
+{
+    QFETCH(bool, tankTest);
+    WindowRig rig([tankTest](SysParaRecord &r) {
+        r.gearPumpFlags = 0;
+        r.powerOnCount = 41;
+        r.miscBits = tankTest ? 0x08 : 0;
+    });
+    rig.main.calls.clear();
+    rig.tick();
+    QVERIFY(WindowRig::runStatusLog().contains("开始自检,请等待60秒..............."));
+    QVERIFY(rig.main.calls.contains("enablePrintButton(0)"));
+    QVERIFY(rig.main.calls.contains("enableReclaimCtrlButton(0)"));
+    QCOMPARE(rig.para().powerOnCount, 41u + 1);
+    const QByteArray saved = rig.root.readFile(SysPara::SysParaFile);
+    QCOMPARE(qFromLittleEndian<quint32>(saved.constData() + 1016), 42u);
+
+    rig.tick(5998);
+    QCOMPARE(int(rig.status().selfCheckDone), 0);
+    rig.tick();   // 6000th good call
+    QCOMPARE(int(rig.status().selfCheckDone), 1);
+    QVERIFY(WindowRig::runStatusLog().contains("自检完成!!!"));
+
+    // The status line counted down 60 ... 1, then the end.
+    QStringList expected;
+    for (int s = 60; s >= 1; --s)
+        expected << QString("开始自检,请等待%1秒...............").arg(s);
+    expected << "自检完成!!!";
+    QCOMPARE(rig.main.statusLinesBut("回收槽到头"), expected);
+    QCOMPARE(rig.main.calls.filter("enableReclaimCtrlButton").last(), QString("enableReclaimCtrlButton(1)"));
+    // Ink control byte with the self-check bit (2).
+    QCOMPARE(rig.sim->writes(DevOp::RegPumpValve).last().data, QByteArray(1, '\x02'));
+    QCOMPARE(rig.main.testStep, tankTest ? 1 : 0);
+
+    rig.tick(1000);
+    QCOMPARE(rig.main.statusLinesBut("回收槽到头").size(), expected.size());
+}
+
+void TstControlLoop::selfCheckSkipsBadLink()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.tick(100);
+    QCOMPARE(rig.w->loop.selfCheckTicks, 100);
+    rig.setLink(false);
+    rig.tick(3);
+    rig.setLink(true);
+    rig.tick(1);   // first good call after a bad one: not counted
+    QCOMPARE(rig.w->loop.selfCheckTicks, 100);
+    rig.tick(1);
+    QCOMPARE(rig.w->loop.selfCheckTicks, 101);
+}
+
+void TstControlLoop::inkMissingInGearPumpMode()
+{
+    // Ink low blocks the gear-pump start: after 3 s the status line reports it on every call,
+    // the log once; the self-check does not start.
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 1; });
+    rig.sim->setFaultBits(0x10);
+    rig.tick(299);
+    QCOMPARE(rig.main.statusLines.count("缺少墨水,喷码机不能正常工作!"), 0);
+    rig.tick(1);
+    QCOMPARE(rig.main.statusLines.count("缺少墨水,喷码机不能正常工作!"), 1);
+    rig.tick(50);
+    QCOMPARE(rig.main.statusLines.count("缺少墨水,喷码机不能正常工作!"), 51);
+    QCOMPARE(WindowRig::logCount("缺少墨水,喷码机不能正常工作!"), 1);
+    QCOMPARE(rig.w->loop.selfCheckTicks, 0);
+    QVERIFY(rig.sim->writes(DevOp::RegGearPump).isEmpty());
+}
+
+void TstControlLoop::gearPumpStart()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 1; });
+    rig.sim->clearJournal();
+    rig.tick(2);
+    QVERIFY(rig.sim->writes(DevOp::RegGearPump).isEmpty());
+    rig.tick(1);   // tick10Count 3
+    QCOMPARE(rig.sim->writes(DevOp::RegGearPump).size(), 1);
+    QCOMPARE(rig.sim->writes(DevOp::RegGearPump).last().data, le16(150));
+    QCOMPARE(int(rig.para().gearPumpValue), 150);
+    rig.tick(7);   // calls 6, 9, 10: four a 100 ms
+    QCOMPARE(rig.sim->writes(DevOp::RegGearPump).size(), 4);
+
+    // Counts as running at the third 1 s tick after the first command; no more commands.
+    rig.tick(289);
+    QVERIFY(!rig.w->loop.gearPumpRunFlag);
+    rig.tick(1);   // call 300
+    QVERIFY(rig.w->loop.gearPumpRunFlag);
+    QVERIFY(rig.w->loop.ControledSwitchFlag);
+    const int sent = int(rig.sim->writes(DevOp::RegGearPump).size());
+    rig.tick(100);
+    QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), sent);
+    // The self-check then runs.
+    QVERIFY(rig.w->loop.selfCheckTicks > 0);
+}
+
+void TstControlLoop::linkCode_data()
+{
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<char>("code");
+    QTest::addColumn<bool>("bad");
+    QTest::newRow("X before load") << 0 << 'X' << false;
+    QTest::newRow("s before load") << 0 << 's' << true;
+    QTest::newRow("s after load") << 1 << 's' << false;
+    QTest::newRow("X after load") << 1 << 'X' << true;
+    QTest::newRow("0 after load") << 1 << '\0' << true;
+}
+
+void TstControlLoop::linkCode()
+{
+    QFETCH(int, loaded);
+    QFETCH(char, code);
+    QFETCH(bool, bad);
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.status().printParaLoaded = quint8(loaded);
+    rig.sim->setReadOverride(16, QByteArray(1, code));
+    rig.tick();
+    QCOMPARE(int(rig.status().fpgaLinkLost), bad ? 1 : 0);
+    QCOMPARE(rig.w->loop.linkBadLastTick, bad);
+}
+
+void TstControlLoop::linkEpisodes_data()
+{
+    QTest::addColumn<QString>("pattern");   // one character per call: B bad, G good
+    QTest::addColumn<int>("losses");        // loss declarations (actuators off)
+    QTest::addColumn<int>("restored");
+
+    QTest::newRow("ten bad calls only count") << QString(10, 'B') + "GG" << 0 << 1;
+    QTest::newRow("eleventh bad call declares") << QString(11, 'B') << 1 << 0;
+    QTest::newRow("long loss declares once") << QString(300, 'B') << 1 << 0;
+    // Short glitches never add up: the counter belongs to its episode.
+    QTest::newRow("twelve short episodes") << (QString(5, 'B') + "GG").repeated(12) << 0 << 12;
+    QTest::newRow("every long episode declares") << (QString(11, 'B') + "GG").repeated(3) << 3 << 3;
+    // One good call between bad ones ends the episode but restores nothing.
+    QTest::newRow("one good call") << QString(6, 'B') + "G" + QString(6, 'B') << 0 << 0;
+    QTest::newRow("one bad call between good ones") << "GGBGG" << 0 << 1;
+}
+
+void TstControlLoop::linkEpisodes()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, losses);
+    QFETCH(int, restored);
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.status().fpgaVersion = 0x1234;
+    const int heaterBefore = int(rig.sim->journalFor(SimPanel::OutputDevice).size());
+    for (QChar c : pattern) {
+        rig.setLink(c == 'G');
+        rig.tick();
+    }
+    QCOMPARE(WindowRig::logCount("与FPGA失去通信!!!"), losses);
+    QCOMPARE(WindowRig::logCount("与FPGA通信恢复正常"), restored);
+    QCOMPARE(int(rig.status().fpgaVersion), losses ? 0 : 0x1234);
+    if (!losses)   // nothing was switched
+        QCOMPARE(int(rig.sim->journalFor(SimPanel::OutputDevice).size()), heaterBefore);
+}
+
+void TstControlLoop::linkLossActuatorOrder()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.setLink(false);
+    rig.tick(10);
+    const int from = int(rig.sim->journal().size());
+    rig.tick();
+    // Compressor, cycle valve, ink valve, its PWM, main ink pump, mix valve, (viscosity pump:
+    // its PWM is not open), release valve, heater; inverted lines are off at level 1.
+    QCOMPARE(actuatorRequests(rig.sim, from),
+             (QStringList{"out1=1", "out5=0", "out4=0", "inkPwm=0", "out3=1", "out6=0", "out7=0", "out11=1"}));
+    QCOMPARE(int(rig.status().fpgaLinkLost), 1);
+    QVERIFY(!rig.dev->isHearterEnable());
+    QVERIFY(!rig.dev->isCompressPumpOpen());
+}
+
+void TstControlLoop::modbusCopyEvery50ms()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    rig.tick(5);   // first 50 ms duty: the count is 0 as last seen, nothing to do
+    rig.sp->modbusParas.set(0, 1234);
+    rig.sp->modbusStatus.set(0, 0);
+    rig.sim->setReadOverride(36, QByteArray("\x07\0\0\0", 4));   // product count 7
+    rig.tick(4);   // tick10Count 9
+    QCOMPARE(int(rig.sp->modbusStatus.get(1)), 0);
+    rig.tick(1);   // tick10Count 0
+    QCOMPARE(int(rig.sp->modbusStatus.get(1)), 1234);
+    QCOMPARE(int(rig.sp->modbusStatus.get(0)), 1);
+    QCOMPARE(rig.main.count("qrTime(10:00)"), 1);
+
+    // Same count: only a refresh request copies again.
+    rig.sp->modbusParas.set(0, 99);
+    rig.tick(5);
+    QCOMPARE(int(rig.sp->modbusStatus.get(1)), 1234);
+    rig.status().remoteCodeAck = 1;
+    rig.tick(5);
+    QCOMPARE(int(rig.sp->modbusStatus.get(1)), 99);
+    QCOMPARE(int(rig.status().remoteCodeAck), 0);
+}
+
+void TstControlLoop::leakWatch_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("exactly 1.5 does not count") << 1.5 << false;
+    QTest::newRow("above 1.5 stops the pump") << 1.6 << true;
+}
+
+void TstControlLoop::leakWatch()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, stops);
+    WindowRig rig([](SysParaRecord &r) {
+        r.gearPumpFlags = 1;
+        r.pressureSetpoint = 520;
+    });
+    rig.status().selfCheckDone = 1;
+    rig.w->loop.gearPumpRunFlag = true;
+    rig.w->inkLineOn = true;
+    rig.sim->setFaultBits(0x80);
+    rig.sim->setReadOverride(12, le16(529));   // set-point + 9 is in band
+    rig.w->u = 2.0f;
+    rig.tick(500);
+    QVERIFY(rig.w->loop.gearPumpRunNormalFlag);
+    QCOMPARE(rig.w->loop.gearPumpRunNormalValue, 2.0f);
+
+    rig.w->u = float(2.0 * factor);
+    rig.tick(300);
+    QCOMPARE(int(rig.status().leakStop), stops ? 1 : 0);
+    QCOMPARE(rig.main.statusLines.contains("压力泄漏或压力传感器故障!"), stops);
+    QCOMPARE(WindowRig::logCount("运行中压力泄漏，停齿轮泵!"), stops ? 1 : 0);
+}
+
+void TstControlLoop::reclaimTankTest()
+{
+    WindowRig rig([](SysParaRecord &r) {
+        r.gearPumpFlags = 0;
+        r.miscBits = 0x08;
+    });
+    rig.status().selfCheckDone = 1;
+    rig.main.testStep = 1;
+    rig.tick(3100);   // 31 s
+    QCOMPARE(rig.main.testStep, 2);
+
+    // With a gear pump that stands, the test ends, closing the tank on an odd step.
+    rig.para().gearPumpFlags = 1;
+    rig.main.testStep = 3;
+    rig.main.calls.clear();
+    rig.tick();
+    QCOMPARE(rig.main.testStep, 0);
+    QCOMPARE(rig.main.count("reclaimTankClose"), 1);
+}
+
+void TstControlLoop::midnightPowerOffOnce()
+{
+    WindowRig rig(
+        [](SysParaRecord &r) {
+            r.gearPumpFlags = 0;
+            r.miscBits = 0x08;
+        },
+        QDateTime(QDate(2024, 3, 5), QTime(23, 59, 50)));
+    // Start-up took 3 s: 23:59:53. Run past 00:00:05.
+    rig.tick(1300);
+    QCOMPARE(rig.main.count("powerOff(0)"), 1);
+    QCOMPARE(WindowRig::logCount("测试时间结束，准备关机"), 1);
+    QCOMPARE(rig.main.statusLines.count("测试时间结束，准备关机"), 1);
+}
+
+void TstControlLoop::alternateHalf()
+{
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; r.alterHalf = 2; });
+    rig.tick();
+    QCOMPARE(rig.para().alterHalf, 0);   // alternate mode off
+
+    rig.para().printParaRegs.alterPrintEnable = 1;
+    rig.sim->setReadOverride(67, QByteArray(1, '\x02'));
+    rig.main.calls.clear();
+    rig.tick(3);
+    QCOMPARE(rig.para().alterHalf, 2);
+    QCOMPARE(rig.main.calls.filter("alterDataPrint").join(','), QString("alterDataPrint(2)"));
+}
+
+void TstControlLoop::buildLabel_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("smallBuffer");
+    QTest::addColumn<int>("fastMode");
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("66") << 66 << 0 << 0 << QByteArray("\x18\x02\x1b") << " Kv16_(24-2-27)";
+    QTest::newRow("73 no date") << 73 << 0 << 0 << QByteArray("\x18\xff\x1b") << " Kv23_";
+    QTest::newRow("72") << 72 << 0 << 0 << QByteArray("\x01\x01\x01") << " Kv22_(1-1-1)";
+    QTest::newRow("other model") << 80 << 0 << 0 << QByteArray("\xff\xff\xff") << " Kv80_";
+    QTest::newRow("small buffer, fast") << 72 << 1 << 1 << QByteArray("\xff\x01\x01") << " Kv16_";
+    QTest::newRow("small buffer") << 72 << 1 << 0 << QByteArray("\xff\x01\x01") << " Kv17_";
+}
+
+void TstControlLoop::buildLabel()
+{
+    QFETCH(int, model);
+    QFETCH(int, smallBuffer);
+    QFETCH(int, fastMode);
+    QFETCH(QByteArray, date);
+    QFETCH(QString, label);
+    WindowRig rig;
+    rig.status().machineModel = quint16(model);
+    rig.status().shortBuffer2 = quint16(smallBuffer);
+    rig.para().printParaRegs.printBits2 = fastMode ? 0x10 : 0;
+    std::memcpy(rig.status().fpgaBuildBytes, date.constData(), 3);
+    QCOMPARE(rig.w->buildLabelText(), label);
+}
+
+QTEST_MAIN(TstControlLoop)
+#include "tst_controlloop.moc"
