@@ -1,0 +1,70 @@
+// Cost of one control tick of the top-level window on the simulated panel: the window is
+// built in a temporary root in virtual time, its own tick is stopped, and the tick is called
+// here, with 10 ms of virtual time before each call so the plant moves as on the machine.
+// Prints the median, the 99th percentile and the worst tick.
+//
+//   bench_controltick [ticks]        (default 20000, at least 10000)
+
+#include "TestRoot.h"
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "platform/ClockService.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TARVEL_PANEL", "sim");
+    QApplication app(argc, argv);
+    int ticks = argc > 1 ? std::atoi(argv[1]) : 20000;
+    ticks = std::max(ticks, 10000);
+
+    // The diagnostic lines of the loop would measure the terminal.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    ClockService &clock = ClockService::instance();
+    clock.setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root;
+    auto *w = new InkJetPrinter;
+    w->stopControlTick();
+    SysPara *sp = w->sysPara;
+
+    std::vector<double> us;
+    us.reserve(size_t(ticks));
+    for (int i = 0; i < ticks; ++i) {
+        clock.advance(10);
+        const auto t0 = std::chrono::steady_clock::now();
+        w->timerHandler();
+        const auto t1 = std::chrono::steady_clock::now();
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    const bool selfCheckDone = sp->status.selfCheckDone != 0;
+
+    std::vector<double> sorted = us;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double p99 = sorted[sorted.size() * 99 / 100];
+    const double worst = sorted.back();
+    const auto worstAt = std::max_element(us.begin(), us.end()) - us.begin();
+    std::printf("control tick on the simulated panel, %d ticks (%.0f s of machine time)\n", ticks, ticks / 100.0);
+    std::printf("  median  %8.1f us\n", median);
+    std::printf("  p99     %8.1f us\n", p99);
+    std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));
+    std::printf("  budget  %8.1f us  (10 ms period), median uses %.2f %%\n", 10000.0, median / 100.0);
+    std::printf("  self-check %s\n", selfCheckDone ? "ended" : "still running");
+
+    delete w;
+    delete sp->devOp;
+    delete sp;
+    clock.setReal();
+    return 0;
+}
