@@ -461,7 +461,7 @@ void TestDevOp::wideReadRefused()
     QCOMPARE(value, 0);
     out.seek(0);
     QCOMPARE(out.readAll(), QByteArray("!!!!!!!!!!!!!!!ERROR! ,Line:816  File:DevOp.cpp  Fun:fpgaRdD\n"));
-    QCOMPARE(rig.dev->fpgaRdD(16, 1), 0x58);   // link byte of the simulated FPGA
+    QCOMPARE(rig.dev->fpgaRdD(240, 2), 66);   // machine model of the simulated FPGA
 }
 
 QTEST_MAIN(TestDevOp)

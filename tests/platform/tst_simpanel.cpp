@@ -26,13 +26,29 @@ private slots:
     void writeSpaceForThePrintHead();
 };
 
+// The link byte says whether print parameters were loaded: 0x58 before, 0x73 after a block
+// whose link-code register holds 0x73.
 void TestSimPanel::linkByteFollowsPrintParameterLoad()
 {
-    DevOpRig rig;
-    QCOMPARE(int(rig.statusAfter(10).fpgaAlive), 0x58);
-    PrintParaRegs &regs = rig.store->para.printParaRegs;
+    TestRoot root;
+    SimPanel sim;
+    const std::unique_ptr<RegisterWindow> window = sim.registerWindow();
+    auto linkByte = [&] {
+        unsigned char b = 0;
+        window->read(16, &b, 1);
+        return int(b);
+    };
+    QCOMPARE(linkByte(), 0x58);
+    PrintParaRegs regs{};
     regs.linkCodeReg = 0x73;
-    rig.dev->fpgaWr(0xA400, reinterpret_cast<unsigned char *>(&regs), 60);
+    window->write(0xA400, reinterpret_cast<unsigned char *>(&regs), 60);
+    QCOMPARE(linkByte(), 0x73);
+    regs.linkCodeReg = 0;
+    window->write(0xA400, reinterpret_cast<unsigned char *>(&regs), 60);
+    QCOMPARE(linkByte(), 0x58);
+
+    // The store's start-up compile loads them.
+    DevOpRig rig;
     QCOMPARE(int(rig.statusAfter(10).fpgaAlive), 0x73);
 }
 
