@@ -2,6 +2,8 @@
 
 #include "builds/BuildProfile.h"
 #include "core/CharRamPool.h"
+#include "core/DacTableWriter.h"
+#include "core/PrintParaCompiler.h"
 #include "core/PowerLink.h"
 #include "core/Public.h"
 #include "core/RandomCodeLog.h"
@@ -349,6 +351,20 @@ int DevOp::writeFpgaVariCtrl()
         ret = fpgaWr(RegVariCtrl, word, 8);
     }
     return ret;
+}
+
+int DevOp::writeFpgaPrintPara(bool quiet) { return sysPara ? PrintParaCompiler(*this, *sysPara).compile(quiet) : -1; }
+
+void DevOp::set_totalSynPulseNum(bool)
+{
+    if (sysPara)
+        PrintParaCompiler(*this, *sysPara).setTotalSynPulseNum();
+}
+
+void DevOp::writeDacValue2Fpga()
+{
+    if (sysPara)
+        DacTableWriter(*this).write(sysPara->voltTableAlt);
 }
 
 void DevOp::readFgaStatus()

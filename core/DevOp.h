@@ -51,6 +51,11 @@ public:
     int writeCnt1GroupSetting(bool unused = false);
     int writeCnt2GroupSetting(bool unused = false);
     int writeFpgaVariCtrl();
+    // Print parameters and charge tables: 0 when sent, -1 when the settings cannot be loaded.
+    int writeFpgaPrintPara(bool quiet);
+    void set_totalSynPulseNum(bool unused = false);
+    // DAC and row-delay tables of machine model 73.
+    void writeDacValue2Fpga();
     void readFgaStatus();
     void ReadSomeDataForLostPrint();
     void ReadCnt1GroupStatus();

@@ -74,7 +74,7 @@ SysPara::SysPara()
     // the variable control words, and clear latched FPGA faults.
     // DEVICE-LAYER START-UP
     devOp = new DevOp(this);
-    // (the quiet print-parameter compile goes here, before the variable control words)
+    devOp->writeFpgaPrintPara(true);
     devOp->writeFpgaVariCtrl();
     devOp->resumeFault();
 
