@@ -17,8 +17,6 @@ namespace {
 
 constexpr qint64 Reg24Limit = qint64(1) << 24;
 
-QString tr(const char *text) { return QCoreApplication::translate("DevOp", text); }
-
 // Truncation toward zero of a computed value. NaN gives 0 and values beyond every register
 // are held at +-2^31, so no conversion is undefined and the products made of them stay in
 // 64 bits.
@@ -57,12 +55,12 @@ void PrintParaCompiler::send(int addr, const void *data, int len)
 
 void PrintParaCompiler::sendByte(int addr, unsigned value) { m_dev.fpgaWrD(addr, value, 1); }
 
-void PrintParaCompiler::refuse(bool showBox, const char *title, const QString &text)
+void PrintParaCompiler::refuse(bool showBox, const QString &title, const QString &text)
 {
     m_refused = true;
     LogInfo::setRunStatusText(text);
     if (showBox)
-        MessageBoxService::critical(nullptr, tr(title), text);
+        MessageBoxService::critical(nullptr, title, text);
 }
 
 PrintParaCompiler::SynPulses PrintParaCompiler::computeSynPulses() const
@@ -156,8 +154,11 @@ int PrintParaCompiler::compile(bool quiet)
     r.pulseOutputReg = p.pulseOutputEnable != 0 ? quint16(p.productCntPerPulse) : 0;
     r.fullColFixReg = quint8(p.fullColFixVal);
     if (rows - reduced < 2 && rows > 4 && !quiet)
-        MessageBoxService::warning(nullptr, tr("警告"),
-                                   tr("当前行数:%1  冗点数:%2,冗点数过多,请修改您的配置!!").arg(rows).arg(reduced));
+        MessageBoxService::warning(
+            nullptr, QCoreApplication::translate("DevOp", "警告"),
+            QCoreApplication::translate("DevOp", "当前行数:%1  冗点数:%2,冗点数过多,请修改您的配置!!")
+                .arg(rows)
+                .arg(reduced));
 
     // Voltage tables: print mode 0 sends the stored table, the other modes a built-in set.
     quint16 table600[PrintVoltageSets::Table600Entries] = {};
@@ -253,13 +254,13 @@ int PrintParaCompiler::compile(bool quiet)
             if (v == 0) {
                 r.hvDacMax = 0;
                 if (!quiet && k != 255)
-                    MessageBoxService::warning(nullptr, tr("警告"),
-                                               tr("字高太小或是高压包数据未初始化，您当前错误将忽略所有高压错误"));
+                    MessageBoxService::warning(nullptr, QCoreApplication::translate("DevOp", "警告"),
+                                               QCoreApplication::translate("DevOp", "字高太小或是高压包数据未初始化，您当前错误将忽略所有高压错误"));
             } else {
                 r.hvDacMax = quint16(v + p.hvLevelSetting);
             }
         } else if (!quiet) {
-            MessageBoxService::warning(nullptr, tr("警告"), tr("字高超出范围"));
+            MessageBoxService::warning(nullptr, QCoreApplication::translate("DevOp", "警告"), QCoreApplication::translate("DevOp", "字高超出范围"));
         }
     }
 
@@ -285,7 +286,8 @@ int PrintParaCompiler::compile(bool quiet)
             needed = qint64(p.synPrintLenRatio) * total / 100;
         }
         if (needed == 0) {
-            refuse(!quiet && cols != 0, "错误", tr("在同步计米的情况下无打印串或显示区域为零"));
+            refuse(!quiet && cols != 0, QCoreApplication::translate("DevOp", "错误"),
+                   QCoreApplication::translate("DevOp", "在同步计米的情况下无打印串或显示区域为零"));
         } else {
             quint32 perCol = 0;
             if (cols != 0) {
@@ -293,12 +295,17 @@ int PrintParaCompiler::compile(bool quiet)
                 perCol = den != 0 ? quint32(needed) * 256u / den : 0;
             }
             if (needed < 0 || needed >= Reg24Limit || !totalFits)
-                refuse(!quiet, "错误", tr("在同步计米的情况下喷印同步脉冲数过多，请检查你的配置"));
+                refuse(!quiet, QCoreApplication::translate("DevOp", "错误"),
+                       QCoreApplication::translate("DevOp", "在同步计米的情况下喷印同步脉冲数过多，请检查你的配置"));
             if (cols != 0) {
                 if (perCol >= 65536)
-                    refuse(!quiet, "警告", tr("喷印字符串太短，请增加字符串长度或在打印设置中减少喷印长度"));
+                    refuse(!quiet, QCoreApplication::translate("DevOp", "警告"),
+                           QCoreApplication::translate(
+                               "DevOp", "喷印字符串太短，请增加字符串长度或在打印设置中减少喷印长度"));
                 else if (perCol <= 4)
-                    refuse(!quiet, "警告", tr("喷印长度太短，请减少字符串长度或在打印设置中增加喷印长度"));
+                    refuse(!quiet, QCoreApplication::translate("DevOp", "警告"),
+                           QCoreApplication::translate(
+                               "DevOp", "喷印长度太短，请减少字符串长度或在打印设置中增加喷印长度"));
                 r.synPulsesPerCol = quint16(perCol);
             }
             r.fixedPulsesPerMm = quint16(quint32(truncate(p.pulsesPerMm)) * 256);

@@ -66,7 +66,7 @@ private:
     void writeSynPulses(const SynPulses &syn);
     void send(int addr, const void *data, int len);
     void sendByte(int addr, unsigned value);
-    void refuse(bool showBox, const char *title, const QString &text);
+    void refuse(bool showBox, const QString &title, const QString &text);
 
     DevOp &m_dev;
     SysPara &m_store;
