@@ -5,7 +5,9 @@
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "editors/FileTransfer.h"
+#include "net/ModbusTcp.h"
 #include "machine/MainScreenLink.h"
+#include "machine/RemoteExchange.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
@@ -14,13 +16,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QThread>
 #include <QTimer>
 
-#include <cstring>
 
 namespace {
 
@@ -127,12 +127,12 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     // Rows 38-41 connect the network page.
 
     // Modbus blocks: holding registers cleared, input register 86 = 1, holding registers
-    // 56-105 = the last message's file name (at most 99 characters and a NUL).
-    sp->modbusParas.clear();
-    sp->modbusStatus.set(86, 1);
-    const QByteArray lastPath(p.lastMessagePath, int(strnlen(p.lastMessagePath, sizeof(p.lastMessagePath))));
-    const QByteArray fileName = QFileInfo(QString::fromLocal8Bit(lastPath)).fileName().toLocal8Bit();
-    sp->modbusParas.setBytes(56, 100, fileName.left(99));
+    // 56-105 = the last message's file name.
+    remoteExchange = new RemoteExchange(sp, this, this);
+    remoteExchange->setPrintStateSource([this] { return m_main->getCurrPrintStatus(); });
+    remoteExchange->presetModbusBlocks();
+    connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
+    connect(remoteExchange, &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
 
     m_main->enableReclaimCtrlButton(false);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
@@ -143,7 +143,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     // The pressure controller is preset here (PID_init).
     loadVoltageValue();
 
-    // The Modbus TCP service starts last, once the window is complete (rows 42-51).
+    // The Modbus TCP service starts last, once the window is complete.
+    startModbusService();
 
     waitBeforeEventLoop(StartupWaitMs);
     if (ClockService::instance().isVirtual() && m_tickRunning)
@@ -153,10 +154,32 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
 InkJetPrinter::~InkJetPrinter()
 {
     stopControlTick();
+    delete modbusServer;   // stops and joins its polling thread
+    modbusServer = nullptr;
+    if (remoteExchange)
+        remoteExchange->setModbus(nullptr);
     delete form;
     form = nullptr;
     if (pInkJectPrinter == this)
         pInkJectPrinter = nullptr;
+}
+
+void InkJetPrinter::startModbusService()
+{
+    modbusServer = new ModbusTcp(&sysPara->modbusParas, &sysPara->modbusStatus);
+    remoteExchange->setModbus(modbusServer);
+    // The service's signals come from its polling thread: queued into the GUI thread.
+    const auto q = Qt::QueuedConnection;
+    connect(modbusServer, &ModbusTcp::updateQRcode, this, [this] { m_main->modbusUpdateQRCode(); }, q);
+    // openFile(QString,bool) goes to TextEditOption::onFileOpen with the main screen's editor.
+    connect(modbusServer, &ModbusTcp::startPrint, this, [this] { m_main->on_pushButtonStartPrint_pressed(); }, q);
+    connect(modbusServer, &ModbusTcp::pausePrint, this, [this] { m_main->on_pushButtonPausePrint_pressed(); }, q);
+    connect(modbusServer, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
+    connect(modbusServer, &ModbusTcp::writeCalendar, remoteExchange, &RemoteExchange::onModbusWriteCalendar, q);
+    connect(modbusServer, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
+    // mbLineAndCharSpace(int,int) goes to TextEditOption::onMbSetLineAndChar.
+    // Rows 50 and 51: updataPara2UI() to PrintSetting::PrintupdateSysParaToUI() and
+    // openFile(QString,bool) to TextEditOption::onFileOpen, both queued.
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
@@ -458,14 +481,10 @@ void InkJetPrinter::timerHandler()
         }
         if (productCount != 0)
             L.oneTimeFlag = false;
-        if (productCount != L.lastProductCount || st.remoteCodeAck) {
-            st.remoteCodeAck = 0;
-            L.lastProductCount = productCount;
-            sp.modbusStatus.set(1, sp.modbusParas.get(0));
-            sp.modbusStatus.set(0, 1);
+        if (remoteExchange->acknowledgeCode())
             m_main->UpdateDateTimeQRCode(ClockService::instance().now().toString("hh:mm"));
-        }
-        // While the Modbus service runs: refreshModbusStatus().
+        if (modbusServer && modbusServer->getModbusStatus() == 1)
+            remoteExchange->refreshModbusStatus();
     }
 
     if (linkBad) {

@@ -9,6 +9,8 @@
 
 class LogInfo;
 class MainScreenLink;
+class ModbusTcp;
+class RemoteExchange;
 class QCloseEvent;
 class QMessageBox;
 class QResizeEvent;
@@ -58,7 +60,6 @@ public:
         int pulse_4s = 0;
         bool Flag300 = false;
         bool oneTimeFlag = false;
-        quint32 lastProductCount = 0;
         quint8 lostCommuCnt = 0;              // consecutive bad-link calls of this episode
         bool linkLossDeclared = false;        // the loss actions ran in this episode
         int lastalterMode = -1;
@@ -73,6 +74,8 @@ public:
     enum { LinkLossCount = 10, SelfCheckTicks = 6000, TimedRunPeriods = 18 };
 
     Ui_InkJetPrinter *form = nullptr;
+    RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
+    ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave, port 5022
     QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
     QTimer *viscosityTimer = nullptr;   // started and stopped by the ink automation
     QMessageBox *overSpeedBox = nullptr;
@@ -128,6 +131,7 @@ private:
     void hundredSecondDuty(int printState);
     void refreshShownPage();
     void stopTankMotor();
+    void startModbusService();
 
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_noMainScreen;

@@ -34,6 +34,10 @@ public:
     virtual void checkForPowerOff() {}
     virtual void on_pushButtonReclaimTankClose_pressed() {}
     virtual void on_pushButtonStartPrint_pressed() {}
+    virtual void on_pushButtonPausePrint_pressed() {}
+    virtual void on_pushButtonStopPrint_pressed() {}
+    virtual void onLabelFaultRusumePressed() {}
+    virtual void modbusUpdateQRCode() {}
     virtual void _on_pushButtonPowerOff_pressed(bool) {}
 
     // 1 printing, 2 paused, 3 stopped.

@@ -36,6 +36,9 @@ struct RecordingMainScreen : MainScreenLink {
     void checkForPowerOff() override { calls << "checkForPowerOff"; }
     void on_pushButtonReclaimTankClose_pressed() override { calls << "reclaimTankClose"; }
     void on_pushButtonStartPrint_pressed() override { calls << "startPrint"; }
+    void on_pushButtonPausePrint_pressed() override { calls << "pausePrint"; }
+    void on_pushButtonStopPrint_pressed() override { calls << "stopPrint"; }
+    void onLabelFaultRusumePressed() override { calls << "faultResume"; }
     void _on_pushButtonPowerOff_pressed(bool ask) override { calls << QString("powerOff(%1)").arg(ask); }
     int getCurrPrintStatus() override { return printState; }
     void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
