@@ -114,7 +114,8 @@ void ClockService::advance(qint64 ms)
                 return a.due != b.due ? a.due < b.due : a.seq < b.seq;
             });
             if (it == m_pending.end() || it->due > target) {
-                m_virtualElapsed = target;
+                // A wait nested in a timer may already have moved time further.
+                m_virtualElapsed = qMax(m_virtualElapsed, target);
                 break;
             }
             next = *it;

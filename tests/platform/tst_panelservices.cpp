@@ -131,6 +131,11 @@ void TestPanelServices::virtualClockFiresInOrder()
     clock.sleepProcessingEvents(70000);
     QCOMPARE(fired, (QStringList{"1s", "1.5s", "3s"}));
     QCOMPARE(clock.today(), QDate(2026, 2, 28));
+    // A wait inside a timer moves time on; the outer advance never takes it back.
+    const qint64 before = clock.elapsedMs();
+    clock.singleShot(100, &ctx, [&] { clock.sleepProcessingEvents(5000); });
+    clock.advance(200);
+    QCOMPARE(clock.elapsedMs(), before + 5100);
     clock.setReal();
     QVERIFY(qAbs(clock.now().secsTo(QDateTime::currentDateTime())) < 5);
 }
