@@ -1,5 +1,7 @@
 #include "print/PrintData.h"
 
+#include "core/DevOp.h"
+#include "core/SysPara.h"
 #include "core/SysParaRecords.h"
 
 bool PrintData::useShortBuffer(quint8 shortBuffer1, quint16 shortBuffer2, quint8 fpgaChip)
@@ -41,4 +43,17 @@ void PrintData::setDot(quint8 *buf, int cols, int col, int row, bool on)
     quint8 &b = buf[col * BytesPerCol + row / 8];
     const quint8 mask = quint8(1u << (row % 8));
     b = on ? quint8(b | mask) : quint8(b & ~mask);
+}
+
+void PrintData::handOver(SysPara *sysPara)
+{
+    if (!sysPara || !sysPara->devOp)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->writeFpgaPrintPara(true);
+    dev->writeFpgaVariCtrl();
+    unsigned char blank[BlankBytes] = {};
+    dev->fpgaWr(BlankAddr, blank, BlankBytes);
+    SysStatus &s = sysPara->status;
+    dev->fpgaWr(DataAddr, current(s), sentBytes(useShortBuffer(s)));
 }

@@ -138,8 +138,10 @@ PrintTextDisplay::ValueText PrintTextDisplay::valueText(const vars_t &v, int cou
 
 void PrintTextDisplay::paintEvent(QPaintEvent *event)
 {
-    if (!sysPara || scale <= 0)
+    if (!sysPara || scale <= 0) {
+        QPainter(this).fillRect(event->rect(), Qt::white);
         return;
+    }
     SysStatus &st = sysPara->status;
     SysParaRecord &rec = sysPara->para;
     const bool dw = st.doubleWidth != 0;

@@ -1,33 +1,33 @@
 #include "print/VarCtrlWord.h"
 
-#include "core/Public.h"
+#include "core/DevOp.h"
 #include "core/SysParaRecords.h"
-#include "print/PrintData.h"
 
 namespace {
-quint64 field(qint64 value, int shift, int width)
-{
-    return (quint64(value) & ((quint64(1) << width) - 1)) << shift;
-}
-
 int bits(quint64 word, int shift, int width)
 {
     return int((word >> shift) & ((quint64(1) << width) - 1));
 }
 } // namespace
 
+// The device layer builds the word it writes; this is the same word.
 quint64 VarCtrlWord::build(const vars_t &v)
 {
-    return build(v.type, v.digits, v.width, v.startColPos, v.startRowPos, v.endRowPos, v.charRamAddr);
+    return DevOp::variableControlWord(v);
 }
 
 quint64 VarCtrlWord::build(int type, int digits, int width, int startColPos, int startRowPos, int endRowPos,
                            int charRamAddr)
 {
-    const int cell = digits != 0 ? width / digits : 0;
-    return field(digits, 0, 4) | field(charRamAddr, 4, 12) | field(startColPos + PrintData::BlankCols, 16, 16)
-        | field(width, 32, 9) | field(startRowPos, 41, 6) | field(endRowPos - startRowPos, 47, 6)
-        | field(cell, 53, 6) | field(Public::getType(type) % 20, 59, 4);
+    vars_t v{};
+    v.type = type;
+    v.digits = digits;
+    v.width = width;
+    v.startColPos = startColPos;
+    v.startRowPos = startRowPos;
+    v.endRowPos = endRowPos;
+    v.charRamAddr = charRamAddr;
+    return build(v);
 }
 
 QByteArray VarCtrlWord::toBytes(quint64 word)

@@ -1,0 +1,234 @@
+#include "print/MainWindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/DevOp.h"
+#include "core/Public.h"
+#include "core/SysPara.h"
+#include "print/CharRamData.h"
+#include "print/MySleep.h"
+#include "print/MyTextEdit.h"
+#include "print/PrintData.h"
+#include "print/PrintTextDisplay.h"
+
+#include <QCheckBox>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+int MainWindow::numOfTextChange = 0;
+
+namespace {
+enum : int { HiddenBlockAddr = 0xA4B0 };
+
+void setButtonColour(QPushButton *button, const QColor &colour)
+{
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::Button, colour);
+    button->setPalette(pal);
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    ui->stackedWidgetOption->setCurrentIndex(1);
+    ui->stackedWidgetText->setCurrentIndex(3);
+
+    QFont font = ui->textEdit->font();
+    font.setPixelSize(12);
+    ui->textEdit->setFont(font);
+    previewBusy = false;
+
+    setButtonColour(ui->pushButtonStartPrint, QColor(0, 200, 0));
+    setButtonColour(ui->pushButtonStopPrint, QColor(220, 0, 0));
+    setButtonColour(ui->pushButtonPausePrint, QColor(255, 165, 0));
+    setButtonColour(ui->pushButtonReclaimTanOpen, QColor(192, 192, 192));
+
+    connect(ui->textEdit, &QTextEdit::textChanged, this, &MainWindow::ontextEdittextChanged);
+    connect(ui->textEdit, &QTextEdit::cursorPositionChanged, this, &MainWindow::onTextEditCursorPositionChanged);
+
+    clockTimer = new QTimer(this);
+    clockTimer->start(1000);
+    purgeTimer = new QTimer(this);
+    purgeTimer->setInterval(100);
+    showItemTimer = new QTimer(this);
+    printRunning = printOn = false;
+
+    chooseButtonFaces();
+    messageChanged = true;
+
+    picScene = new QGraphicsScene(this);
+    picScene->setSceneRect(0, 0, 3999, 220);
+    ui->graphicsView->setScene(picScene);
+    ui->graphicsView->centerOn(0, 0);
+    purgeValvePulse = false;
+
+    // The ink-line start button stays hidden for the whole run.
+    ui->pushButtonStart->hide();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::chooseButtonFaces()
+{
+    const QString language = Public::ReadLanguageName();
+    if (language == QLatin1String("Chinese"))
+        return;
+    if (language == QLatin1String("Thai")) {
+        ui->pushButtonStartPrint->setIcon(QIcon(QStringLiteral(":/icon/Estartprint3.png")));
+        ui->pushButtonStopPrint->setIcon(QIcon(QStringLiteral(":/icon/EstopPrint3.png")));
+    } else {
+        ui->pushButtonStartPrint->setIcon(QIcon(QStringLiteral(":/icon/Estartprint2.png")));
+        ui->pushButtonStopPrint->setIcon(QIcon(QStringLiteral(":/icon/EstopPrint2.png")));
+    }
+}
+
+void MainWindow::bindSysPara(SysPara *p)
+{
+    ParaSettingUI::bindSysPara(p);
+    ui->widgetPrintTextDisplay->bindSysPara(p);
+}
+
+void MainWindow::updateSysParaToUI()
+{
+    if (!sysPara)
+        return;
+}
+
+void MainWindow::SetEditMode(int) {}
+
+QObject *MainWindow::getTexteditOption() const { return ui->textEditOption; }
+
+MyTextEdit *MainWindow::textEditor() const { return ui->textEdit; }
+
+PrintTextDisplay *MainWindow::printTextDisplay() const { return ui->widgetPrintTextDisplay; }
+
+void MainWindow::generateCharRamData() { CharRamData::generate(sysPara); }
+
+void MainWindow::writeHiddenModeByte()
+{
+    unsigned char zero = 0;
+    sysPara->devOp->fpgaWr(HiddenBlockAddr, &zero, 1);
+}
+
+void MainWindow::changeEditMode(int)
+{
+    if (!sysPara)
+        return;
+    const int mode = sysPara->para.editMode;
+    switch (mode) {
+    case 0:
+        ui->stackedWidgetText->setCurrentWidget(ui->pageTextEdit);
+        ui->stackedWidgetOption->setCurrentWidget(ui->textEditOption);
+        ui->widgetPrintTextDisplay->update();
+        ui->pushButtonTXTOpen->hide();
+        break;
+    case 1:
+        ui->stackedWidgetText->setCurrentWidget(ui->pagePrintTextDisplay);
+        ui->stackedWidgetOption->setCurrentWidget(ui->pageOption);
+        ui->widgetPrintTextDisplay->update();
+        ui->pushButtonTXTOpen->show();
+        break;
+    case 2:
+        ui->stackedWidgetText->setCurrentWidget(ui->fileSceneViewer);
+        ui->stackedWidgetOption->setCurrentWidget(ui->senceEditOption);
+        ui->widgetPrintTextDisplay->update();
+        ui->pushButtonTXTOpen->hide();
+        break;
+    default:
+        break;
+    }
+    if (sysPara->para.editMode != 2) {
+        showItemTimer->stop();
+        writeHiddenModeByte();
+    }
+}
+
+void MainWindow::changeTxtMode(QString)
+{
+    if (!sysPara)
+        return;
+    messageChanged = true;
+    sysPara->status.pendingBits |= 0x04;
+    emit openFileChange();
+    writeHiddenModeByte();
+}
+
+void MainWindow::onInkJetPrinterCurrentChanged(int) {}
+
+void MainWindow::SetMainTabEdit(int) {}
+
+void MainWindow::on_pushButtonCleanUP_pressed() { emit InkjetCleanUP(); }
+
+void MainWindow::SendPrintDataToFpga(unsigned char)
+{
+    if (!sysPara)
+        return;
+    messageChanged = false;
+    PrintData::handOver(sysPara);
+}
+
+void MainWindow::ontextEdittextChanged()
+{
+    const QSizeF size = ui->textEdit->document()->size();
+    const double w = size.width();
+    const double h = size.height();
+    if (sysPara)
+        sysPara->status.textWidth = quint32(w);
+    ui->labelTextWidthHeight->setText(QStringLiteral("[ %1行 x %2列 ]").arg(h).arg(w));
+
+    const bool shortBuffer = sysPara && PrintData::useShortBuffer(sysPara->status);
+    if (w > PrintData::columns(shortBuffer)) {
+        if (keyRepeatStop)
+            keyRepeatStop();
+        MySleep(300);
+    }
+    if (w == 0)
+        onTextEditCursorPositionChanged();
+    if (w > 0) {
+        if (++numOfTextChange > 10) {
+            numOfTextChange = 0;
+            emit autoUpdateFontWidthByMainWindow(unsigned(w));
+        }
+    }
+}
+
+void MainWindow::onTextEditCursorPositionChanged()
+{
+    QLabel *sizeLabel = fontControls.fontSize;
+    QCheckBox *boldBox = fontControls.bold;
+    if (!sizeLabel || !boldBox)
+        return;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QTextCharFormat format = ui->textEdit->currentCharFormat();
+        const QFont font = format.font();
+        const int dpi = sizeLabel->logicalDpiX() != 0 ? sizeLabel->logicalDpiX() : 1;
+        const int pixelSize = int(font.pointSizeF() * dpi / 72);
+        if (pixelSize >= Public::getMinFontPixelSize()) {
+            const int adjusted = Public::getAdjustedPixelSize(pixelSize);
+            sizeLabel->setText(QString::number(adjusted));
+            boldBox->setChecked(font.weight() == QFont::Bold);
+            if (fontControls.fontFamily)
+                fontControls.fontFamily->setText(font.family());
+            if (fontControls.barcodeFontSize)
+                fontControls.barcodeFontSize(adjusted);
+            return;
+        }
+        if (pass == 1 || !fontControls.setFontFormat)
+            return;
+        // No usable size at the cursor: give the text the panel's font and look again.
+        if (ui->textEdit->document()->toPlainText().size() < 2) {
+            ui->textEdit->selectAll();
+            fontControls.setFontFormat();
+            ui->textEdit->moveCursor(QTextCursor::End);
+        } else {
+            fontControls.setFontFormat();
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/ParaSettingUI.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QGraphicsScene;
+class QLabel;
+class QTextCharFormat;
+class QTimer;
+class PrintTextDisplay;
+class MyTextEdit;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The main print screen, tab 0 of the top-level window: the editors of the three edit modes,
+// the preview, the print buttons, the reclaim-tank controls, the counters, the fault lamps,
+// the ink-system readings, the run-status line and the clock.
+class MainWindow : public QWidget, public ParaSettingUI {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void bindSysPara(SysPara *p);
+    void updateSysParaToUI();
+    void SetEditMode(int);
+    QObject *getTexteditOption() const;
+    QGraphicsScene *getPicScene() const { return picScene; }
+
+    // Builds the glyph strip of every print variable (text and scene renderers).
+    void generateCharRamData();
+
+    MyTextEdit *textEditor() const;
+    PrintTextDisplay *printTextDisplay() const;
+
+    // Controls of the text panel that follow the character format at the cursor; the panel
+    // hands them over when it is bound (its font-size and font-family labels, bold box, and
+    // its "apply the panel's font" operation).
+    struct FontControls {
+        QLabel *fontSize = nullptr;
+        QLabel *fontFamily = nullptr;
+        QCheckBox *bold = nullptr;
+        std::function<void()> setFontFormat;
+        std::function<void(int)> barcodeFontSize;   // the barcode dialog's font size
+    };
+    void setFontControls(const FontControls &controls) { fontControls = controls; }
+    // Stops the on-screen keyboard's backspace repeat (set by the input method).
+    void setKeyRepeatStop(std::function<void()> stop) { keyRepeatStop = std::move(stop); }
+
+    // Text changes since the last automatic font-width update.
+    static int numOfTextChange;
+
+    // State of the page (read and written by the print road, the status refresh and the
+    // reclaim-tank and shut-down logic).
+    QString warningTitle;
+    QString warningBody;
+    int warningHideCount = 0;
+    bool messageChanged = true;
+    bool printOn = false;
+    bool printRunning = false;
+    bool previewBusy = false;
+    bool purgeValvePulse = false;
+
+public slots:
+    void changeEditMode(int);
+    void changeTxtMode(QString);
+    void onInkJetPrinterCurrentChanged(int index);
+    void SetMainTabEdit(int);
+    void SendPrintDataToFpga(unsigned char alterEnable);
+    void ontextEdittextChanged();
+    void onTextEditCursorPositionChanged();
+    void on_pushButtonCleanUP_pressed();
+
+signals:
+    void openFileChange();
+    void openCurrFile(QString);
+    void InkjetCleanUP();
+    void ShowWarnningText(QString, QString);
+    void repeatInitedPid();
+    void clearPressureFault();
+    void setCNT1Select(bool);
+    void setCNT2Select(bool);
+    void setCNT3Select(bool);
+    void getJSONData();
+    void scenefileOpen(QString, bool);
+    void setDisableAll();
+    void autoUpdateFontWidthByMainWindow(unsigned int);
+    // Declared for the top-level window's connections; never emitted.
+    void setMainTabNow(int);
+    void editItemMode();
+    void pushButtonStartPressed(bool);
+
+private:
+    Ui::MainWindow *ui;
+    QTimer *clockTimer = nullptr;       // 1 s clock
+    QTimer *purgeTimer = nullptr;       // 100 ms air purge
+    QTimer *showItemTimer = nullptr;    // conditional scene items; never started
+    QGraphicsScene *picScene = nullptr; // the live scene of scene messages
+
+    void chooseButtonFaces();
+    void writeHiddenModeByte();
+
+    FontControls fontControls;
+    std::function<void()> keyRepeatStop;
+};

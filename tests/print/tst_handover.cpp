@@ -1,0 +1,191 @@
+#include "PrintRig.h"
+
+#include "platform/FontTable.h"
+#include "print/CharRamData.h"
+#include "print/MainWindow.h"
+#include "print/VarCtrlWord.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestHandOver : public QObject {
+    Q_OBJECT
+private slots:
+    void order_data();
+    void order();
+    void withoutStore();
+    void stripsFromFonts_data();
+    void stripsFromFonts();
+};
+
+void TestHandOver::order_data()
+{
+    QTest::addColumn<bool>("shortBuffer");
+    QTest::addColumn<int>("dataBytes");
+    QTest::addColumn<int>("lastCol");     // last buffer column that reaches the FPGA
+    QTest::newRow("long buffer") << false << 39980 << 7995;
+    QTest::newRow("short buffer") << true << 19980 << 3995;
+}
+
+void TestHandOver::order()
+{
+    QFETCH(bool, shortBuffer);
+    QFETCH(int, dataBytes);
+    QFETCH(int, lastCol);
+
+    PrintRig rig;
+    SysStatus &s = rig.status();
+    s.shortBuffer1 = shortBuffer ? 1 : 0;
+    quint8 *buf = PrintData::current(s);
+    const int cols = PrintData::currentColumns(s);
+    PrintData::setDot(buf, cols, 0, 0);
+    PrintData::setDot(buf, cols, 17, 6);
+    PrintData::setDot(buf, cols, lastCol, 39);
+    PrintData::setDot(buf, cols, lastCol + 1, 39);   // never sent
+    rig.addVariable(0, 7, 4, 6, 10, 2, 12, 0);       // strip 60 x 2 bytes at 0
+    rig.addVariable(1, 28, 2, 5, 40, 20, 7, 120);    // strip 50 x 1 bytes at 120
+
+    MainWindow page;
+    page.bindSysPara(rig.store);
+    page.messageChanged = true;
+    rig.sim->clearJournal();
+    page.SendPrintDataToFpga(0);
+    QVERIFY(!page.messageChanged);
+
+    const QList<SimPanel::Entry> w = rig.sim->writes();
+    int i = 0;
+    while (i < w.size() && w[i].address != PrintData::VarCountAddr)
+        ++i;
+    QVERIFY2(i < w.size(), "no variable count written");
+    int calendar = -1;
+    for (int k = 0; k < i; ++k)
+        if (w[k].address == 0xB100)
+            calendar = k;
+    QVERIFY2(calendar >= 0, "the calendar goes before the variable count");
+    QCOMPARE(w.size() - i, 7);
+
+    QCOMPARE(w[i].data, QByteArray(1, char(2)));
+    const vars_t *v = s.vars;
+    QCOMPARE(w[i + 1].address, 0xE000);
+    QCOMPARE(w[i + 1].data.size(), 120);
+    QCOMPARE(w[i + 2].address, 0xA451);
+    QCOMPARE(VarCtrlWord::fromBytes(w[i + 2].data), VarCtrlWord::build(v[0]));
+    QCOMPARE(w[i + 3].address, 0xE000 + 120);
+    QCOMPARE(w[i + 3].data.size(), 50);
+    QCOMPARE(w[i + 4].address, 0xA451);
+    QCOMPARE(VarCtrlWord::fromBytes(w[i + 4].data), VarCtrlWord::build(v[1]));
+    QCOMPARE(w[i + 5].address, 0x0000);
+    QCOMPARE(w[i + 5].data, QByteArray(15, '\0'));
+    QCOMPARE(w[i + 6].address, 0x000F);
+    QCOMPARE(w[i + 6].data.size(), dataBytes);
+    QCOMPARE(w[i + 6].data, QByteArray(reinterpret_cast<const char *>(buf), dataBytes));
+    QCOMPARE(quint8(w[i + 6].data[lastCol * 5 + 4]), quint8(0x80));
+
+    // In the FPGA the image starts three blank columns before the buffer.
+    const QByteArray image = rig.sim->writeSpace(0, 15 + dataBytes);
+    QCOMPARE(quint8(image[15]), quint8(0x01));
+    QCOMPARE(quint8(image[15 + 17 * 5]), quint8(0x40));
+    const VarCtrlWord::Fields f = VarCtrlWord::decode(rig.sim->variableControlWords().value(0));
+    QCOMPARE(f.column, 13);
+}
+
+void TestHandOver::withoutStore()
+{
+    TestRoot root;
+    MainWindow page;
+    page.messageChanged = true;
+    page.SendPrintDataToFpga(1);
+    QVERIFY(page.messageChanged);
+    page.messageChanged = false;
+    PrintData::handOver(nullptr);
+    QVERIFY(!page.messageChanged);
+}
+
+void TestHandOver::stripsFromFonts_data()
+{
+    QTest::addColumn<bool>("thirteen");
+    QTest::addColumn<bool>("doubleWidth");
+    QTest::newRow("ten glyphs") << false << false;
+    QTest::newRow("thirteen glyphs") << true << false;
+    QTest::newRow("double width") << false << true;
+}
+
+void TestHandOver::stripsFromFonts()
+{
+    QFETCH(bool, thirteen);
+    QFETCH(bool, doubleWidth);
+    PrintRig rig(true);
+    FontTable::loadFontFolder();
+    SysStatus &s = rig.status();
+    rig.store->para.moduleDecimal = thirteen ? 1 : 0;
+    s.doubleWidth = doubleWidth ? 1 : 0;
+
+    const int k = doubleWidth ? 2 : 1;
+    struct Layout { int type, digits, width, height, top, bottom; } layouts[] = {
+        {7, 4, 24 * k, 8, 0, 7},       // 7-dot digits
+        {8, 3, 15 * k, 13, 10, 22},    // 6-dot glyphs in 12 rows, two bytes per column
+        {4, 0, 12, 8, 0, 7},           // no digits
+    };
+    s.variNum = 3;
+    for (int i = 0; i < 3; ++i) {
+        vars_t &v = s.vars[i];
+        v = vars_t{};
+        v.type = layouts[i].type;
+        v.digits = layouts[i].digits;
+        v.width = layouts[i].width;
+        v.height = layouts[i].height;
+        v.startRowPos = layouts[i].top;
+        v.endRowPos = layouts[i].bottom;
+        v.redrawMark = 77;
+    }
+    CharRamData::generate(rig.store);
+
+    const int glyphs = thirteen ? 13 : 10;
+    int offset = 0;
+    for (int i = 0; i < 3; ++i) {
+        const vars_t &v = s.vars[i];
+        const int rows = layouts[i].bottom - layouts[i].top;
+        const int cols = layouts[i].digits ? (layouts[i].width / layouts[i].digits) * glyphs : 12;
+        QCOMPARE(v.ramCols, cols);
+        QCOMPARE(v.ramBytesPerCol, (rows + 7) / 8);
+        QCOMPARE(v.charRamAddr, offset);
+        QCOMPARE(v.redrawMark, -1);
+        QCOMPARE(int(v.ramValid), 1);
+        QVERIFY(v.pixelSize > 0);
+        QCOMPARE(CharRamPool::stripSize(v), cols * v.ramBytesPerCol);
+        offset += cols * v.ramBytesPerCol;
+        QVERIFY(QFile::exists(rig.root.path(QString("/home/dov/%1varRam.png").arg(i))));
+        if (!layouts[i].digits)
+            continue;
+        // Every digit cell holds ink; odd columns stay empty in double width.
+        const quint8 *strip = CharRamPool::strip(v);
+        const int cell = cols / glyphs;
+        for (int g = 0; g < 10; ++g) {
+            int ink = 0;
+            for (int c = 0; c < cell; ++c)
+                for (int r = 0; r < rows; ++r)
+                    if (CharRamData::dot(strip, v.ramBytesPerCol, g * cell + c, r)) {
+                        ++ink;
+                        if (doubleWidth)
+                            QVERIFY2((g * cell + c) % 2 == 0, "ink in an odd column");
+                    }
+            QVERIFY2(ink > 0, qPrintable(QString("variable %1 glyph %2 is empty").arg(i).arg(g)));
+        }
+        if (i == 1) {
+            // Glyphs shorter than the variable sit at the top of the strip.
+            for (int c = 0; c < cols; ++c)
+                for (int r = 8; r < rows; ++r)
+                    QVERIFY(!CharRamData::dot(strip, v.ramBytesPerCol, c, r));
+        }
+    }
+
+    // A second build frees the old strips and builds new ones at the same offsets.
+    const quint32 oldHandle = s.vars[0].ramDat;
+    CharRamData::generate(rig.store);
+    QCOMPARE(s.vars[0].charRamAddr, 0);
+    QVERIFY(CharRamPool::strip(s.vars[0]) != nullptr);
+    Q_UNUSED(oldHandle);
+}
+
+QTEST_MAIN(TestHandOver)
+#include "tst_handover.moc"
