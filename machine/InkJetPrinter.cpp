@@ -138,8 +138,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
             Qt::QueuedConnection);
 
-    // The power controller says why the panel is on (DevOp::getPowerSource()).
-    applyPowerSource(0);
+    // The power controller says why the panel is on.
+    applyPowerSource(dev->getPowerSource());
     // The pressure controller is preset here (PID_init).
     loadVoltageValue();
 
@@ -435,7 +435,7 @@ void InkJetPrinter::timerHandler()
         bool tenSecondTick = false;
         secondDuties(m_main->getCurrPrintStatus(), tenSecondTick);
         if (tenSecondTick) {
-            // The power controller hears that the panel is alive (DevOp::Heartbeat(1)).
+            dev->Heartbeat(1);
             if (++L.tenSecondCount >= 10) {
                 L.tenSecondCount = 0;
                 hundredSecondDuty(m_main->getCurrPrintStatus());
@@ -443,12 +443,18 @@ void InkJetPrinter::timerHandler()
         }
     }
 
-    // Second serial link: external display or wire gauge on the slow tick (type 2) or the
-    // 1 s tick, alternately, and reception on every call (DevOp::DatToDisp2, RecDim, recUart2).
+    // Second serial link: external display and wire gauge in turn, on the slow tick for the
+    // big display (type 2), else on the 1 s tick; reception on every call.
     if (st.uart2Open && (p.extDevices & 0x07)) {
         const bool due = (p.extDevices & 0x07) == 2 ? slowTick : tick1s;
-        if (due)
+        if (due) {
+            if (!L.Flag300)
+                dev->DatToDisp2();
+            else
+                dev->RecDim();
             L.Flag300 = !L.Flag300;
+        }
+        dev->recUart2();
     }
 
     dev->readFgaStatus();
@@ -725,28 +731,29 @@ QString InkJetPrinter::buildLabelText() const
     return " " + code + "_" + date;
 }
 
+bool InkJetPrinter::groupRowChanged(bool enabled, void (DevOp::*readStatus)(), const quint8 &row, quint8 &last)
+{
+    if (!sysPara || !enabled)
+        return false;
+    (sysPara->devOp->*readStatus)();
+    if (row == last)
+        return false;
+    last = row;
+    return true;
+}
+
 void InkJetPrinter::cnt1GroupCheck()
 {
-    if (!sysPara || !sysPara->para.cnt1GroupEnable)
-        return;
-    sysPara->devOp->ReadCnt1GroupStatus();
-    const quint8 index = sysPara->status.cnt1GroupRow;
-    if (index != loop.lastCnt1GroupIndex) {
-        loop.lastCnt1GroupIndex = index;
+    if (sysPara && groupRowChanged(sysPara->para.cnt1GroupEnable, &DevOp::ReadCnt1GroupStatus,
+                                   sysPara->status.cnt1GroupRow, loop.lastCnt1GroupIndex))
         emit updateCnt1GroupDisp(true);
-    }
 }
 
 void InkJetPrinter::cnt2GroupCheck()
 {
-    if (!sysPara || !sysPara->para.cnt2GroupEnable)
-        return;
-    sysPara->devOp->ReadCnt2GroupStatus();
-    const quint8 index = sysPara->status.cnt2GroupRow;
-    if (index != loop.lastCnt2GroupIndex) {
-        loop.lastCnt2GroupIndex = index;
+    if (sysPara && groupRowChanged(sysPara->para.cnt2GroupEnable, &DevOp::ReadCnt2GroupStatus,
+                                   sysPara->status.cnt2GroupRow, loop.lastCnt2GroupIndex))
         emit updateCnt2GroupDisp(true);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

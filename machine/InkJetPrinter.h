@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <memory>
 
+class DevOp;
 class LogInfo;
 class MainScreenLink;
 class ModbusTcp;
@@ -132,6 +133,7 @@ private:
     void refreshShownPage();
     void stopTankMotor();
     void startModbusService();
+    bool groupRowChanged(bool enabled, void (DevOp::*readStatus)(), const quint8 &row, quint8 &last);
 
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_noMainScreen;
