@@ -80,6 +80,9 @@ QString PanelPaths::resolve(const QString &panelPath)
     const QString r = root();
     if (r.isEmpty())
         return clean;
+    // A path already resolved stays as it is.
+    if (clean == r || clean.startsWith(r + '/'))
+        return clean;
     return clean == "/" ? r : r + clean;
 }
 

@@ -19,7 +19,7 @@ public:
 
     // "/home/dov/conf/sysPara.bin" -> "<root>/home/dov/conf/sysPara.bin".
     // A relative path is taken against the home folder (the working directory).
-    // ".." can never climb above the root.
+    // ".." can never climb above the root. A path already under the root is returned as it is.
     static QString resolve(const QString &panelPath);
 
     static QString home();          // resolve("/home/dov")

@@ -43,6 +43,7 @@ void TestPanelServices::resolve()
     TestRoot root;
     QCOMPARE(PanelPaths::resolve(panelPath), root.root() + underRoot);
     QVERIFY(PanelPaths::resolve(panelPath).startsWith(root.root()));
+    QCOMPARE(PanelPaths::resolve(PanelPaths::resolve(panelPath)), PanelPaths::resolve(panelPath));
 }
 
 void TestPanelServices::outsideNames_data()
