@@ -3,6 +3,7 @@
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "core/SysParaRecords.h"
+#include "platform/SimHead.h"
 
 bool PrintData::useShortBuffer(quint8 shortBuffer1, quint16 shortBuffer2, quint8 fpgaChip)
 {
@@ -50,6 +51,9 @@ void PrintData::handOver(SysPara *sysPara)
     if (!sysPara || !sysPara->devOp)
         return;
     DevOp *dev = sysPara->devOp;
+    // On the simulated panel the head marks what is handed over.
+    if (SimPanel *sim = dev->simPanel())
+        SimHead::attach(sim);
     dev->writeFpgaPrintPara(true);
     dev->writeFpgaVariCtrl();
     unsigned char blank[BlankBytes] = {};

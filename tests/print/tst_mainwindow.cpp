@@ -103,6 +103,7 @@ void TestMainWindow::form_data()
     QTest::addColumn<QString>("text");
     const char *B = "QPushButton";
     const char *L = "QLabel";
+    const char *C = "ClickLabel";
     const struct { const char *name, *cls, *text; } rows[] = {
         {"stackedWidgetOption", "QStackedWidget", ""}, {"textEditOption", "QWidget", ""},
         {"senceEditOption", "QWidget", ""}, {"pageOption", "QWidget", ""},
@@ -116,16 +117,16 @@ void TestMainWindow::form_data()
         {"pagePrintTextDisplay", "QWidget", ""}, {"scrollArea", "QScrollArea", ""},
         {"widgetPrintTextDisplay", "PrintTextDisplay", ""}, {"PicWidgetDisp", "QWidget", ""},
         {"fileSceneViewer", "QWidget", ""}, {"graphicsView", "QGraphicsView", ""},
-        {"labelStatusInkSwint", L, ""}, {"labelStatusHDINT", L, ""}, {"labelStatusInkLeak", L, ""},
-        {"labelStatusInkWaterLevel", L, ""}, {"labelStatusSolvLevelWarn", L, ""},
-        {"labelStatusRecycleWarn", L, ""}, {"labelStatusViscosityWarn", L, ""},
-        {"labelStatusChargefault", L, ""}, {"labelStatusHighVoltageFault", L, ""}, {"labelFaultResume", L, ""},
+        {"labelStatusInkSwint", C, ""}, {"labelStatusHDINT", C, ""}, {"labelStatusInkLeak", C, ""},
+        {"labelStatusInkWaterLevel", C, ""}, {"labelStatusSolvLevelWarn", C, ""},
+        {"labelStatusRecycleWarn", C, ""}, {"labelStatusViscosityWarn", C, ""},
+        {"labelStatusChargefault", C, ""}, {"labelStatusHighVoltageFault", C, ""}, {"labelFaultResume", C, ""},
         {"label_14", L, "墨线开关"}, {"label_16", L, "喷头盖开"}, {"label_19", L, "墨水缸满"},
         {"label_7", L, "墨水液位"}, {"label_20", L, "溶剂液位"}, {"label_25", L, "回收故障"},
         {"label_21", L, "粘度故障"}, {"label_22", L, "相位故障"}, {"label_23", L, "高压故障"},
         {"label_24", L, "故障恢复"},
-        {"widget", "QWidget", ""}, {"pushButtonCNTResetNow", B, "立即重新计米"}, {"clickLabel", L, "产品计数"},
-        {"labelProductCnt", L, "0"}, {"clickLabel_2", L, "产品总计数"}, {"labelTotalProductCnt", L, "0"},
+        {"widget", "QWidget", ""}, {"pushButtonCNTResetNow", B, "立即重新计米"}, {"clickLabel", C, "产品计数"},
+        {"labelProductCnt", C, "0"}, {"clickLabel_2", C, "产品总计数"}, {"labelTotalProductCnt", C, "0"},
         {"pushButtonPowerOff", B, "关机"}, {"labelRunStatus", L, ""}, {"labDate", L, "2014-08-23"},
         {"label_9", L, "压力"}, {"labPress", L, ""}, {"label_11", L, "隔膜位置"}, {"labPosition", L, ""},
         {"label_10", L, "粘度"}, {"labViso", L, ""}, {"label_OscVolName", L, "高压包"}, {"labOscVol", L, ""},
