@@ -7,11 +7,13 @@
 #include "editors/FileTransfer.h"
 #include "net/ModbusTcp.h"
 #include "machine/MainScreenLink.h"
+#include "machine/MainWindowLink.h"
 #include "machine/RemoteExchange.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
+#include "print/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -64,15 +66,16 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
 {
     // Services and threads started below reach the window through this pointer.
     pInkJectPrinter = this;
-    if (!mainScreen) {
-        m_noMainScreen = std::make_unique<MainScreenLink>();
-        mainScreen = m_noMainScreen.get();
-    }
-    m_main = mainScreen;
 
     // Second Ethernet interface off; the old window server's TrueType fonts go.
     SystemRunner::instance().run("ifconfig", {"eth1", "down"});
     FileTransfer::removeFiles(PanelPaths::resolve(WindowServerFontFolder), {"*.ttf"});
+
+    if (!mainScreen) {
+        m_ownMainScreen = std::make_unique<MainWindowLink>(new MainWindow);
+        mainScreen = m_ownMainScreen.get();
+    }
+    m_main = mainScreen;
 
     form->setupUi(this, m_main);
 
@@ -104,6 +107,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     inkLineOn = (p.gearPumpFlags & 0x01) != 0;
 
     connect(this, &QTabWidget::currentChanged, this, &InkJetPrinter::onInkJetPrinterCurrentChanged);
+    m_main->connectToWindow(this);
     connect(this, &InkJetPrinter::setReclaimTankCurrentPos, this,
             [this](int pos) { m_main->onReclainTankPositionChanged(pos); });
     connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });

@@ -28,7 +28,7 @@ class InkJetPrinter : public QTabWidget, public ParaSettingUI {
     Q_OBJECT
 public:
     // mainScreen: the main print screen's link (tab 0); not owned. Without one the window
-    // runs with no main screen.
+    // builds the main print screen itself.
     explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenLink *mainScreen = nullptr);
     ~InkJetPrinter() override;
 
@@ -136,7 +136,7 @@ private:
     bool groupRowChanged(bool enabled, void (DevOp::*readStatus)(), const quint8 &row, quint8 &last);
 
     MainScreenLink *m_main = nullptr;
-    std::unique_ptr<MainScreenLink> m_noMainScreen;
+    std::unique_ptr<MainScreenLink> m_ownMainScreen;
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class InkJetPrinter;
 class QWidget;
 class SysPara;
 
@@ -14,6 +15,8 @@ public:
 
     // The page shown as tab 0; null when there is none.
     virtual QWidget *page() const { return nullptr; }
+    // Connects the screen's own signals to the window.
+    virtual void connectToWindow(InkJetPrinter *) {}
 
     virtual void bindSysPara(SysPara *) {}
     virtual void SetEditMode(int) {}

@@ -3,6 +3,8 @@
 #include "WindowRig.h"
 
 #include "core/Globals.h"
+#include "machine/MainWindowLink.h"
+#include "print/MainWindow.h"
 #include "platform/SystemRunner.h"
 
 #include <QCloseEvent>
@@ -32,6 +34,7 @@ private slots:
     void modbusFileName_data();
     void modbusFileName();
     void virtualTimeDrivesTheTick();
+    void realMainScreen();
 };
 
 void TstInkJetPrinter::startUpWindow()
@@ -282,6 +285,34 @@ void TstInkJetPrinter::virtualTimeDrivesTheTick()
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 0);
     ClockService::instance().advance(60000 + 20);
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);
+    SysPara *sp = w->sysPara;
+    delete w;
+    delete sp->devOp;
+    delete sp;
+    ClockService::instance().setReal();
+}
+
+void TstInkJetPrinter::realMainScreen()
+{
+    // Built without a link, the window carries the main print screen as tab 0.
+    ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root;
+    auto *w = new InkJetPrinter;
+    w->stopControlTick();
+    auto *link = dynamic_cast<MainWindowLink *>(w->mainScreen());
+    QVERIFY(link && link->mainWindow());
+    QCOMPARE(w->widget(0), static_cast<QWidget *>(link->mainWindow()));
+    QCOMPARE(link->mainWindow()->objectName(), QString("tabMainWindow"));
+    QCOMPARE(link->mainWindow()->sysPara, w->sysPara);
+    QCOMPARE(w->tabText(0), Main);
+
+    // The screen's shut-down start disables the window on tab 0.
+    w->onAuthChanged(0x4);
+    w->setCurrentIndex(1);
+    emit link->mainWindow()->setDisableAll();
+    QVERIFY(!w->isEnabled());
+    QCOMPARE(w->currentIndex(), 0);
+
     SysPara *sp = w->sysPara;
     delete w;
     delete sp->devOp;

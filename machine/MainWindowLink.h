@@ -1,0 +1,27 @@
+#pragma once
+
+#include "machine/MainScreenLink.h"
+
+#include <QPointer>
+
+class MainWindow;
+
+// The main print screen behind the top-level window's calls. Calls that the screen does not
+// offer yet keep the base's behaviour.
+class MainWindowLink : public MainScreenLink {
+public:
+    explicit MainWindowLink(MainWindow *screen);
+
+    MainWindow *mainWindow() const { return m_screen; }
+
+    QWidget *page() const override;
+    void connectToWindow(InkJetPrinter *window) override;
+    void bindSysPara(SysPara *sysPara) override;
+    void SetEditMode(int mode) override;
+    void changeEditMode(int mode) override;
+    void updateSysParaToUI() override;
+    void onInkJetPrinterCurrentChanged(int index) override;
+
+private:
+    QPointer<MainWindow> m_screen;
+};
