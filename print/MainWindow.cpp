@@ -166,12 +166,78 @@ void MainWindow::SetMainTabEdit(int) {}
 
 void MainWindow::on_pushButtonCleanUP_pressed() { emit InkjetCleanUP(); }
 
-void MainWindow::SendPrintDataToFpga(unsigned char)
+void MainWindow::SendPrintDataToFpga(unsigned char) { handOverPrintData(); }
+
+int MainWindow::handOverPrintData()
+{
+    if (!sysPara)
+        return 0;
+    messageChanged = false;
+    return PrintData::handOver(sysPara);
+}
+
+TextRenderer::Screen MainWindow::renderScreen()
+{
+    TextRenderer::Screen s;
+    s.editor = ui->textEdit;
+    s.preview = ui->widgetPrintTextDisplay;
+    s.textPages = ui->stackedWidgetText;
+    s.previewPage = ui->pagePrintTextDisplay;
+    s.sizeLabel = ui->labelTextWidthHeight;
+    s.dialogParent = this;
+    s.busy = &previewBusy;
+    s.textChanged = [this] { ontextEdittextChanged(); };
+    // Still to come here: drawDate (the date elements), drawCodes (the code elements) and
+    // dotPicture (the dot-picture widget's print data).
+    return s;
+}
+
+PrintController::Screen MainWindow::printScreen()
+{
+    PrintController::Screen s;
+    s.printOn = &printOn;
+    s.printRunning = &printRunning;
+    s.messageChanged = &messageChanged;
+    s.textChanges = &numOfTextChange;
+    s.dialogParent = this;
+    s.startButton = ui->pushButtonStartPrint;
+    s.pauseButton = ui->pushButtonPausePrint;
+    s.colDelayLabel = ui->labelSynColDelay;
+    s.previewPressed = [this] { PreviewPressed(); };
+    s.sendPrintData = [this] { return handOverPrintData(); };
+    s.autoUpdateFontWidth = [this](unsigned width) { emit autoUpdateFontWidthByMainWindow(width); };
+    s.messageText = [this] { return ui->textEdit->toPlainText(); };
+    s.showFileName = [this](const QString &name) { ui->labelOpenedFileName->setText(name); };
+    s.openFileChange = [this] { emit openFileChange(); };
+    s.preview = ui->widgetPrintTextDisplay;
+    s.textPages = ui->stackedWidgetText;
+    s.previewPage = ui->pagePrintTextDisplay;
+    // Still to come here: previewScene (the scene renderer), setRunStatus,
+    // updatePrintDisplayLabel, enableReclaimCtrlButton and clearTankTest (status and reclaim
+    // tank of the page), loadPicture (the dot-picture widget).
+    return s;
+}
+
+void MainWindow::PreviewPressed() { TextRenderer(sysPara, renderScreen()).render(); }
+
+void MainWindow::onPushButtonPreviewPressed()
 {
     if (!sysPara)
         return;
-    messageChanged = false;
-    PrintData::handOver(sysPara);
+    sysPara->para.editMode = 0;
+    if (!previewBusy)
+        PreviewPressed();
+}
+
+void MainWindow::on_pushButtonStartPrint_pressed() { PrintController(sysPara, printScreen()).start(); }
+
+void MainWindow::on_pushButtonPausePrint_pressed() { PrintController(sysPara, printScreen()).pause(); }
+
+void MainWindow::on_pushButtonStopPrint_pressed() { PrintController(sysPara, printScreen()).stop(); }
+
+void MainWindow::openPicFIleOpen(QString filePath, bool)
+{
+    PrintController(sysPara, printScreen()).openPicture(filePath);
 }
 
 void MainWindow::ontextEdittextChanged()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ParaSettingUI.h"
+#include "print/PrintController.h"
+#include "print/TextRenderer.h"
 
 #include <QString>
 #include <QWidget>
@@ -77,6 +79,14 @@ public slots:
     void onTextEditCursorPositionChanged();
     void on_pushButtonCleanUP_pressed();
 
+    // Rendering of the current message and the print commands.
+    void PreviewPressed();
+    void onPushButtonPreviewPressed();
+    void on_pushButtonStartPrint_pressed();
+    void on_pushButtonPausePrint_pressed();
+    void on_pushButtonStopPrint_pressed();
+    void openPicFIleOpen(QString filePath, bool insertFlag);
+
 signals:
     void openFileChange();
     void openCurrFile(QString);
@@ -105,6 +115,11 @@ private:
 
     void chooseButtonFaces();
     void writeHiddenModeByte();
+    // The hand-over of SendPrintDataToFpga; -1 when the print parameters were refused.
+    int handOverPrintData();
+    // What the renderer and the print commands reach on this page.
+    TextRenderer::Screen renderScreen();
+    PrintController::Screen printScreen();
 
     FontControls fontControls;
     std::function<void()> keyRepeatStop;

@@ -46,18 +46,19 @@ void PrintData::setDot(quint8 *buf, int cols, int col, int row, bool on)
     b = on ? quint8(b | mask) : quint8(b & ~mask);
 }
 
-void PrintData::handOver(SysPara *sysPara)
+int PrintData::handOver(SysPara *sysPara)
 {
     if (!sysPara || !sysPara->devOp)
-        return;
+        return 0;
     DevOp *dev = sysPara->devOp;
     // On the simulated panel the head marks what is handed over.
     if (SimPanel *sim = dev->simPanel())
         SimHead::attach(sim);
-    dev->writeFpgaPrintPara(true);
+    const int compiled = dev->writeFpgaPrintPara(true);
     dev->writeFpgaVariCtrl();
     unsigned char blank[BlankBytes] = {};
     dev->fpgaWr(BlankAddr, blank, BlankBytes);
     SysStatus &s = sysPara->status;
     dev->fpgaWr(DataAddr, current(s), sentBytes(useShortBuffer(s)));
+    return compiled;
 }

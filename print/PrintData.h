@@ -48,6 +48,7 @@ public:
 
     // Hands the print parameters, the variables and the buffer in use to the FPGA, in this
     // order: print parameters, calendar, variable count, strips and control words, 15 zero
-    // bytes at 0, the buffer from 0x000F. Nothing without a store.
-    static void handOver(SysPara *sysPara);
+    // bytes at 0, the buffer from 0x000F. Nothing without a store. Returns the print-parameter
+    // compile's result: 0 sent, -1 refused (then the FPGA kept its old parameters).
+    static int handOver(SysPara *sysPara);
 };
