@@ -71,15 +71,7 @@ void TestPrintData::ctrlWord()
     QFETCH(int, endRow);
     QFETCH(int, ramAddr);
 
-    vars_t v{};
-    v.type = type;
-    v.digits = digits;
-    v.width = width;
-    v.startColPos = startCol;
-    v.startRowPos = startRow;
-    v.endRowPos = endRow;
-    v.charRamAddr = ramAddr;
-    const quint64 word = VarCtrlWord::build(v);
+    const quint64 word = VarCtrlWord::build(type, digits, width, startCol, startRow, endRow, ramAddr);
     const VarCtrlWord::Fields f = VarCtrlWord::decode(word);
 
     QTEST(f.digits, "eDigits");
