@@ -162,6 +162,8 @@ InkJetPrinter::~InkJetPrinter()
     modbusServer = nullptr;
     if (remoteExchange)
         remoteExchange->setModbus(nullptr);
+    // Pages go with the window; no tab change may reach the slots on the way.
+    disconnect(this, &QTabWidget::currentChanged, nullptr, nullptr);
     delete form;
     form = nullptr;
     if (pInkJectPrinter == this)
