@@ -52,6 +52,7 @@ private slots:
     void linkEpisodes_data();
     void linkEpisodes();
     void linkLossActuatorOrder();
+    void linkByteOfTheSimulatedPanel();
     void modbusCopyEvery50ms();
     void leakWatch_data();
     void leakWatch();
@@ -310,6 +311,28 @@ void TstControlLoop::linkLossActuatorOrder()
     QCOMPARE(int(rig.status().fpgaLinkLost), 1);
     QVERIFY(!rig.dev->isHearterEnable());
     QVERIFY(!rig.dev->isCompressPumpOpen());
+}
+
+void TstControlLoop::linkByteOfTheSimulatedPanel()
+{
+    // The start-up compile loaded the print parameters: the panel answers 's'. A link code
+    // register that loses its value makes it answer 'X' again: lost after 11 calls, restored
+    // two good calls after the code is back.
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    QCOMPARE(int(rig.status().printParaLoaded), 1);
+    rig.tick(20);
+    QCOMPARE(int(rig.status().fpgaLinkLost), 0);
+    rig.dev->fpgaWrD(0xA42F, 0x58, 1);
+    rig.tick(10);
+    QCOMPARE(WindowRig::logCount("与FPGA失去通信!!!"), 0);
+    rig.tick(1);
+    QCOMPARE(WindowRig::logCount("与FPGA失去通信!!!"), 1);
+    rig.dev->fpgaWrD(0xA42F, 0x73, 1);
+    rig.tick(1);
+    QCOMPARE(WindowRig::logCount("与FPGA通信恢复正常"), 0);
+    rig.tick(1);
+    QCOMPARE(WindowRig::logCount("与FPGA通信恢复正常"), 1);
+    QCOMPARE(int(rig.status().fpgaLinkLost), 0);
 }
 
 void TstControlLoop::modbusCopyEvery50ms()
