@@ -1,0 +1,73 @@
+// Times the render of a text message by the main screen (marker scan, tag pairing, glyph
+// strips) and its hand-over to the simulated panel: four lines of about 2000 columns with a
+// counter on each line. Prints the figures.
+
+#include "TestRoot.h"
+#include "core/CharRamPool.h"
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "platform/ClockService.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/SimPanel.h"
+#include "print/MainWindow.h"
+#include "print/MyTextEdit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestRoot root(true);
+    FontTable::loadFontFolder();
+    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+
+    auto *store = new SysPara;
+    store->devOp->simPanel()->setJournalLimit(64);
+    MainWindow screen;
+    screen.bindSysPara(store);
+
+    // Four lines of 9-row text, each with a 6-digit counter.
+    MyTextEdit *editor = screen.textEditor();
+    editor->clear();
+    const QString words = QStringLiteral("LOT 2026-03-02 LINE 4 BATCH ");
+    for (int line = 0; line < 4; ++line) {
+        if (line)
+            editor->textCursor().insertBlock();
+        QString html = QStringLiteral("<span style=\"font-family:'osmert'; font-size:6pt;\">");
+        html += words.repeated(14).toHtmlEscaped();
+        html += QStringLiteral("</span><img src=':/%1/%1/../image/digitalWidth6.bmp'  height='9' width='36'/>")
+                    .arg(7 + (line % 2));
+        editor->insertHtml(html);
+    }
+
+    screen.PreviewPressed();   // warm-up (fonts, resources)
+    const SysStatus &s = store->status;
+    const int rounds = 20;
+    QElapsedTimer t;
+    qint64 renderNs = 0, handOverNs = 0;
+    for (int i = 0; i < rounds; ++i) {
+        t.start();
+        screen.PreviewPressed();
+        renderNs += t.nsecsElapsed();
+        t.start();
+        screen.SendPrintDataToFpga(0);
+        handOverNs += t.nsecsElapsed();
+    }
+
+    std::printf("message: %d columns x %d rows, %d variables, document width %.0f\n", int(s.printWidth),
+                int(s.currPrintRow), int(s.variNum), editor->document()->idealWidth());
+    std::printf("render: %.2f ms each, hand-over: %.2f ms each, both: %.2f ms (%d rounds)\n",
+                double(renderNs) / 1e6 / rounds, double(handOverNs) / 1e6 / rounds,
+                double(renderNs + handOverNs) / 1e6 / rounds, rounds);
+    for (vars_t &v : store->status.vars)
+        CharRamPool::freeStrip(v);
+    ClockService::instance().setReal();
+    return 0;
+}
