@@ -2,6 +2,9 @@
 
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
+#include "platform/FontTable.h"
+#include "print/MainWindow.h"
+#include "print/MyTextEdit.h"
 #include "print/PrintController.h"
 #include "print/PrintTextDisplay.h"
 
@@ -155,6 +158,8 @@ private slots:
     void printTime();
     void openPicture_data();
     void openPicture();
+    void throughThePage_data();
+    void throughThePage();
 
 private:
     int answer = QMessageBox::Ok;
@@ -592,6 +597,60 @@ void TestPrintControl::openPicture()
     QCOMPARE(screen.preview.displayRows(), 16);
     QCOMPARE(screen.preview.scaleRatio(), 3);
     QCOMPARE(screen.pages.currentWidget(), &screen.previewPage);
+}
+
+void TestPrintControl::throughThePage_data()
+{
+    QTest::addColumn<float>("printLength");   // synchroniser print length in mm
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("settings the compiler takes") << 100.0f << true;
+    QTest::newRow("no print length: refused") << 0.0f << false;
+}
+
+// The page's Start button: render, compile and hand-over, then print command 1 - or, when the
+// print-parameter compile refuses the settings, a message and no printing.
+void TestPrintControl::throughThePage()
+{
+    QFETCH(float, printLength);
+    QFETCH(bool, printing);
+    PrintRig rig(true);
+    FontTable::loadFontFolder();
+    LogInfo log;
+    SysParaRecord &para = rig.store->para;
+    para.printParaRegs.triggerMode = 3;
+    para.synPrintLen = printLength;
+    para.pulsesPerMm = 8;
+    rig.status().reclaimTankOpen = 1;
+
+    MainWindow page;
+    page.bindSysPara(rig.store);
+    page.changeEditMode(0);
+    QTest::keyClicks(page.textEditor(), "AB12");
+    rig.sim->clearJournal();
+    auto *start = page.findChild<QPushButton *>("pushButtonStartPrint");
+    QVERIFY(start);
+    QTest::mouseClick(start, Qt::LeftButton);
+
+    QCOMPARE(page.printOn, printing);
+    QCOMPARE(page.printRunning, printing);
+    QCOMPARE(int(rig.status().printing), int(printing));
+    QVERIFY(rig.status().printWidth > 10);
+    if (printing) {
+        QVERIFY(MessageBoxService::history().isEmpty());
+        const int params = writeIndex(rig.sim, 0xA400);
+        const int image = writeIndex(rig.sim, 0x000F);
+        QVERIFY(params >= 0 && image > params);
+        QVERIFY(writeIndex(rig.sim, 0xA440) > image);
+        QCOMPARE(printCommands(rig.sim), QList<int>{1});
+        QVERIFY(runStatusLines().contains("开始打印"));
+        QVERIFY(!page.messageChanged);
+    } else {
+        QCOMPARE(boxTexts(), QStringList{"错误|打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."});
+        QVERIFY(writeIndex(rig.sim, 0xA400) < 0);
+        QVERIFY(printCommands(rig.sim).isEmpty());
+        QVERIFY(!runStatusLines().contains("开始打印"));
+        QVERIFY(runStatusLines().contains("打印参数无法装入，未开始打印"));
+    }
 }
 
 QTEST_MAIN(TestPrintControl)
