@@ -220,6 +220,15 @@ PrintController::Screen MainWindow::printScreen()
 
 void MainWindow::PreviewPressed() { TextRenderer(sysPara, renderScreen()).render(); }
 
+int MainWindow::searchQrVar() { return sysPara ? TextRenderer(sysPara, renderScreen()).searchQrVar() : 0; }
+
+int MainWindow::searchExpiryVar()
+{
+    if (!sysPara)
+        return 0;
+    return TextRenderer(sysPara, renderScreen()).searchExpiryVar(ui->textEdit->document()->toHtml());
+}
+
 void MainWindow::onPushButtonPreviewPressed()
 {
     if (!sysPara)

@@ -87,6 +87,12 @@ public slots:
     void on_pushButtonStopPrint_pressed();
     void openPicFIleOpen(QString filePath, bool insertFlag);
 
+public:
+    // Completion of the code records (their size from the 2-D code options) and of the date
+    // records (from the editor's element tags, then drawn); each returns the records done.
+    int searchQrVar();
+    int searchExpiryVar();
+
 signals:
     void openFileChange();
     void openCurrFile(QString);
