@@ -236,8 +236,10 @@ void SimPanel::applyWrite(int addr, const QByteArray &bytes)
                 m_counters[i].repeatDone = 0;
             }
     }
-    if (covers(RegTankMotor))
+    if (covers(RegTankMotor)) {
         m_tankCmd = quint8(bytes[RegTankMotor - addr]);
+        m_tankStopCommanded = m_tankCmd == 1;
+    }
     if (covers(RegResumeFault) && quint8(bytes[RegResumeFault - addr]) == 1)
         m_latchedFaults = 0;
     if (addr == RegVariNum && len >= 1) {
@@ -517,6 +519,8 @@ void SimPanel::advancePlant(double dtMs)
             const bool reached = opening ? m_tankPosMs >= m_tankTravelMs : m_tankPosMs <= 0;
             m_tankState = reached ? (opening ? 5 : 6) : (opening ? 1 : 2);
         }
+    } else if (m_tankStopCommanded) {
+        m_tankState = 0;   // motor stopped: idle wherever it stands
     } else {
         m_tankState = m_tankPosMs >= m_tankTravelMs ? 5 : (m_tankPosMs <= 0 ? 6 : 0);
     }

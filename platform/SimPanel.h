@@ -166,6 +166,7 @@ private:
     qint64 m_tankPosMs = 0;          // travel from the closed end
     qint64 m_tankTravelMs = 15000;
     int m_tankCmd = 1;
+    bool m_tankStopCommanded = false;   // a stop was written: an end reached is no longer reported
     int m_tankState = 6;
     bool m_tankStuck = false;
     bool m_tankMotorFault = false;

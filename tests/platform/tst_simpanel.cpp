@@ -95,7 +95,7 @@ void TestSimPanel::inkTemperatureFollowsHeater()
 }
 
 // Open: the position rises while the state says moving, until the open-end state; the monitor
-// then stops the motor and the state stays. Close: back to the closed end.
+// then stops the motor and the tank reports idle. Close: back to the closed end.
 void TestSimPanel::reclaimTankOpensAndCloses()
 {
     DevOpRig rig;
@@ -114,7 +114,8 @@ void TestSimPanel::reclaimTankOpensAndCloses()
     QCOMPARE(int(rig.store->status.fpgaStatus.tankPosition), 15);
     QVERIFY(ticks >= 145 && ticks <= 150);
     rig.dev->controlReclaimTankOpen(false);
-    QCOMPARE(int(rig.statusAfter(1000).tankState), 5);
+    QCOMPARE(int(rig.statusAfter(1000).tankState), 0);
+    QCOMPARE(int(rig.store->status.fpgaStatus.tankPosition), 15);
 
     rig.dev->controlReclaimTankClose(true);
     QCOMPARE(int(rig.statusAfter(1000).tankState), 2);
