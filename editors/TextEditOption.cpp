@@ -1,0 +1,825 @@
+#include "editors/TextEditOption.h"
+
+#include "ui_TextEditOption.h"
+
+#include "core/Public.h"
+#include "core/SysPara.h"
+#include "editors/DialogFileOperation.h"
+#include "editors/DialogFontSize.h"
+#include "editors/DialogInsertVari.h"
+#include "editors/DialogLineSpace.h"
+#include "editors/DialogSaveFile.h"
+#include "editors/FileTransfer.h"
+#include "editors/TextMessageDocument.h"
+#include "platform/ClockService.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <cstring>
+
+namespace {
+
+using Doc = TextMessageDocument;
+
+bool isPicturePath(const QString &path)
+{
+    for (const char *suffix : {".gif", ".jpeg", ".jpg", ".bmp", ".BMP", ".png"})
+        if (path.endsWith(QLatin1String(suffix)))
+            return true;
+    return false;
+}
+
+QString fixedText(const char *field, size_t size)
+{
+    return QString::fromUtf8(field, qsizetype(qstrnlen(field, uint(size))));
+}
+
+} // namespace
+
+TextEditOption::TextEditOption(QWidget *parent) : QWidget(parent), ui(new Ui::TextEditOption)
+{
+    ui->setupUi(this);
+    m_fileDialog = new DialogFileOperation;
+    m_saveDialog = new DialogSaveFile;
+    m_variDialog = new DialogInsertVari;
+    m_fontDialog = new DialogFontSize;
+    m_lineSpaceDialog = new DialogLineSpace;
+}
+
+TextEditOption::~TextEditOption()
+{
+    delete m_fileDialog;
+    delete m_saveDialog;
+    delete m_variDialog;
+    delete m_fontDialog;
+    delete m_lineSpaceDialog;
+    delete ui;
+}
+
+// --- binding ---------------------------------------------------------------------------------
+
+void TextEditOption::bindText(QTextEdit *editor)
+{
+    m_editor = editor;
+    if (editor)
+        connect(editor, &QTextEdit::textChanged, this, &TextEditOption::enableButtonSave, Qt::UniqueConnection);
+    ui->bottonSave->setEnabled(false);
+    connect(m_fileDialog, &DialogFileOperation::openFile, this, &TextEditOption::onFileOpen, Qt::UniqueConnection);
+    connect(m_saveDialog, &DialogSaveFile::saveFile, this, &TextEditOption::onSaveASFile, Qt::UniqueConnection);
+}
+
+void TextEditOption::bindSysPara(SysPara *p)
+{
+    ParaSettingUI::bindSysPara(p);
+}
+
+void TextEditOption::bindStackWidget(QStackedWidget *optionStack, QStackedWidget *editorStack)
+{
+    m_optionStack = optionStack;
+    m_editorStack = editorStack;
+}
+
+QLabel *TextEditOption::getLabelFontSize() const { return ui->labelFontSize; }
+QLabel *TextEditOption::getLabelFontFamily() const { return ui->labFontFamily; }
+QCheckBox *TextEditOption::getCheckBoxBold() const { return ui->checkBoxBold; }
+QPushButton *TextEditOption::getPushButtonPreview() const { return ui->pushButtonPreview; }
+
+// --- fonts -----------------------------------------------------------------------------------
+
+int TextEditOption::editorDpi() const
+{
+    const int dpi = m_editor ? m_editor->logicalDpiX() : logicalDpiX();
+    return dpi != 0 ? dpi : 1;
+}
+
+bool TextEditOption::boldChecked() const { return ui->checkBoxBold->isChecked(); }
+
+int TextEditOption::fontPixelSize() const { return ui->labelFontSize->text().toInt(); }
+
+void TextEditOption::enableButtonSave() { ui->bottonSave->setEnabled(true); }
+
+void TextEditOption::setFontFormat()
+{
+    if (!m_editor)
+        return;
+    double size = ui->labelFontSize->text().toDouble();
+    if (size < Public::getMinFontPixelSize())
+        size = sysPara ? sysPara->para.textFont3032 : 0;
+    if (size < Public::getMinFontPixelSize())
+        size = Public::getMinFontPixelSize();
+    QTextCharFormat format;
+    format.setFontPointSize(size * 72 / editorDpi());
+    format.setFontFamilies(QStringList{ui->labFontFamily->text()});
+    // Plain text gets the lightest weight, as the stored messages carry it.
+    format.setFontWeight(boldChecked() && size <= 16 ? QFont::Bold : QFont::Thin);
+    m_editor->mergeCurrentCharFormat(format);
+}
+
+void TextEditOption::currentCharFormatChanged(const QTextCharFormat &format)
+{
+    const QFont font = format.font();
+    // The panel's screen has 72 dots per inch: its point sizes are pixel sizes.
+    const int size = qRound(font.pointSizeF() * editorDpi() / 72);
+    if (sysPara)
+        sysPara->para.textFont3032 = size;
+    m_fontDialog->setValue(size);
+    ui->checkBoxBold->setChecked(font.weight() > QFont::Normal);
+}
+
+void TextEditOption::on_buttonSelectFont_pressed()
+{
+    if (m_fontDialog->exec() != QDialog::Accepted)
+        return;
+    int size = 0;
+    m_fontDialog->getValue(&size);
+    const QString family = m_fontDialog->getFontFamily();
+    ui->labFontFamily->setText(family);
+    if (sysPara)
+        sysPara->para.textFont3032 = size;
+    ui->labelFontSize->setText(QString::number(size));
+    setFontFormat();
+    if (m_editor)
+        m_editor->setFocus();
+    emit fontSizeChange(size);
+    emit switchBengalLanguage(family == QLatin1String("bangla"));
+}
+
+void TextEditOption::on_checkBoxBold_released()
+{
+    setFontFormat();
+    if (m_editor)
+        m_editor->setFocus();
+}
+
+// --- spacing ---------------------------------------------------------------------------------
+
+void TextEditOption::on_buttonLineSpace_clicked()
+{
+    if (m_lineSpaceDialog->exec() != QDialog::Accepted)
+        return;
+    onDialogLineSpaceAccepted();
+    if (sysPara)
+        sysPara->saveParaToFile();
+    if (m_editor)
+        m_editor->setFocus();
+    if (sysPara) {
+        quint8 &alter = sysPara->para.printParaRegs.alterPrintEnable;
+        alter = quint8((alter & 0x03) | (sysPara->para.lineSpace << 2));
+    }
+}
+
+void TextEditOption::onDialogLineSpaceAccepted()
+{
+    int lineSpace = 0, charSpace = 0;
+    m_lineSpaceDialog->getValue(&lineSpace, &charSpace);
+    if (sysPara) {
+        sysPara->para.lineSpace = lineSpace;
+        sysPara->para.charSpace = charSpace;
+    }
+    if (!m_editor)
+        return;
+    QTextDocument *doc = m_editor->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setAlignment(Qt::AlignBottom);
+        format.setTopMargin(-1);
+        format.setBottomMargin(lineSpace - 1);
+        cursor.setBlockFormat(format);
+    }
+    QFont font = m_editor->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, charSpace);
+    m_editor->setFont(font);
+}
+
+void TextEditOption::onMbSetLineAndChar(int line_space, int char_space)
+{
+    // Values the spacing dialog has no button for come back from it as 0.
+    if (sysPara) {
+        sysPara->para.lineSpace = line_space;
+        sysPara->para.charSpace = char_space;
+    }
+    m_lineSpaceDialog->setValue(line_space, char_space);
+    onDialogLineSpaceAccepted();
+}
+
+void TextEditOption::updateSysParaToZero()
+{
+    if (!sysPara)
+        return;
+    m_lineSpaceDialog->setValue(sysPara->para.lineSpace, sysPara->para.charSpace);
+    onDialogLineSpaceAccepted();
+}
+
+void TextEditOption::updateSysParaToUI()
+{
+    if (!sysPara)
+        return;
+    SysParaRecord &p = sysPara->para;
+    m_lineSpaceDialog->setValue(p.lineSpace, p.charSpace);
+    onDialogLineSpaceAccepted();
+    const QString last = fixedText(p.lastMessagePath, sizeof(p.lastMessagePath));
+    if (!last.isEmpty() && QFile::exists(PanelPaths::resolve(last))) {
+        sysPara->paraFileName = last;
+        onFileOpen(last, false);
+    }
+    m_fontDialog->setValue(p.textFont3032);
+}
+
+// --- new, open -------------------------------------------------------------------------------
+
+bool TextEditOption::maybeSave()
+{
+    if (!m_editor || !m_editor->document()->isModified() || m_currentPath.startsWith(QLatin1String(":/")))
+        return true;
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const int answer = MessageBoxService::showCustom(this, QMessageBox::Information, QStringLiteral("提示"),
+                                                     QStringLiteral("文档已经改变，是否保存?"),
+                                                     {QStringLiteral("保存"), QStringLiteral("放弃保存"), cancel}, 0);
+    if (answer == 0) {
+        m_newAfterSave = true;
+        on_bottonSave_clicked();
+        return false;
+    }
+    return answer == 1;
+}
+
+void TextEditOption::newMessage()
+{
+    if (m_editor)
+        m_editor->clear();
+    m_currentPath.clear();
+    emit fileNameChanged(QString());
+}
+
+void TextEditOption::on_bottonNew_pressed()
+{
+    if (maybeSave())
+        newMessage();
+}
+
+void TextEditOption::onOpenNewFile() { newMessage(); }
+
+void TextEditOption::on_pushButtonFile_pressed()
+{
+    m_fileDialog->refreshListView(m_itemEditMode ? 0 : editMode);
+    m_fileDialog->exec();
+}
+
+void TextEditOption::showDlg()
+{
+    if (editMode != 1)
+        return;
+    if (m_editor)
+        connect(m_editor, &QTextEdit::textChanged, this, &TextEditOption::enableButtonSave, Qt::UniqueConnection);
+    connect(m_fileDialog, &DialogFileOperation::openFile, this, &TextEditOption::onFileOpen, Qt::UniqueConnection);
+    ui->bottonSave->setEnabled(false);
+    on_pushButtonFile_pressed();
+}
+
+void TextEditOption::showPages(int page)
+{
+    if (m_optionStack)
+        m_optionStack->setCurrentIndex(page);
+    if (m_editorStack)
+        m_editorStack->setCurrentIndex(page);
+}
+
+void TextEditOption::storeLastMessagePath(const QString &path)
+{
+    if (!sysPara)
+        return;
+    char *field = sysPara->para.lastMessagePath;
+    const size_t size = sizeof(sysPara->para.lastMessagePath);
+    QString cut = path.left(int(size) - 1);
+    QByteArray bytes = cut.toUtf8();
+    while (bytes.size() > qsizetype(size) - 1) {
+        cut.chop(1);
+        bytes = cut.toUtf8();
+    }
+    std::memset(field, 0, size);
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+void TextEditOption::putHtml(const QString &html)
+{
+    if (!m_editor)
+        return;
+    m_editor->setHtml(html);
+    Doc::loadPictures(m_editor->document(), html);
+}
+
+void TextEditOption::insertHtml(const QString &html)
+{
+    if (!m_editor)
+        return;
+    Doc::loadPictures(m_editor->document(), html);
+    m_editor->insertHtml(html);
+}
+
+void TextEditOption::onFileOpen(QString filePath, bool insertFlag)
+{
+    // Names come from dialogs, stored records and remote parties: only the two document
+    // folders are opened.
+    const QString path = Doc::documentPath(filePath);
+    if (path.isEmpty()) {
+        qWarning() << "not a message file of the document folders:" << filePath;
+        return;
+    }
+    switch (editMode) {
+    case 1:
+        if (path.endsWith(QLatin1String(".png")))
+            emit PicfileNameOpen(path, insertFlag);
+        else
+            showPages(1);
+        return;
+    case 0:
+        if (path.endsWith(QLatin1String(".xml"))) {
+            storeLastMessagePath(QString());
+            return;
+        }
+        if (isPicturePath(path)) {
+            if (!m_editor)
+                return;
+            const QTextCharFormat format = m_editor->currentCharFormat();
+            if (insertFlag) {
+                insertHtml(Doc::pictureTag(path));
+            } else {
+                putHtml(Doc::pictureTag(path));
+                m_editor->moveCursor(QTextCursor::Start);
+                m_editor->moveCursor(QTextCursor::EndOfLine);
+            }
+            m_editor->setCurrentCharFormat(format);
+        } else {
+            openText(path, insertFlag, true);
+        }
+        if (insertFlag && m_editor)
+            m_editor->setFocus();
+        showPages(0);
+        return;
+    case 2:
+        if (path.endsWith(QLatin1String(".xml"))) {
+            storeLastMessagePath(QString());
+            emit scenefileOpen(path, false);
+            emit fileNameChanged(Doc::fileName(path));
+            return;
+        }
+        if (!m_itemEditMode || !m_editor)
+            return;
+        if (isPicturePath(path)) {
+            const QTextCharFormat format = m_editor->currentCharFormat();
+            if (insertFlag) {
+                insertHtml(Doc::pictureTag(path));
+            } else {
+                putHtml(Doc::pictureTag(path));
+                m_editor->moveCursor(QTextCursor::Start);
+                m_editor->moveCursor(QTextCursor::EndOfLine);
+            }
+            m_editor->setCurrentCharFormat(format);
+        } else {
+            openText(path, insertFlag, false);
+        }
+        if (insertFlag)
+            m_editor->setFocus();
+        return;
+    default:
+        return;
+    }
+}
+
+void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpen)
+{
+    QString html;
+    if (!Doc::read(path, &html)) {
+        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("无法打开文件") + path);
+        return;
+    }
+    if (!m_editor)
+        return;
+    if (insertFlag) {
+        if (MessageBoxService::warning(this, QStringLiteral("Application"),
+                                       QStringLiteral("是否确认将文件内容追加到打开的文件?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+            insertHtml(html);
+        return;
+    }
+    if (fullOpen)
+        updateFileVariWidth(html);
+    putHtml(html);
+    m_currentPath = path;
+    if (sysPara) {
+        sysPara->paraFileName = path;
+        sysPara->loadParaFromFile();
+        storeLastMessagePath(path);
+    }
+    emit fileNameChanged(Doc::fileName(path));
+    m_editor->moveCursor(QTextCursor::Start);
+    m_editor->moveCursor(QTextCursor::EndOfLine);
+    if (fullOpen) {
+        // The spacing of the message's print record, also when nobody preset the dialog.
+        if (sysPara)
+            m_lineSpaceDialog->setValue(sysPara->para.lineSpace, sysPara->para.charSpace);
+        onDialogLineSpaceAccepted();
+    }
+    // An opened message is unchanged until the operator edits it.
+    m_editor->document()->setModified(false);
+}
+
+// --- save ------------------------------------------------------------------------------------
+
+void TextEditOption::openSaveDialog()
+{
+    connect(m_saveDialog, &DialogSaveFile::saveFile, this, &TextEditOption::onSaveASFile, Qt::UniqueConnection);
+    m_saveDialog->refreshListView(editMode);
+    m_saveDialog->show();
+    m_saveDialog->setEnterFileName(QString());
+}
+
+void TextEditOption::on_bottonSave_clicked()
+{
+    if (editMode == 2) {
+        if (m_itemEditMode) {
+            editItemModeDone();
+            emit editItemDone();
+        }
+        return;
+    }
+    if (!m_currentPath.isEmpty()) {
+        saveFile();
+        m_newAfterSave = false;
+        return;
+    }
+    openSaveDialog();
+}
+
+void TextEditOption::on_buttonSaveAS_clicked() { openSaveDialog(); }
+
+void TextEditOption::onSaveASFile(QString filename, bool)
+{
+    QString path = Doc::documentPath(filename);
+    if (path.isEmpty()) {
+        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("文件名无效,请重新输入!"));
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
+        && !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        path += QLatin1String(".html");
+    const QString previous = m_currentPath;
+    m_currentPath = path;
+    if (!saveFile())
+        m_currentPath = previous;
+}
+
+void TextEditOption::copyStickPictures()
+{
+    const QString html = m_editor->toHtml();
+    if (!html.contains(QLatin1String("<img src=\"/udisk/doc/")))
+        return;
+    for (const QString &name : Doc::stickPictures(html)) {
+        if (MessageBoxService::information(this, QStringLiteral("提醒"),
+                                           QStringLiteral("检测到有图片 %1 来自U盘，是否拷贝图片到本地?").arg(name),
+                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            continue;
+        const QString from = PanelPaths::inFolder(QLatin1String(Doc::StickFolder), name);
+        const QString to = PanelPaths::inFolder(QLatin1String(Doc::LocalFolder), name);
+        if (!FileTransfer::copyReplacing(from, to))
+            MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("图片 %1 拷贝失败!").arg(name));
+    }
+    putHtml(Doc::localisePictures(html));
+}
+
+bool TextEditOption::saveFile()
+{
+    if (!m_editor)
+        return false;
+    if (m_currentPath.endsWith(QLatin1String(".txt"))
+        && MessageBoxService::warning(this, QStringLiteral("警告"),
+                                      QStringLiteral("以.txt保存将丢失所有格式，你是否愿意保存为.html格式?"),
+                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+        m_currentPath += QLatin1String(".html");
+
+    copyStickPictures();
+
+    QTextDocument *doc = m_editor->document();
+    if (!Doc::write(doc, m_currentPath)) {
+        // The work stays in the editor, unsaved; no new message is started over it.
+        doc->setModified(true);
+        ui->bottonSave->setEnabled(true);
+        m_newAfterSave = false;
+        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("无法保存文件") + m_currentPath);
+        return false;
+    }
+    doc->setModified(false);
+    ui->bottonSave->setEnabled(false);
+    if (sysPara) {
+        sysPara->paraFileName = m_currentPath;
+        storeLastMessagePath(m_currentPath);
+        // The message's print record and the last-message path go to disk with the message.
+        sysPara->saveParaToFile();
+    }
+    emit fileNameChanged(Doc::fileName(m_currentPath));
+    checkNewFileAppending();
+    return true;
+}
+
+void TextEditOption::checkNewFileAppending()
+{
+    if (!m_newAfterSave)
+        return;
+    if (m_editor)
+        m_editor->clear();
+    m_currentPath.clear();
+    emit fileNameChanged(QString());
+    setFontFormat();
+    onDialogLineSpaceAccepted();
+    m_newAfterSave = false;
+}
+
+// --- item edit mode, hidden value ------------------------------------------------------------
+
+void TextEditOption::SetHiddenValue(bool enable) { m_variDialog->EnableHiddenValue(enable); }
+
+void TextEditOption::onEditItemMode()
+{
+    ui->bottonNew->setEnabled(false);
+    ui->buttonSaveAS->setEnabled(false);
+    ui->pushButtonPreview->setEnabled(false);
+    ui->bottonSave->setText(QStringLiteral("完成"));
+    m_itemEditMode = true;
+}
+
+void TextEditOption::editItemModeDone()
+{
+    m_itemEditMode = false;
+    ui->bottonNew->setEnabled(true);
+    ui->buttonSaveAS->setEnabled(true);
+    ui->pushButtonPreview->setEnabled(true);
+    ui->bottonSave->setText(QStringLiteral("保存"));
+}
+
+// --- variables -------------------------------------------------------------------------------
+
+QFont TextEditOption::insertionFont() const
+{
+    const int px = qMax(1, fontPixelSize());
+    QFont font(ui->labFontFamily->text());
+    font.setPixelSize(px);
+    font.setWeight(boldChecked() && px <= 16 ? QFont::Bold : QFont::Normal);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, sysPara ? sysPara->para.charSpace : 0);
+    return font;
+}
+
+void TextEditOption::on_buttonInsertVari_pressed()
+{
+    if (m_variDialog->exec() != QDialog::Accepted || !sysPara || !m_editor)
+        return;
+    SysParaRecord &p = sysPara->para;
+    const QString family = ui->labFontFamily->text();
+    const int px = fontPixelSize();
+    const bool bold = boldChecked();
+    const bool boldSmall = bold && px <= 16;
+    const QFont font = insertionFont();
+    const QFontMetrics fm(font);
+    int digitW = fm.horizontalAdvance(QStringLiteral("0123456789")) / 10;
+    if (p.moduleDecimal || p.moduleHide)
+        digitW = fm.horizontalAdvance(QStringLiteral("0123456789.m ")) / 13;
+    const int numH = Public::getNumberHeight(font);
+
+    int type = -1, digits = 0;
+    unsigned char unused = 0;
+    m_variDialog->getValue(&type, &digits, &unused);
+    const int dateFormat = p.ExpirySplitMode;
+    m_savedFormat = m_editor->currentCharFormat();
+
+    bool reapply = true;
+    switch (type) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 13: case 14: case 15:
+        insertHtml(Doc::digitTag(type, boldSmall ? digits * 100 + 75 : digits, numH + 1, digitW * digits,
+                                 type + Doc::fontDecade(family)));
+        reapply = false;
+        break;
+    case 12:
+        insertHtml(Doc::digitTag(12, boldSmall ? digits * 100 + 75 : digits, numH + 1, digitW * digits, 12));
+        break;
+    case 9:
+    case 10:
+        if (m_qrDialog.dialog) {
+            QWidget *dlg = m_qrDialog.dialog;
+            dlg->move((width() - dlg->width()) / 2, 10);
+            if (m_qrDialog.setInsertRequested)
+                m_qrDialog.setInsertRequested(true);
+            p.qrOption.flags |= 0x18;
+            p.qrOption.codeType = type == 9 ? 0 : 1;
+            p.qrOption.counterWidth = quint8(digits);
+            dlg->setWindowTitle(QStringLiteral("二维码变量设置"));
+            if (m_qrDialog.loadOptions)
+                m_qrDialog.loadOptions();
+            if (m_qrDialog.setCounterHidden)
+                m_qrDialog.setCounterHidden(false);
+            dlg->show();
+        }
+        break;
+    case 11:
+        if (m_barDialog.dialog) {
+            QWidget *dlg = m_barDialog.dialog;
+            dlg->move(0, 0);
+            if (m_barDialog.setInsertRequested)
+                m_barDialog.setInsertRequested(true);
+            p.qrOption.flags |= 0x18;
+            p.qrOption.codeType = 1;
+            p.qrOption.counterWidth = quint8(digits);
+            m_barNumberHeight = numH;
+            m_barDigitWidth = digitW;
+            dlg->setWindowTitle(QStringLiteral("条形码变量设置"));
+            if (m_barDialog.loadOptions)
+                m_barDialog.loadOptions();
+            dlg->show();
+        }
+        break;
+    case 80:
+    case 81: {
+        DateVarRecord &record = type == 80 ? sysPara->print.expiryVar : sysPara->print.curDateVar;
+        record.splitMode = quint8(dateFormat);
+        const QString format = Doc::dateFormat(dateFormat);
+        const QString text = format.isEmpty() ? QString() : ClockService::instance().now().toString(format);
+        const int w = fm.horizontalAdvance(text) + 4;
+        const int h = (dateFormat == 3 || dateFormat == 7) ? fm.ascent() : numH;
+        const int code = type + Doc::dateCode(family);
+        const int variant = boldSmall ? 875 : 8;
+        insertHtml(type == 80 ? Doc::expiryTag(code, variant, h + 1, w) : Doc::curDateTag(code, variant, h + 1, w));
+        if (type == 80)
+            sysPara->print.expiryVar.bold = bold ? quint8(Qt::Checked) : quint8(Qt::Unchecked);
+        break;
+    }
+    case 82: {
+        const int w = fm.horizontalAdvance(QStringLiteral("A")) + 2;
+        const int variant = boldSmall ? 875 : bold ? 91 : px <= 8 ? 1 : 91;
+        insertHtml(Doc::shiftTag(variant, numH + 1, w));
+        break;
+    }
+    default:
+        reapply = false;
+        break;
+    }
+    if (reapply)
+        m_editor->setCurrentCharFormat(m_savedFormat);
+    m_editor->setFocus();
+}
+
+void TextEditOption::onQRCodeClose()
+{
+    if (!sysPara)
+        return;
+    if (!m_qrDialog.insertRequested || !m_qrDialog.insertRequested()) {
+        sysPara->saveParaToFile();
+        return;
+    }
+    if (m_qrDialog.storeOptions)
+        m_qrDialog.storeOptions();
+    if (m_qrDialog.setInsertRequested)
+        m_qrDialog.setInsertRequested(false);
+    const qrOption_t &q = sysPara->para.qrOption;
+    if (editMode != 1 && q.codeType <= 2)
+        insertHtml(Doc::codeTag(9 + q.codeType, q.imageHeight, q.imageWidth));
+    sysPara->saveParaToFile();
+}
+
+void TextEditOption::onBarCodeClose()
+{
+    if (!sysPara)
+        return;
+    if (!m_barDialog.insertRequested || !m_barDialog.insertRequested()) {
+        sysPara->saveParaToFile();
+        return;
+    }
+    bcOption_t &bc = sysPara->para.bcOption;
+    if (m_barDialog.storeOptions)
+        m_barDialog.storeOptions();
+    int w = 0, h = 0, type = 0;
+    if (m_barDialog.barcodeSize)
+        m_barDialog.barcodeSize(&w, &h, &type);
+    bc.printSymbology = quint8(type);
+    if (m_barDialog.setInsertRequested)
+        m_barDialog.setInsertRequested(false);
+
+    if (editMode != 1 && m_editor) {
+        const QTextCharFormat saved = m_editor->currentCharFormat();
+        insertHtml(Doc::barcodeTag(h, w, h + 100 * type));
+        const bool boldSmall = boldChecked() && m_barNumberHeight <= 16;
+        auto counter = [&](int kind, int d) {
+            insertHtml(Doc::digitTag(kind, boldSmall ? d * 100 + 75 : d, m_barNumberHeight + 1, d * m_barDigitWidth, kind));
+        };
+        if (bc.flags & 0x08) {
+            insertHtml(fixedText(bc.text1, sizeof(bc.text1)));
+            insertHtml(fixedText(bc.text2, sizeof(bc.text2)));
+            counter(7, bc.cnt1Digits);
+        }
+        if (bc.flags & 0x10)
+            counter(8, bc.cnt2Digits);
+        m_editor->setCurrentCharFormat(saved);
+    }
+    sysPara->saveParaToFile();
+}
+
+void TextEditOption::InsertBarCodeToEdit(QString path, int width, int height)
+{
+    if (!m_editor)
+        return;
+    const QTextCharFormat format = m_editor->currentCharFormat();
+    insertHtml(Doc::elementPictureTag(path, height, width));
+    m_editor->setCurrentCharFormat(format);
+}
+
+// --- normalisation ---------------------------------------------------------------------------
+
+int TextEditOption::getSingleDigitWidth(int size)
+{
+    QFont font(size <= 11 ? QStringLiteral("osmert") : QStringLiteral("wenquanyi"));
+    font.setPixelSize(qMax(1, size));
+    font.setWeight(boldChecked() && size <= 16 ? QFont::Bold : QFont::Normal);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+}
+
+int TextEditOption::getDateVarWidth(int size, int kind)
+{
+    const int c = Doc::dotHeightClass(size);
+    QFont font(c <= 11 ? QStringLiteral("osmert") : QStringLiteral("wenquanyi"));
+    font.setPixelSize(c);
+    font.setWeight(boldChecked() && c <= 16 ? QFont::Bold : QFont::Normal);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, sysPara ? sysPara->para.charSpace : 0);
+    int s = 0;
+    if (sysPara) {
+        SysStatus &st = sysPara->status;
+        s = sysPara->para.ExpirySplitMode;
+        if (kind == 1) {
+            st.expiryFormatPending = 1;
+            st.expiryFormatNext = quint8(s);
+        } else if (kind == 2) {
+            st.curDateFormatPending = 1;
+            st.curDateFormatNext = quint8(s);
+        }
+    }
+    const QString format = Doc::dateFormat(s);
+    const QString text = format.isEmpty() ? QString() : ClockService::instance().now().toString(format);
+    return QFontMetrics(font).horizontalAdvance(text) + 4;
+}
+
+namespace {
+TextMessageDocument::Metrics panelMetrics(TextEditOption *panel, QCheckBox *boldBox, SysPara *store)
+{
+    TextMessageDocument::Metrics m;
+    m.bold = boldBox->isChecked();
+    m.charSpace = store ? store->para.charSpace : 0;
+    m.doubleWidth = store && store->status.doubleWidth != 0;
+    m.singleDigitWidth = [panel, boldBox](int size, bool bold) {
+        if (bold)
+            boldBox->setChecked(true);
+        return panel->getSingleDigitWidth(size);
+    };
+    m.dateVarWidth = [panel, boldBox](int size, int kind, bool bold) {
+        if (bold)
+            boldBox->setChecked(true);
+        return panel->getDateVarWidth(size, kind);
+    };
+    return m;
+}
+} // namespace
+
+void TextEditOption::updateVariableFormat(QString &html, const QString &pattern)
+{
+    Doc::addCodeSteps(html, pattern);
+}
+
+void TextEditOption::updateNormalVarWidth(QString &html, const QString &pattern)
+{
+    Doc::Metrics m = panelMetrics(this, ui->checkBoxBold, sysPara);
+    Doc::updateDigitWidths(html, pattern, m);
+    if (m.bold)
+        ui->checkBoxBold->setChecked(true);
+}
+
+void TextEditOption::updateProduceDateVarWidth(QString &html, QString pattern, int kind)
+{
+    Doc::Metrics m = panelMetrics(this, ui->checkBoxBold, sysPara);
+    Doc::updateDateWidths(html, pattern, kind, m);
+    if (m.bold)
+        ui->checkBoxBold->setChecked(true);
+}
+
+void TextEditOption::updateFileVariWidth(QString &html)
+{
+    Doc::Metrics m = panelMetrics(this, ui->checkBoxBold, sysPara);
+    Doc::normalise(html, m);
+    if (m.bold)
+        ui->checkBoxBold->setChecked(true);
+}
