@@ -3,6 +3,7 @@
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
+#include "editors/TextMessageDocument.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "print/CharRamData.h"
@@ -270,15 +271,8 @@ int TextRenderer::searchQrVar()
         return 0;
     qrOption_t &opt = m_store->para.qrOption;
     QTextEdit editor;
-    for (int i = 0; i < count; ++i) {
-        const QrVar &q = m_store->print.qrVars[i];
-        const char *prefix = q.type == 0 ? "DMTV" : q.type == 1 ? "QRV" : "BARV";
-        editor.insertHtml(QStringLiteral("<img src=':/%1/image/%4%2.bmp'  height='%2' width='%3' />")
-                              .arg(q.type + 9)
-                              .arg(opt.imageHeight)
-                              .arg(opt.imageWidth)
-                              .arg(QLatin1String(prefix)));
-    }
+    for (int i = 0; i < count; ++i)
+        editor.insertHtml(TextMessageDocument::codeTag(m_store->print.qrVars[i].type + 9, opt.imageHeight, opt.imageWidth));
     int done = 0;
     QRegularExpressionMatchIterator it = elementTag().globalMatch(editor.toHtml());
     while (it.hasNext() && done < count) {

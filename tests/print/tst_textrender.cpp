@@ -2,6 +2,7 @@
 
 #include "core/LogInfo.h"
 #include "core/Public.h"
+#include "editors/TextMessageDocument.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "print/CharRamData.h"
@@ -21,24 +22,13 @@
 namespace {
 
 // Tags as the message editor inserts them.
-QString digitTag(int type, int digitsField, int height, int width)
+QString digitTag(int code, int digitsField, int height, int width)
 {
-    const int folder = Public::getType(type);
-    return QStringLiteral("<img src=':/%1/%5/../image/digitalWidth%2.bmp'  height='%3' width='%4'/>")
-        .arg(folder).arg(digitsField).arg(height).arg(width).arg(type);
+    return TextMessageDocument::digitTag(Public::getType(code), digitsField, height, width, code);
 }
-QString expiryTag(int height, int width, const QString &variant = "8")
-{
-    return QStringLiteral("<img src=':/80/image/expiryDate%1.bmp' height='%2' width='%3'/>").arg(variant).arg(height).arg(width);
-}
-QString shiftTag(int height, int width)
-{
-    return QStringLiteral("<img src=':/82/image/class1.bmp' height='%1' width='%2'/>").arg(height).arg(width);
-}
-QString qrTag(int size)
-{
-    return QStringLiteral("<img src=':/10/image/QRV%1.bmp'  height='%1' width='%1' />").arg(size);
-}
+QString expiryTag(int height, int width) { return TextMessageDocument::expiryTag(80, 8, height, width); }
+QString shiftTag(int height, int width) { return TextMessageDocument::shiftTag(1, height, width); }
+QString qrTag(int size) { return TextMessageDocument::codeTag(10, size, size); }
 
 // Where the layout puts each picture of the document: columns and rows it covers.
 struct Placed {
