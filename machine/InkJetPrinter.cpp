@@ -170,9 +170,11 @@ InkJetPrinter::~InkJetPrinter()
         pInkJectPrinter = nullptr;
 }
 
+quint16 InkJetPrinter::modbusPort = ModbusTcp::DefaultPort;
+
 void InkJetPrinter::startModbusService()
 {
-    modbusServer = new ModbusTcp(&sysPara->modbusParas, &sysPara->modbusStatus);
+    modbusServer = new ModbusTcp(&sysPara->modbusParas, &sysPara->modbusStatus, modbusPort);
     remoteExchange->setModbus(modbusServer);
     // The service's signals come from its polling thread: queued into the GUI thread.
     const auto q = Qt::QueuedConnection;

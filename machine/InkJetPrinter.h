@@ -77,6 +77,7 @@ public:
     Ui_InkJetPrinter *form = nullptr;
     RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
     ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave, port 5022
+    static quint16 modbusPort;                  // 5022; tests choose a free one
     QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
     QTimer *viscosityTimer = nullptr;   // started and stopped by the ink automation
     QMessageBox *overSpeedBox = nullptr;

@@ -1,4 +1,4 @@
-// The window's Modbus TCP service (port 5022) with a libmodbus master: start-up blocks, remote
+// The window's Modbus TCP service with a libmodbus master: start-up blocks, remote
 // print commands reaching the main screen through queued connections, and a clean stop.
 
 #include "WindowRig.h"
@@ -36,10 +36,9 @@ void TstWindowModbus::remoteCommands()
         std::strncpy(r.lastMessagePath, "/home/dov/doc/ab.txt", 100);
     });
     QVERIFY(rig->w->modbusServer);
-    if (rig->w->modbusServer->getModbusStatus() != 1)
-        QSKIP("port 5022 is taken on this machine");
+    QCOMPARE(rig->w->modbusServer->getModbusStatus(), 1);
     {
-        mbtest::Master master(ModbusTcp::DefaultPort);
+        mbtest::Master master(InkJetPrinter::modbusPort);
         QVERIFY(master.connected());
         uint16_t in[1] = {0};
         QCOMPARE(modbus_read_input_registers(master.ctx(), 86, 1, in), 1);
