@@ -5,11 +5,18 @@
 #include "core/DevOp.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "editors/ClickLabel.h"
 #include "print/CharRamData.h"
 #include "print/MySleep.h"
 #include "print/MyTextEdit.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
+#include "print/PageControls.h"
+#include "print/ReclaimTankPanel.h"
+#include "print/ScreenParts.h"
+#include "print/ShutDownSequence.h"
+#include "print/SpeedFigures.h"
+#include "print/StatusDisplay.h"
 
 #include <QCheckBox>
 #include <QGraphicsScene>
@@ -68,6 +75,25 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
 
     // The ink-line start button stays hidden for the whole run.
     ui->pushButtonStart->hide();
+
+    // Status, faults, reclaim tank, counters and shut-down.
+    parts = new ScreenParts(this);
+    parts->pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
+    parts->stopPrint = [this] { on_pushButtonStopPrint_pressed(); };
+    connect(ui->labelFaultResume, &ClickLabel::pressed, this, &MainWindow::onLabelFaultRusumePressed);
+    connect(ui->labelStatusHighVoltageFault, &ClickLabel::pressed, this, &MainWindow::onStatusHighVoltageFault);
+    connect(ui->labelStatusInkLeak, &ClickLabel::pressed, this, &MainWindow::onStatusInkLeak);
+    connect(ui->labelStatusInkSwint, &ClickLabel::pressed, this, &MainWindow::onStatusInkSwint);
+    connect(ui->labelStatusInkWaterLevel, &ClickLabel::pressed, this, &MainWindow::onStatusInkWaterLevel);
+    connect(ui->labelStatusRecycleWarn, &ClickLabel::pressed, this, &MainWindow::onStatusRecycleWarn);
+    connect(ui->labelStatusSolvLevelWarn, &ClickLabel::pressed, this, &MainWindow::onStatusSolvLevelWarn);
+    connect(ui->labelStatusViscosityWarn, &ClickLabel::pressed, this, &MainWindow::onStatusViscosityWarn);
+    connect(ui->labelStatusChargefault, &ClickLabel::pressed, this, &MainWindow::onStatusChargefault);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::displayTime);
+    connect(ui->labelProductCnt, &ClickLabel::pressed, this, &MainWindow::onLabelProductCntPressed);
+    connect(ui->labelTotalProductCnt, &ClickLabel::pressed, this, &MainWindow::onLabelTotalProductCntPressed);
+    connect(ui->pushButtonCNTResetNow, &QPushButton::pressed, this, &MainWindow::onPushButtonCNTResetNowPressed);
+    connect(this, &MainWindow::ShowWarnningText, this, &MainWindow::ShowWarnningText1);
 }
 
 MainWindow::~MainWindow()
@@ -212,9 +238,11 @@ PrintController::Screen MainWindow::printScreen()
     s.preview = ui->widgetPrintTextDisplay;
     s.textPages = ui->stackedWidgetText;
     s.previewPage = ui->pagePrintTextDisplay;
-    // Still to come here: previewScene (the scene renderer), setRunStatus,
-    // updatePrintDisplayLabel, enableReclaimCtrlButton and clearTankTest (status and reclaim
-    // tank of the page), loadPicture (the dot-picture widget).
+    s.setRunStatus = [this](const QString &text) { setRunStatus(text); };
+    s.updatePrintDisplayLabel = [this] { updatePrintDisplayLabel(); };
+    s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
+    s.clearTankTest = [] { test_flag = 0; };
+    // Still to come here: previewScene (the scene renderer), loadPicture (the dot-picture widget).
     return s;
 }
 
@@ -307,3 +335,51 @@ void MainWindow::onTextEditCursorPositionChanged()
         }
     }
 }
+
+// Status, faults and lamps.
+int MainWindow::getCurrPrintStatus() { return parts->status->getCurrPrintStatus(); }
+void MainWindow::setRunStatus(QString text) { parts->status->setRunStatus(text); }
+void MainWindow::updatePrintDisplayLabel() { parts->status->updatePrintDisplayLabel(); }
+void MainWindow::updateTotalCnt(int) { parts->status->updateTotalCnt(); }
+void MainWindow::alterDataPrint(unsigned char) { parts->status->alterDataPrint(); }
+void MainWindow::on_pushButtonGetData_pressed() { emit getJSONData(); }
+void MainWindow::ShowWarnningText1(QString title, QString body) { parts->status->showWarning(title, body); }
+void MainWindow::onStatusHighVoltageFault() { parts->status->explainFault(StatusDisplay::Fault::HighVoltage); }
+void MainWindow::onStatusInkLeak() { parts->status->explainFault(StatusDisplay::Fault::InkLeak); }
+void MainWindow::onStatusInkSwint() { parts->status->explainFault(StatusDisplay::Fault::InkSwint); }
+void MainWindow::onStatusInkWaterLevel() { parts->status->explainFault(StatusDisplay::Fault::InkWaterLevel); }
+void MainWindow::onStatusRecycleWarn() { parts->status->explainFault(StatusDisplay::Fault::Recycle); }
+void MainWindow::onStatusSolvLevelWarn() { parts->status->explainFault(StatusDisplay::Fault::SolvLevel); }
+void MainWindow::onStatusViscosityWarn() { parts->status->explainFault(StatusDisplay::Fault::Viscosity); }
+void MainWindow::onStatusChargefault() { parts->status->explainFault(StatusDisplay::Fault::Charge); }
+void MainWindow::onLabelFaultRusumePressed() { parts->status->onLabelFaultRusumePressed(); }
+void MainWindow::RefreshStatusLight() { parts->status->RefreshStatusLight(); }
+void MainWindow::updateSysStatusToUI() { parts->status->updateSysStatusToUI(); }
+bool MainWindow::updatePhaseIndicatorLight() { return parts->status->updatePhaseIndicatorLight(); }
+
+// Reclaim tank, air purge, counters, clock.
+void MainWindow::resetReclaimCtrlButtonText() { parts->tank->resetReclaimCtrlButtonText(); }
+void MainWindow::enableReclaimCtrlButton(bool on) { parts->tank->enableReclaimCtrlButton(on); }
+void MainWindow::onEnableReclaimCtrlButton(bool on) { enableReclaimCtrlButton(on); }
+void MainWindow::enablePrintButton(bool on) { parts->tank->enablePrintButton(on); }
+void MainWindow::enablePushButtonStart(bool on) { parts->tank->enablePushButtonStart(on); }
+void MainWindow::on_pushButtonReclaimTankClose_pressed() { parts->tank->on_pushButtonReclaimTankClose_pressed(); }
+void MainWindow::on_pushButtonReclaimTanOpen_pressed() { parts->tank->on_pushButtonReclaimTanOpen_pressed(); }
+void MainWindow::reclaimTanOpen() { parts->tank->reclaimTanOpen(); }
+void MainWindow::onReclainTankPositionChanged(int value) { parts->tank->onReclainTankPositionChanged(value); }
+void MainWindow::airPushingProcess() { parts->tank->airPushingProcess(); }
+void MainWindow::Test_Start_Stop() { parts->tank->Test_Start_Stop(); }
+void MainWindow::onLabelProductCntPressed() { parts->controls->onLabelProductCntPressed(); }
+void MainWindow::onLabelTotalProductCntPressed() { parts->controls->onLabelTotalProductCntPressed(); }
+void MainWindow::onPushButtonCNTResetNowPressed() { parts->controls->onPushButtonCNTResetNowPressed(); }
+void MainWindow::on_bottonEditText_pressed() { parts->controls->on_bottonEditText_pressed(); }
+void MainWindow::on_pushButtonReduceTextDisplay_pressed() { parts->controls->on_pushButtonReduceTextDisplay_pressed(); }
+void MainWindow::on_pushButtonEnlargeTextDisplay_pressed() { parts->controls->on_pushButtonEnlargeTextDisplay_pressed(); }
+void MainWindow::displayTime() { parts->controls->displayTime(); }
+int MainWindow::getMaxSpeedCalcPara() { return sysPara ? SpeedFigures::getMaxSpeedCalcPara(*sysPara) : 0; }
+int MainWindow::calculateMaxSpeed(int v) { return sysPara ? SpeedFigures::calculateMaxSpeed(*sysPara, v) : 0; }
+
+// Shut-down.
+void MainWindow::on_pushButtonPowerOff_pressed() { _on_pushButtonPowerOff_pressed(true); }
+void MainWindow::_on_pushButtonPowerOff_pressed(bool notice) { parts->shutDown->request(notice); }
+void MainWindow::checkForPowerOff() { parts->shutDown->checkForPowerOff(); }

@@ -15,6 +15,7 @@ class QTextCharFormat;
 class QTimer;
 class PrintTextDisplay;
 class MyTextEdit;
+class ScreenParts;
 
 namespace Ui {
 class MainWindow;
@@ -87,7 +88,59 @@ public slots:
     void on_pushButtonStopPrint_pressed();
     void openPicFIleOpen(QString filePath, bool insertFlag);
 
+    // Status, faults and lamps.
+    int getCurrPrintStatus();
+    void setRunStatus(QString text);
+    void updatePrintDisplayLabel();
+    void updateTotalCnt(int);
+    void alterDataPrint(unsigned char);
+    void on_pushButtonGetData_pressed();
+    void ShowWarnningText1(QString title, QString body);
+    void onStatusHighVoltageFault();
+    void onStatusInkLeak();
+    void onStatusInkSwint();
+    void onStatusInkWaterLevel();
+    void onStatusRecycleWarn();
+    void onStatusSolvLevelWarn();
+    void onStatusViscosityWarn();
+    void onStatusChargefault();
+    void onLabelFaultRusumePressed();
+    void RefreshStatusLight();
+    void updateSysStatusToUI();
+    bool updatePhaseIndicatorLight();
+
+    // Reclaim tank, air purge, counters, clock.
+    void resetReclaimCtrlButtonText();
+    void enableReclaimCtrlButton(bool on);
+    void onEnableReclaimCtrlButton(bool on);
+    void enablePrintButton(bool on);
+    void enablePushButtonStart(bool on);
+    void on_pushButtonReclaimTankClose_pressed();
+    void on_pushButtonReclaimTanOpen_pressed();
+    void reclaimTanOpen();
+    void onReclainTankPositionChanged(int value);
+    void airPushingProcess();
+    void Test_Start_Stop();
+    void onLabelProductCntPressed();
+    void onLabelTotalProductCntPressed();
+    void onPushButtonCNTResetNowPressed();
+    void on_bottonEditText_pressed();
+    void on_pushButtonReduceTextDisplay_pressed();
+    void on_pushButtonEnlargeTextDisplay_pressed();
+    void displayTime();
+
+    // Shut-down.
+    void on_pushButtonPowerOff_pressed();
+    void _on_pushButtonPowerOff_pressed(bool notice);
+    void checkForPowerOff();
+
 public:
+    // Speed figures of the status line.
+    int getMaxSpeedCalcPara();
+    int calculateMaxSpeed(int v);
+    // Status, reclaim tank, counters and shut-down of this page.
+    ScreenParts *screenParts() const { return parts; }
+
     // Completion of the code records (their size from the 2-D code options) and of the date
     // records (from the editor's element tags, then drawn); each returns the records done.
     int searchQrVar();
@@ -118,6 +171,7 @@ private:
     QTimer *purgeTimer = nullptr;       // 100 ms air purge
     QTimer *showItemTimer = nullptr;    // conditional scene items; never started
     QGraphicsScene *picScene = nullptr; // the live scene of scene messages
+    ScreenParts *parts = nullptr;       // status, reclaim tank, counters, shut-down
 
     void chooseButtonFaces();
     void writeHiddenModeByte();

@@ -1,0 +1,306 @@
+#include "print/ReclaimTankPanel.h"
+
+#include "core/DevOp.h"
+#include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "platform/ClockService.h"
+#include "platform/MessageBoxService.h"
+#include "print/MainWindow.h"
+#include "print/MySleep.h"
+#include "print/ScreenParts.h"
+#include "print/StatusDisplay.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QDebug>
+#include <QFontMetrics>
+
+quint8 test_flag = 0;
+quint8 open_close = 0;
+
+namespace {
+QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+
+enum { PurgeStepMs = 100, LastTestStep = 21, DefaultFullTravel = 150 };
+} // namespace
+
+const char *const ReclaimTankPanel::PositionQuestion =
+    "回收槽之前发生阻塞或回收槽时间设置错误，是否强制将当前位置设为到顶位置?";
+
+ReclaimTankPanel::ReclaimTankPanel(MainWindow *page, const ScreenWidgets *ui, ScreenParts *parts)
+    : QObject(parts), page(page), ui(ui), parts(parts)
+{
+}
+
+SysPara *ReclaimTankPanel::store() const { return page->sysPara; }
+
+void ReclaimTankPanel::resetReclaimCtrlButtonText()
+{
+    ui->pushButtonReclaimTanOpen->setText(trMain("开"));
+    ui->pushButtonReclaimTankClose->setText(trMain("关"));
+}
+
+void ReclaimTankPanel::enableReclaimCtrlButton(bool on)
+{
+    ui->pushButtonReclaimTanOpen->setEnabled(on);
+    ui->pushButtonReclaimTankClose->setEnabled(on);
+}
+
+void ReclaimTankPanel::enablePrintButton(bool on)
+{
+    ui->pushButtonPausePrint->setEnabled(false);
+    ui->pushButtonStartPrint->setEnabled(on);
+    ui->pushButtonStopPrint->setEnabled(on);
+}
+
+void ReclaimTankPanel::enablePushButtonStart(bool on) { ui->pushButtonStart->setEnabled(on); }
+
+bool ReclaimTankPanel::askTakePosition()
+{
+    return MessageBoxService::warning(page, trMain("警告"), trMain(PositionQuestion),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+           == QMessageBox::Ok;
+}
+
+void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()
+{
+    SysPara *sp = store();
+    if (!sp)
+        return;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
+
+    if (st.tankPositionSuspect) {
+        st.tankPositionSuspect = 0;
+        if (askTakePosition()) {
+            st.tankPos = 0;
+            onReclainTankPositionChanged(0);
+        }
+    }
+    // A second press stops the tank.
+    dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
+    const bool closing = dev->isReclaimTankCloseEnable();
+    ui->pushButtonReclaimTanOpen->setText(trMain("开"));
+    ui->pushButtonReclaimTankClose->setText(closing ? trMain("停止") : trMain("关"));
+    enablePrintButton(false);
+    dev->highVoltageCtrl(0);
+    parts->status->setRunStatus(closing ? trMain("正在关闭回收槽...") : trMain("停止关闭"));
+    if (sp->para.reclaimTankTime == 0)
+        LogInfo::setRunStatusText(trMain("警告!回收槽开关时间未设置!"));
+    st.tankCloseDir = 1;
+    st.reclaimTankOpen = 0;
+}
+
+void ReclaimTankPanel::on_pushButtonReclaimTanOpen_pressed()
+{
+    SysPara *sp = store();
+    if (!sp)
+        return;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
+
+    if (!st.tankPositionSuspect) {
+        if (!st.purgeBeforeOpen || st.tankPos != 0) {
+            reclaimTanOpen();
+        } else {
+            // Fully closed after a close: purge the air out of the ink line first.
+            if (st.purgeRunning)
+                return;
+            st.inkCtrlBaseSaved = st.inkCtrlBase;
+            st.inkCtrlBase = 1;
+            dev->mainInkCtrl();
+            dev->controlCycleValve(true);
+            dev->controlViscosityPump(false);
+            dev->controlMainInkPump(true);
+            dev->mainInkCtrl();
+            dev->controlReclaimPump(true, false);
+            dev->controlInkValve(true);
+            dev->controlInkValvePWM(true);
+            st.purgeRunning = 1;
+            st.purgeTicks = 0;
+            startPurgeSteps();
+        }
+        // The waits above let the tank logic run: it may have found the position suspect.
+        if (!st.tankPositionSuspect)
+            return;
+    }
+    st.tankPositionSuspect = 0;
+    if (askTakePosition()) {
+        sp->para.reclaimTankTime = st.tankPos / 10;
+        onReclainTankPositionChanged(sp->para.reclaimTankTime * 10);
+    }
+}
+
+void ReclaimTankPanel::reclaimTanOpen()
+{
+    SysPara *sp = store();
+    if (!sp)
+        return;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
+
+    st.purgeBeforeOpen = 0;
+    st.inkCtrlBase = 0;
+    dev->mainInkCtrl();
+    // Stopping a close also clears the open flag: take the motion before that, so a second
+    // press while the tank opens stops it.
+    const bool wasOpening = dev->isReclaimTankOpenEnable();
+    dev->controlReclaimTankClose(false);
+    MySleep(1000);
+    dev->controlReclaimTankOpen(!wasOpening);
+    const bool opening = dev->isReclaimTankOpenEnable();
+    ui->pushButtonReclaimTanOpen->setText(opening ? trMain("停止") : trMain("开"));
+    ui->pushButtonReclaimTankClose->setText(trMain("关"));
+    enablePrintButton(false);
+    dev->highVoltageCtrl(0);
+    parts->status->setRunStatus(opening ? trMain("正在打开回收槽...") : trMain("停止打开"));
+    if (sp->para.reclaimTankTime == 0)
+        LogInfo::setRunStatusText(trMain("警告!回收槽开关时间未设置!"));
+    st.tankCloseDir = 0;
+    st.reclaimTankOpen = 0;
+}
+
+void ReclaimTankPanel::startPurgeSteps()
+{
+    m_purgeRunning = true;
+    ++m_purgeToken;
+    armPurgeStep();
+}
+
+void ReclaimTankPanel::stopPurgeSteps()
+{
+    m_purgeRunning = false;
+    ++m_purgeToken;
+}
+
+void ReclaimTankPanel::armPurgeStep()
+{
+    const quint64 token = m_purgeToken;
+    ClockService::instance().singleShot(PurgeStepMs, this, [this, token] {
+        if (!m_purgeRunning || token != m_purgeToken)
+            return;
+        airPushingProcess();
+        if (m_purgeRunning && token == m_purgeToken)
+            armPurgeStep();
+    });
+}
+
+void ReclaimTankPanel::pulseMainInkPump()
+{
+    DevOp *dev = store()->devOp;
+    auto pump = [dev](bool on) {
+        dev->controlMainInkPump(on);
+        dev->mainInkCtrl();
+    };
+    switch (mainInkPumpCtrlStatus) {
+    case 0:
+        if (++mainInkPumpCtrlCnt > 15) {
+            pump(false);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 1;
+        }
+        break;
+    case 1:
+        pump(true);
+        mainInkPumpCtrlStatus = 2;
+        break;
+    case 2:
+        if (++mainInkPumpCtrlCnt > 7) {
+            pump(false);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 3;
+        }
+        break;
+    case 3:
+        if (++mainInkPumpCtrlCnt > 8) {
+            pump(true);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 4;
+        }
+        break;
+    case 4:
+        if (++mainInkPumpCtrlCnt > 8) {
+            pump(false);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 3;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ReclaimTankPanel::airPushingProcess()
+{
+    SysPara *sp = store();
+    if (!sp)
+        return;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
+
+    parts->status->setRunStatus(trMain("正在排气 ..............."));
+    st.purgeTicks += 1;
+    if (st.purgeTicks <= 49) {
+        // First 5 s: cycle valve half a second off, half a second on; main ink pump pulsed.
+        dev->controlCycleValve(st.purgeTicks % 10 > 4);
+        pulseMainInkPump();
+        return;
+    }
+    ++delayCount;
+    if (delayCount <= 39)
+        page->purgeValvePulse = true;
+    else if (delayCount == 40)
+        page->purgeValvePulse = false;
+    if (delayCount > 59) {
+        delayCount = 0;
+        stopPurgeSteps();
+        dev->controlViscosityPump(false);
+        reclaimTanOpen();
+        st.purgeRunning = 0;
+        st.purgeTicks = 0;
+    }
+}
+
+void ReclaimTankPanel::onReclainTankPositionChanged(int value)
+{
+    if (!barInit) {
+        barInit = true;
+        const QFontMetrics fm(QApplication::font());
+        const int dash = fm.horizontalAdvance(QLatin1Char('-'));
+        if (dash != 0)
+            totalCharNum = qMax(0, (ui->labelReclaimStatus->width() - 1 - fm.horizontalAdvance(QStringLiteral(" |>|"))) / dash);
+        if (dash != fm.horizontalAdvance(QLatin1Char(' ')))
+            qWarning() << trMain("警告:‘-’和空格的宽度不一样");
+    }
+    SysPara *sp = store();
+    if (!sp)
+        return;
+    const int full = sp->para.reclaimTankTime != 0 ? sp->para.reclaimTankTime * 10 : int(DefaultFullTravel);
+    const int n = qMin(totalCharNum * value / full, totalCharNum);
+    QString bar = QStringLiteral(" |");
+    for (int i = 0; i <= totalCharNum; ++i)
+        bar += i < n ? QLatin1Char('-') : (i == n ? QLatin1Char('>') : QLatin1Char(' '));
+    bar += QLatin1Char('|');
+    ui->labelReclaimStatus->setText(bar);
+}
+
+void ReclaimTankPanel::Test_Start_Stop()
+{
+    if (test_flag == 0)
+        return;
+    if (test_flag > LastTestStep) {
+        LogInfo::setRunStatusText(trMain("回收槽开关检测完成!"));
+        test_flag = 0;
+        return;
+    }
+    if ((test_flag % 2) == 1 && open_close == 1) {
+        on_pushButtonReclaimTankClose_pressed();
+        open_close = 0;
+    } else if ((test_flag % 2) == 0 && open_close == 0) {
+        on_pushButtonReclaimTanOpen_pressed();
+        open_close = 1;
+    }
+}

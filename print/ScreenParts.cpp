@@ -1,0 +1,17 @@
+#include "print/ScreenParts.h"
+
+#include "print/MainWindow.h"
+#include "print/PageControls.h"
+#include "print/ReclaimTankPanel.h"
+#include "print/ShutDownSequence.h"
+#include "print/StatusDisplay.h"
+
+ScreenParts::ScreenParts(MainWindow *page) : QObject(page)
+{
+    widgets.find(page);
+    const ScreenWidgets *ui = &widgets;
+    status = new StatusDisplay(page, ui, this);
+    tank = new ReclaimTankPanel(page, ui, this);
+    controls = new PageControls(page, ui, this);
+    shutDown = new ShutDownSequence(page, this);
+}

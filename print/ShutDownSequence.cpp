@@ -1,0 +1,213 @@
+#include "print/ShutDownSequence.h"
+
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "editors/FileTransfer.h"
+#include "platform/ClockService.h"
+#include "platform/FpgaDigits.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+#include "platform/SystemRunner.h"
+#include "print/MainWindow.h"
+#include "print/MySleep.h"
+#include "print/ReclaimTankPanel.h"
+#include "print/ScreenParts.h"
+#include "print/StatusDisplay.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+namespace {
+QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+
+const char *const ParaFolder = "/home/dov/conf/";
+const char *const BackupFolder = "/home/dov/r_conf/";
+const char *const RunFlagFile = "/home/dov/runFlag";
+
+enum : quint8 { InkLevelLow = 0x10 };
+enum { FlushGearPumpSpeed = 420, FlushReclaimDuty = 95, CountStepMs = 5000 };
+} // namespace
+
+ShutDownSequence::ShutDownSequence(MainWindow *page, ScreenParts *parts) : QObject(parts), page(page), parts(parts) {}
+
+void ShutDownSequence::request(bool notice)
+{
+    SysPara *sp = page->sysPara;
+    if (!sp || m_running)
+        return;
+    SysStatus &st = sp->status;
+
+    if (st.tankPos != 0) {
+        if (notice
+            && MessageBoxService::warning(page, trMain("警告"), trMain("回收槽未关，是否关闭回收槽后关机!"),
+                                          QMessageBox::Ok | QMessageBox::Cancel)
+                   != QMessageBox::Ok)
+            return;
+        const QString backup = PanelPaths::resolve(QString::fromLatin1(BackupFolder));
+        QDir().mkpath(backup);
+        if (!FileTransfer::copyFiles(PanelPaths::resolve(QString::fromLatin1(ParaFolder)), backup, {QStringLiteral("*.bin")}))
+            qWarning() << "power-off: not every parameter file was copied to" << BackupFolder;
+        st.backFlushWait = 10;
+        parts->callStopPrint();
+        // The close button toggles: a tank already closing must keep closing.
+        if (!sp->devOp->isReclaimTankCloseEnable())
+            parts->tank->on_pushButtonReclaimTankClose_pressed();
+        st.powerOffPending = 1;
+        parts->tank->enableReclaimCtrlButton(false);
+        return;   // goes on when the tank reports closed
+    }
+
+    if (notice
+        && MessageBoxService::warning(page, trMain("警告"), trMain("是否确认关机?"), QMessageBox::Ok | QMessageBox::Cancel)
+               != QMessageBox::Ok)
+        return;
+    st.powerOffPending = 1;
+    checkForPowerOff();
+}
+
+void ShutDownSequence::checkForPowerOff()
+{
+    SysPara *sp = page->sysPara;
+    if (!sp || !sp->status.powerOffPending || m_running)
+        return;
+    m_running = true;
+    SysStatus &st = sp->status;
+    SysParaRecord &p = sp->para;
+    DevOp *dev = sp->devOp;
+
+    if (!st.selfCheckDone)
+        st.selfCheckDone = 1;
+    page->setEnabled(false);
+    emit page->setDisableAll();
+
+    const quint16 gearPumpSpeed = p.gearPumpValue;
+    const qint32 reclaimDuty = p.reclaimPumpPower;
+
+    // No flush from an empty ink tank.
+    if (!(st.fpgaStatus.faultBits & InkLevelLow))
+        flushInkCircuit();
+
+    touchRunFlag();
+
+    p.gearPumpValue = gearPumpSpeed;
+    p.reclaimPumpPower = reclaimDuty;
+    dev->controlCompressPump(false);
+
+    parts->status->setRunStatus(trMain("准备关机......"));
+    qDebug() << "准备关机";
+
+    p.planCounter += qint32(st.fpgaStatus.totalCount);
+    dev->clearProductCnt(19);
+    p.startCounter1 = 0;
+    p.startCounter2 = 0;
+    if (p.saveCntStateValue)
+        storeCounterReadBack(true);
+    parts->status->updateTotalCnt();
+    sp->saveParaToFile();
+
+    halt();
+}
+
+void ShutDownSequence::flushInkCircuit()
+{
+    SysPara *sp = page->sysPara;
+    SysStatus &st = sp->status;
+    SysParaRecord &p = sp->para;
+    DevOp *dev = sp->devOp;
+
+    st.inkCtrlBase = 1;
+    const bool gearPump = p.gearPumpFlags & 0x01;
+    if (gearPump && !p.reclaimPumpEnable) {
+        p.gearPumpValue = FlushGearPumpSpeed;
+        dev->WriteMoterPump();
+    } else if (gearPump) {
+        dev->controlReclaimPump(true, false);
+        p.gearPumpValue = 0;
+        dev->WriteMoterPump();
+    } else {
+        p.reclaimPumpPower = FlushReclaimDuty;
+        dev->controlReclaimPump(true, true);
+    }
+    dev->controlViscosityPump(true);
+    dev->controlCycleValve(true);
+    dev->controlInkValve(false);
+    dev->controlInkValvePWM(false);
+
+    countDown(70, 55);
+
+    if (!st.fpgaLinkLost) {
+        storeCounterReadBack(false);
+        parts->status->updateTotalCnt();
+        sp->saveParaToFile();
+    }
+
+    st.powerOffPending = 0;
+    st.inkCtrlBase = 1;
+    dev->controlViscosityPump(false);
+    dev->controlCycleValve(false);
+
+    countDown(50, 5);
+}
+
+void ShutDownSequence::countDown(int from, int to)
+{
+    for (int n = from; n >= to; n -= 5) {
+        parts->status->setRunStatus(trMain("正在准备关机,请等待%1秒...............").arg(n));
+        MySleep(CountStepMs);
+    }
+}
+
+void ShutDownSequence::storeCounterReadBack(bool asCurrentValues)
+{
+    SysPara *sp = page->sysPara;
+    const SysStatus &st = sp->status;
+    SysParaRecord &p = sp->para;
+    quint32 cnt1 = 0;
+    quint32 cnt2 = 0;
+    memcpy(&cnt1, st.calendarReadBack + 8, 4);
+    memcpy(&cnt2, st.calendarReadBack + 12, 4);
+    const qint64 v1 = FpgaDigits::decode(cnt1);
+    const qint64 v2 = FpgaDigits::decode(cnt2);
+    const qint64 v3 = FpgaDigits::decode(st.cnt3ReadBack);
+    if (asCurrentValues) {
+        p.counter1.current = qint32(v1);
+        p.counter2.current = qint32(v2);
+        p.counter3.current = qint32(v3);
+    } else {
+        p.calendarRegs.cnt1Current = quint32(v1);
+        p.calendarRegs.cnt2Current = quint32(v2);
+        p.counterRegs.cnt3Current = quint32(v3);
+    }
+}
+
+void ShutDownSequence::touchRunFlag()
+{
+    QFile flag(PanelPaths::resolve(QString::fromLatin1(RunFlagFile)));
+    if (!flag.open(QIODevice::Append)) {
+        qWarning() << "power-off: cannot touch" << RunFlagFile << flag.errorString();
+        return;
+    }
+    flag.setFileTime(ClockService::instance().now(), QFileDevice::FileModificationTime);
+    flag.close();
+}
+
+void ShutDownSequence::halt()
+{
+    DevOp *dev = page->sysPara->devOp;
+    dev->Heartbeat(0);   // "PD": the power goes down
+    MySleep(200);
+    SystemRunner::instance().run(QStringLiteral("sync"));
+    // Blocking: nothing else runs while the disks settle.
+    ClockService &clock = ClockService::instance();
+    if (clock.isVirtual())
+        clock.advance(5000);
+    else
+        QThread::sleep(5);
+    dev->powerOff();
+    SystemRunner::instance().startDetached(QStringLiteral("shutdown"), {QStringLiteral("-h"), QStringLiteral("now")});
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "input/dlgmywarring.h"
+
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+struct ScreenWidgets;
+class QLabel;
+class ScreenParts;
+class SysPara;
+
+// Status part of the main print screen: the fault lamps, the run-status line, the readings,
+// the line speed, the version label, live values on the preview, the phase-fault watch, the
+// warning dialog and the fault reset. Lives as long as the page; works only once the page
+// has a store bound.
+class StatusDisplay : public QObject {
+    Q_OBJECT
+public:
+    enum class Lamp { Green, Yellow, Red };
+    // The lamps that explain themselves when pressed.
+    enum class Fault { HighVoltage, InkLeak, InkSwint, InkWaterLevel, Recycle, SolvLevel, Viscosity, Charge };
+
+    StatusDisplay(MainWindow *page, const ScreenWidgets *ui, ScreenParts *parts);
+
+    static QString lampPicture(Lamp lamp);
+    static void setLamp(QLabel *label, Lamp lamp);
+
+    // 1 printing, 2 paused, 3 stopped.
+    int getCurrPrintStatus() const;
+    void setRunStatus(const QString &text);
+    void updatePrintDisplayLabel();
+    void updateTotalCnt();
+    void alterDataPrint();
+    void showWarning(const QString &title, const QString &body);
+    // A lamp was pressed: when its fault holds, the page's warning carries its causes.
+    void explainFault(Fault fault);
+
+    void RefreshStatusLight();
+    void updateSysStatusToUI();
+    bool updatePhaseIndicatorLight();
+    void onLabelFaultRusumePressed();
+
+    DlgMyWarring &warningDialog() { return m_warning; }
+
+private:
+    SysPara *store() const;
+    bool printingRuns() const;
+    QString lineSpeedText() const;
+    void refreshVersionLabel();
+    void refreshLiveValues();
+
+    MainWindow *page;
+    const ScreenWidgets *ui;
+    ScreenParts *parts;
+    DlgMyWarring m_warning;
+    int hdint = 0;                 // the head cover was closed at the last refresh
+    int reclainTankReachEnd = 0;   // the tank was open at the last refresh
+};
