@@ -45,3 +45,21 @@ void MainWindowLink::onInkJetPrinterCurrentChanged(int index)
     if (m_screen)
         m_screen->onInkJetPrinterCurrentChanged(index);
 }
+
+void MainWindowLink::on_pushButtonStartPrint_pressed()
+{
+    if (m_screen)
+        m_screen->on_pushButtonStartPrint_pressed();
+}
+
+void MainWindowLink::on_pushButtonPausePrint_pressed()
+{
+    if (m_screen)
+        m_screen->on_pushButtonPausePrint_pressed();
+}
+
+void MainWindowLink::on_pushButtonStopPrint_pressed()
+{
+    if (m_screen)
+        m_screen->on_pushButtonStopPrint_pressed();
+}

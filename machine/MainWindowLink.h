@@ -21,6 +21,9 @@ public:
     void changeEditMode(int mode) override;
     void updateSysParaToUI() override;
     void onInkJetPrinterCurrentChanged(int index) override;
+    void on_pushButtonStartPrint_pressed() override;
+    void on_pushButtonPausePrint_pressed() override;
+    void on_pushButtonStopPrint_pressed() override;
 
 private:
     QPointer<MainWindow> m_screen;
