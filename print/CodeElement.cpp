@@ -1,0 +1,146 @@
+#include "print/CodeElement.h"
+
+#include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "net/ModbusTcp.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+#include "print/PrintData.h"
+
+#include <QDebug>
+#include <QSaveFile>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+// The flag when no Modbus service runs (remote content from the production server or the
+// automatic time insertion still needs it).
+std::atomic<quint8> s_ownPending{0};
+
+QString s_lastFailure;
+
+} // namespace
+
+const char *const CodeElement::DocFolder = "/home/dov/doc/";
+const char *const CodeElement::RemotePicture = "/home/dov/doc/modbusQR.bmp";
+
+bool CodeElement::remotePending()
+{
+    if (ModbusTcp *service = ModbusTcp::active())
+        if (service->remoteContentPending.load())
+            return true;
+    return s_ownPending.load() != 0;
+}
+
+void CodeElement::setRemotePending()
+{
+    if (ModbusTcp *service = ModbusTcp::active())
+        service->remoteContentPending = 1;
+    s_ownPending = 1;
+}
+
+void CodeElement::clearRemotePending()
+{
+    if (ModbusTcp *service = ModbusTcp::active())
+        service->remoteContentPending = 0;
+    s_ownPending = 0;
+}
+
+void CodeElement::setText(char *field, int size, const QString &text)
+{
+    std::memset(field, 0, size_t(size));
+    if (size <= 1)
+        return;
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > size - 1) {
+        int n = size - 1;
+        // Back off continuation bytes so no character is cut in two.
+        while (n > 0 && (quint8(bytes[n]) & 0xC0) == 0x80)
+            --n;
+        bytes.truncate(n);
+    }
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+QString CodeElement::text(const char *field, int size)
+{
+    return QString::fromUtf8(field, int(strnlen(field, size_t(size))));
+}
+
+QString CodeElement::docPicture(const QString &name)
+{
+    QString cut = name;
+    cut.remove('/');
+    cut.remove('\\');
+    const QString base = PanelPaths::safeBaseName(cut);
+    if (base.isEmpty())
+        return QString();
+    return DocFolder + base;
+}
+
+bool CodeElement::savePicture(const QImage &image, const QString &panelPath)
+{
+    if (image.isNull() || panelPath.isEmpty())
+        return false;
+    QSaveFile file(PanelPaths::resolve(panelPath));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray format = panelPath.section('.', -1).toUpper().toLatin1();
+    if (!image.save(&file, format.isEmpty() ? "BMP" : format.constData())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int CodeElement::topRow(const QrVar &rec, int imageHeight)
+{
+    return qMax(0, rec.endRowPos - imageHeight);
+}
+
+int CodeElement::writeToBuffer(SysPara *sp, const QImage &image, const QrVar &rec)
+{
+    if (!sp)
+        return 0;
+    SysStatus &s = sp->status;
+    quint8 *buf = PrintData::current(s);
+    const int cols = PrintData::currentColumns(s);
+    const int step = s.doubleWidth ? 2 : 1;
+
+    if (image.isNull()) {
+        const int top = qMax(0, rec.startRowPos);
+        for (int x = 0; x < rec.width; ++x)
+            for (int y = top; y < rec.endRowPos; ++y)
+                PrintData::setDot(buf, cols, rec.startColPos + step * x, y, false);
+        return 0;
+    }
+
+    const int top = topRow(rec, image.height());
+    for (int x = 0; x < image.width(); ++x) {
+        const int col = rec.startColPos + step * x;
+        if (col < 0 || col >= cols)
+            continue;
+        for (int y = 0; y < image.height(); ++y) {
+            const int row = top + y;
+            if (row >= PrintData::Rows)
+                break;
+            PrintData::setDot(buf, cols, col, row, image.pixel(x, y) == 0xFF000000u);
+        }
+    }
+    return image.width();
+}
+
+void CodeElement::reportFailure(QWidget *parent, const QString &text, bool interactive)
+{
+    qWarning().noquote() << text;
+    if (interactive) {
+        MessageBoxService::warning(parent, QStringLiteral("警告"), text);
+        return;
+    }
+    if (text == s_lastFailure)
+        return;
+    s_lastFailure = text;
+    LogInfo::setRunStatusText(text);
+}
