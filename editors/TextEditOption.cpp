@@ -14,6 +14,8 @@
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "print/QBarCode.h"
+#include "print/dlgQrCode.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -53,6 +55,44 @@ TextEditOption::TextEditOption(QWidget *parent) : QWidget(parent), ui(new Ui::Te
     m_variDialog = new DialogInsertVari;
     m_fontDialog = new DialogFontSize;
     m_lineSpaceDialog = new DialogLineSpace;
+
+    m_qrCode = new dlgQrCode;
+    m_barCode = new QBarCode;
+    connect(m_qrCode, &dlgQrCode::onQRCodeCloseNow, this, &TextEditOption::onQRCodeClose);
+    connect(m_barCode, &QBarCode::onBarCodeClose, this, &TextEditOption::onBarCodeClose);
+    m_qrDialog.dialog = m_qrCode;
+    m_qrDialog.insertRequested = [this] { return (m_qrCode->flags & dlgQrCode::FlagInsert) != 0; };
+    m_qrDialog.setInsertRequested = [this](bool on) {
+        m_qrCode->flags = quint8(on ? m_qrCode->flags | dlgQrCode::FlagInsert : m_qrCode->flags & ~dlgQrCode::FlagInsert);
+    };
+    m_qrDialog.loadOptions = [this] {
+        if (sysPara)
+            m_qrCode->SetOption(&sysPara->para.qrOption);
+    };
+    m_qrDialog.storeOptions = [this] {
+        if (sysPara)
+            m_qrCode->GetOption(&sysPara->para.qrOption);
+    };
+    m_qrDialog.setCounterHidden = [this](bool hide) { m_qrCode->setCntCheckBoxHide(hide); };
+
+    m_barDialog.dialog = m_barCode;
+    m_barDialog.insertRequested = [this] { return bool(m_barCode->insertRequested); };
+    m_barDialog.setInsertRequested = [this](bool on) { m_barCode->insertRequested = on; };
+    m_barDialog.loadOptions = [this] {
+        if (sysPara)
+            m_barCode->SetOption(&sysPara->para.bcOption);
+    };
+    m_barDialog.storeOptions = [this] {
+        if (sysPara)
+            m_barCode->GetOption(&sysPara->para.bcOption);
+    };
+    m_barDialog.barcodeSize = [this](int *width, int *height, int *type) {
+        bcPara_t para{};
+        m_barCode->GetOption2(&para);
+        *width = int(para.width);
+        *height = para.height;
+        *type = para.type;
+    };
 }
 
 TextEditOption::~TextEditOption()
@@ -62,6 +102,8 @@ TextEditOption::~TextEditOption()
     delete m_variDialog;
     delete m_fontDialog;
     delete m_lineSpaceDialog;
+    delete m_qrCode;
+    delete m_barCode;
     delete ui;
 }
 
@@ -80,6 +122,8 @@ void TextEditOption::bindText(QTextEdit *editor)
 void TextEditOption::bindSysPara(SysPara *p)
 {
     ParaSettingUI::bindSysPara(p);
+    m_barCode->bindSysPara(p);
+    m_qrCode->setSysPara(p);
 }
 
 void TextEditOption::bindStackWidget(QStackedWidget *optionStack, QStackedWidget *editorStack)

@@ -14,6 +14,8 @@ class DialogInsertVari;
 class DialogLineSpace;
 class DialogSaveFile;
 class PicWidget;
+class QBarCode;
+class dlgQrCode;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -34,10 +36,8 @@ public:
     explicit TextEditOption(QWidget *parent = nullptr);
     ~TextEditOption() override;
 
-    // What the panel needs of one of its code dialogs (2-D code or barcode). The dialogs are
-    // built with the print engine; the owner hands them over here and connects the dialog's
-    // close report to onQRCodeClose() or onBarCodeClose(). Until then a code choice only
-    // gives the editor the focus back.
+    // What the panel needs of one of its code dialogs (2-D code or barcode). The panel
+    // builds its own dlgQrCode and QBarCode; tests may put others in their place.
     struct CodeDialog {
         QWidget *dialog = nullptr;
         std::function<bool()> insertRequested;          // the insertion-request bit
@@ -71,6 +71,8 @@ public:
     DialogInsertVari *variDialog() const { return m_variDialog; }
     DialogFontSize *fontDialog() const { return m_fontDialog; }
     DialogLineSpace *lineSpaceDialog() const { return m_lineSpaceDialog; }
+    dlgQrCode *qrCodeDialog() const { return m_qrCode; }
+    QBarCode *barCodeDialog() const { return m_barCode; }
 
     // Width of one digit of a placeholder of dot height "size"; width of a date placeholder
     // of that height (kind 1 expiry, 2 production date), which also hands the date format
@@ -147,6 +149,8 @@ private:
     DialogInsertVari *m_variDialog = nullptr;
     DialogFontSize *m_fontDialog = nullptr;
     DialogLineSpace *m_lineSpaceDialog = nullptr;
+    dlgQrCode *m_qrCode = nullptr;
+    QBarCode *m_barCode = nullptr;
     CodeDialog m_qrDialog;
     CodeDialog m_barDialog;
 

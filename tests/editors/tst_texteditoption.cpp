@@ -11,7 +11,9 @@
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "print/MyTextEdit.h"
+#include "print/QBarCode.h"
 #include "print/TextRenderer.h"
+#include "print/dlgQrCode.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -189,6 +191,7 @@ private slots:
     void insertNothing();
     void codeDialogInsertion();
     void barcodeDialogInsertion();
+    void panelsOwnCodeDialogs();
     void elementPicture();
 
     void openMessage();
@@ -446,6 +449,28 @@ void TestTextEditOption::barcodeDialogInsertion()
     const QString before = p.html();
     p.panel.onBarCodeClose();
     QCOMPARE(p.html(), before);
+}
+
+void TestTextEditOption::panelsOwnCodeDialogs()
+{
+    Panel p;
+    dlgQrCode *qr = p.panel.qrCodeDialog();
+    p.insertVariable({"radioButtonDataMatrix", "radioButtonDigital2"});
+    QVERIFY(qr->isVisible());
+    auto *insertBox = qr->findChild<QCheckBox *>("checkBox");
+    QVERIFY(insertBox && insertBox->isChecked());
+    qr->imgWidth = 18;
+    qr->imgHeight = 18;
+    qr->on_pushBtnClose_pressed();
+    QCOMPARE(p.firstTag(ElementPattern), (QStringList{"9", "DMTV18", "18", "18"}));
+
+    // The barcode dialog inserts only what the operator asked for with its box.
+    QBarCode *bar = p.panel.barCodeDialog();
+    p.editor.clear();
+    p.insertVariable({"radioButtonBarCode", "radioButtonDigital2"});
+    QVERIFY(bar->isVisible());
+    bar->on_pushBtnColse_pressed();
+    QVERIFY(!p.html().contains("<img"));
 }
 
 void TestTextEditOption::elementPicture()
