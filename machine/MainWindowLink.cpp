@@ -2,6 +2,7 @@
 
 #include "machine/InkJetPrinter.h"
 #include "print/MainWindow.h"
+#include "print/ReclaimTankPanel.h"
 
 MainWindowLink::MainWindowLink(MainWindow *screen) : m_screen(screen) {}
 
@@ -63,3 +64,90 @@ void MainWindowLink::on_pushButtonStopPrint_pressed()
     if (m_screen)
         m_screen->on_pushButtonStopPrint_pressed();
 }
+
+void MainWindowLink::updateSysStatusToUI()
+{
+    if (m_screen)
+        m_screen->updateSysStatusToUI();
+}
+
+void MainWindowLink::setRunStatus(const QString &text)
+{
+    if (m_screen)
+        m_screen->setRunStatus(text);
+}
+
+void MainWindowLink::enablePrintButton(bool on)
+{
+    if (m_screen)
+        m_screen->enablePrintButton(on);
+}
+
+void MainWindowLink::enablePushButtonStart(bool on)
+{
+    if (m_screen)
+        m_screen->enablePushButtonStart(on);
+}
+
+void MainWindowLink::enableReclaimCtrlButton(bool on)
+{
+    if (m_screen)
+        m_screen->enableReclaimCtrlButton(on);
+}
+
+void MainWindowLink::resetReclaimCtrlButtonText()
+{
+    if (m_screen)
+        m_screen->resetReclaimCtrlButtonText();
+}
+
+void MainWindowLink::onReclainTankPositionChanged(int value)
+{
+    if (m_screen)
+        m_screen->onReclainTankPositionChanged(value);
+}
+
+void MainWindowLink::checkForPowerOff()
+{
+    if (m_screen)
+        m_screen->checkForPowerOff();
+}
+
+void MainWindowLink::on_pushButtonReclaimTankClose_pressed()
+{
+    if (m_screen)
+        m_screen->on_pushButtonReclaimTankClose_pressed();
+}
+
+void MainWindowLink::onLabelFaultRusumePressed()
+{
+    if (m_screen)
+        m_screen->onLabelFaultRusumePressed();
+}
+
+void MainWindowLink::_on_pushButtonPowerOff_pressed(bool notice)
+{
+    if (m_screen)
+        m_screen->_on_pushButtonPowerOff_pressed(notice);
+}
+
+void MainWindowLink::updateTotalCnt(int count)
+{
+    if (m_screen)
+        m_screen->updateTotalCnt(count);
+}
+
+void MainWindowLink::alterDataPrint(unsigned char half)
+{
+    if (m_screen)
+        m_screen->alterDataPrint(half);
+}
+
+int MainWindowLink::getCurrPrintStatus()
+{
+    return m_screen ? m_screen->getCurrPrintStatus() : MainScreenLink::getCurrPrintStatus();
+}
+
+int MainWindowLink::reclaimTankTestStep() const { return test_flag; }
+
+void MainWindowLink::setReclaimTankTestStep(int step) { test_flag = quint8(step); }

@@ -24,6 +24,22 @@ public:
     void on_pushButtonStartPrint_pressed() override;
     void on_pushButtonPausePrint_pressed() override;
     void on_pushButtonStopPrint_pressed() override;
+    void updateSysStatusToUI() override;
+    void setRunStatus(const QString &text) override;
+    void enablePrintButton(bool on) override;
+    void enablePushButtonStart(bool on) override;
+    void enableReclaimCtrlButton(bool on) override;
+    void resetReclaimCtrlButtonText() override;
+    void onReclainTankPositionChanged(int value) override;
+    void checkForPowerOff() override;
+    void on_pushButtonReclaimTankClose_pressed() override;
+    void onLabelFaultRusumePressed() override;
+    void _on_pushButtonPowerOff_pressed(bool notice) override;
+    void updateTotalCnt(int count) override;
+    void alterDataPrint(unsigned char half) override;
+    int getCurrPrintStatus() override;
+    int reclaimTankTestStep() const override;
+    void setReclaimTankTestStep(int step) override;
 
 private:
     QPointer<MainWindow> m_screen;
