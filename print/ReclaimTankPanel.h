@@ -34,10 +34,7 @@ public:
     void airPushingProcess();
     void Test_Start_Stop();
 
-    bool purgeStepsRunning() const { return m_purgeRunning; }
-    int barChars() const { return totalCharNum; }
-
-    // Answer of the position question shown while the tank position is suspect.
+    // The question asked while the tank position is suspect.
     static const char *const PositionQuestion;
 
 private:
