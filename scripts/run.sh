@@ -9,7 +9,9 @@ bash "$here/scripts/build.sh"
 version="${TARVEL_VERSION:-6.2.01}"
 bin="$here/build/bin/$version"
 root="${TARVEL_ROOT:-$here/run-root}"
-mkdir -p "$root/home/dov" "$root/usr/lib/fonts" "$root/sim"
+mkdir -p "$root/home/dov" "$root/usr/lib/fonts" "$root/sim" "$root/dev/input"
+# A desktop has a pointer: the screen hides the cursor when no mouse device is there.
+[ -e "$root/dev/input/event1" ] || : > "$root/dev/input/event1"
 cp -n "$here"/build/panel-fonts/* "$root/usr/lib/fonts/" 2>/dev/null || true
 cp -f "$bin"/*.qm "$root/home/dov/" 2>/dev/null || true
 export TARVEL_ROOT="$root" TARVEL_PANEL=sim
