@@ -216,6 +216,7 @@ private slots:
     void modbusSpacing();
     void startUpReopensLastMessage();
     void itemEditMode();
+    void fitsTheScreenWidth();
 };
 
 // --- insertion -------------------------------------------------------------------------------
@@ -1023,6 +1024,13 @@ void TestTextEditOption::itemEditMode()
     p.panel.on_bottonSave_clicked();
     QCOMPARE(done.size(), 1);
     QVERIFY(!p.panel.saveDialog()->isVisible());
+}
+
+void TestTextEditOption::fitsTheScreenWidth()
+{
+    TestRoot root;
+    TextEditOption panel;
+    QVERIFY2(panel.minimumSizeHint().width() <= 800, qPrintable(QString::number(panel.minimumSizeHint().width())));
 }
 
 QTEST_MAIN(TestTextEditOption)

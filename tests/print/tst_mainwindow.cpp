@@ -105,7 +105,7 @@ void TestMainWindow::form_data()
     const char *L = "QLabel";
     const char *C = "ClickLabel";
     const struct { const char *name, *cls, *text; } rows[] = {
-        {"stackedWidgetOption", "QStackedWidget", ""}, {"textEditOption", "QWidget", ""},
+        {"stackedWidgetOption", "QStackedWidget", ""}, {"textEditOption", "TextEditOption", ""},
         {"senceEditOption", "QWidget", ""}, {"pageOption", "QWidget", ""},
         {"bottonEditText", B, "编辑"}, {"pushButtonTXTOpen", B, "打开文件"}, {"pushButtonQREnCode", B, "二维码"},
         {"pushButtonEditBarCode", B, "条形码"}, {"pushButtonReduceTextDisplay", B, "缩小"},
@@ -343,6 +343,9 @@ void TestMainWindow::sizeLabelAndFontWidthUpdate()
     MainWindow::numOfTextChange = 0;
     QSignalSpy widthUpdate(&page, &MainWindow::autoUpdateFontWidthByMainWindow);
     MyTextEdit *edit = page.textEditor();
+    // The first character takes the text panel's font (a change of its own); count from there.
+    edit->insertPlainText("8");
+    MainWindow::numOfTextChange = 0;
     for (int i = 1; i <= 10; ++i)
         edit->insertPlainText("8");
     QCOMPARE(widthUpdate.count(), 0);
