@@ -5,6 +5,7 @@
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "editors/FileTransfer.h"
+#include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
 #include "machine/MainScreenLink.h"
 #include "machine/MainWindowLink.h"
@@ -45,6 +46,13 @@ constexpr int ControlTickMs = 10;
 constexpr int StartupWaitMs = 3000;
 constexpr quint16 GearPumpStartSpeed = 150;
 const char *const WindowServerFontFolder = "/usr/local/Trolltech/QtEmbedded-4.6.3-arm/lib/fonts";
+
+// The main screen's text editor panel, when there is a main screen.
+TextEditOption *textPanel(const MainScreenLink *main)
+{
+    QWidget *page = main ? main->page() : nullptr;
+    return page ? page->findChild<TextEditOption *>() : nullptr;
+}
 
 } // namespace
 
@@ -137,6 +145,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     remoteExchange->presetModbusBlocks();
     connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
     connect(remoteExchange, &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
+    if (TextEditOption *panel = textPanel(m_main))
+        connect(this, &InkJetPrinter::openFile, panel, &TextEditOption::onFileOpen, Qt::QueuedConnection);
 
     m_main->enableReclaimCtrlButton(false);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
@@ -179,15 +189,17 @@ void InkJetPrinter::startModbusService()
     // The service's signals come from its polling thread: queued into the GUI thread.
     const auto q = Qt::QueuedConnection;
     connect(modbusServer, &ModbusTcp::updateQRcode, this, [this] { m_main->modbusUpdateQRCode(); }, q);
-    // openFile(QString,bool) goes to TextEditOption::onFileOpen with the main screen's editor.
     connect(modbusServer, &ModbusTcp::startPrint, this, [this] { m_main->on_pushButtonStartPrint_pressed(); }, q);
     connect(modbusServer, &ModbusTcp::pausePrint, this, [this] { m_main->on_pushButtonPausePrint_pressed(); }, q);
     connect(modbusServer, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
     connect(modbusServer, &ModbusTcp::writeCalendar, remoteExchange, &RemoteExchange::onModbusWriteCalendar, q);
     connect(modbusServer, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
-    // mbLineAndCharSpace(int,int) goes to TextEditOption::onMbSetLineAndChar.
-    // Rows 50 and 51: updataPara2UI() to PrintSetting::PrintupdateSysParaToUI() and
-    // openFile(QString,bool) to TextEditOption::onFileOpen, both queued.
+    // Row 50: updataPara2UI() to PrintSetting::PrintupdateSysParaToUI(), queued.
+    // A master's open and spacing requests go to the main screen's text editor panel.
+    if (TextEditOption *panel = textPanel(m_main)) {
+        connect(modbusServer, &ModbusTcp::openFile, panel, &TextEditOption::onFileOpen, q);
+        connect(modbusServer, &ModbusTcp::mbLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar, q);
+    }
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
