@@ -3,6 +3,7 @@
 #include "core/DevOp.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "print/CodeElement.h"
@@ -15,13 +16,6 @@
 #include <QTextEdit>
 
 namespace {
-
-const char *const kDateFormats[] = {
-    "yyyy-MM-dd",       "yyyy/MM/dd",       "yyyyMMdd", "yyyy年MM月dd日", "yyyy-MM-dd hh:mm",
-    "yyyy/MM/dd hh:mm", "yyyyMMddhhmm",     "yyyy年MM月dd日 hh:mm", "hh:mm", "ddhhmm",
-    "dd MM yy",         "dd/MM/yy",         "dd/MM/yyyy", "dd-MM-yy", "dd-MM-yyyy",
-};
-const int kDateFormatCount = int(sizeof kDateFormats / sizeof kDateFormats[0]);
 
 const int ImageRowsMax = 52;
 const quint32 InkThreshold = 0x81000000u;
@@ -43,9 +37,7 @@ void DateRefresh::setCodeDialogs(dlgQrCode *qrCode, QBarCode *barCode)
 
 QString DateRefresh::dateFormat(int index)
 {
-    if (index < 0 || index >= kDateFormatCount)
-        return QString();
-    return QString::fromUtf8(kDateFormats[index]);
+    return TextMessageDocument::dateFormat(index);
 }
 
 QString DateRefresh::dateText(const QDateTime &t, int index)

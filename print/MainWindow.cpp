@@ -6,11 +6,15 @@
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "editors/ClickLabel.h"
+#include "editors/TextMessageDocument.h"
 #include "print/CharRamData.h"
+#include "print/DateRefresh.h"
 #include "print/MySleep.h"
 #include "print/MyTextEdit.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
+#include "print/QBarCode.h"
+#include "print/dlgQrCode.h"
 #include "print/PageControls.h"
 #include "print/ReclaimTankPanel.h"
 #include "print/ScreenParts.h"
@@ -94,10 +98,24 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     connect(ui->labelTotalProductCnt, &ClickLabel::pressed, this, &MainWindow::onLabelTotalProductCntPressed);
     connect(ui->pushButtonCNTResetNow, &QPushButton::pressed, this, &MainWindow::onPushButtonCNTResetNowPressed);
     connect(this, &MainWindow::ShowWarnningText, this, &MainWindow::ShowWarnningText1);
+
+    // The page's code dialogs and the date and code refresh.
+    barCode = new QBarCode;
+    qrCode = new dlgQrCode;
+    dateRefresh = new DateRefresh(qrCode, barCode);
+    bindRefresh();
+    fontControls.barcodeFontSize = [this](int size) { barCode->setFontSize(size); };
+    connect(barCode, &QBarCode::onBarCodeClose, this, &MainWindow::onBarCodeClose);
+    connect(qrCode, &dlgQrCode::onQRCodeCloseNow, this, &MainWindow::onQRCodeClose);
+    connect(ui->pushButtonEditBarCode, &QPushButton::pressed, this, &MainWindow::onEditBarCode);
+    connect(ui->pushButtonQREnCode, &QPushButton::pressed, this, &MainWindow::onEditQRCode);
 }
 
 MainWindow::~MainWindow()
 {
+    delete dateRefresh;
+    delete qrCode;
+    delete barCode;
     delete ui;
 }
 
@@ -119,6 +137,9 @@ void MainWindow::bindSysPara(SysPara *p)
 {
     ParaSettingUI::bindSysPara(p);
     ui->widgetPrintTextDisplay->bindSysPara(p);
+    barCode->bindSysPara(p);
+    qrCode->setSysPara(p);
+    dateRefresh->bindSysPara(p);
 }
 
 void MainWindow::updateSysParaToUI()
@@ -213,8 +234,9 @@ TextRenderer::Screen MainWindow::renderScreen()
     s.dialogParent = this;
     s.busy = &previewBusy;
     s.textChanged = [this] { ontextEdittextChanged(); };
-    // Still to come here: drawDate (the date elements), drawCodes (the code elements) and
-    // dotPicture (the dot-picture widget's print data).
+    s.drawDate = [this](char kind) { ExpiryDotUpdate(kind); };
+    s.drawCodes = [this](int type) { onUpdateDispQRCode(type); };
+    // Still to come here: dotPicture (the dot-picture widget's print data).
     return s;
 }
 
@@ -383,3 +405,92 @@ int MainWindow::calculateMaxSpeed(int v) { return sysPara ? SpeedFigures::calcul
 void MainWindow::on_pushButtonPowerOff_pressed() { _on_pushButtonPowerOff_pressed(true); }
 void MainWindow::_on_pushButtonPowerOff_pressed(bool notice) { parts->shutDown->request(notice); }
 void MainWindow::checkForPowerOff() { parts->shutDown->checkForPowerOff(); }
+
+// Date, expiry, shift and code elements.
+void MainWindow::bindRefresh()
+{
+    DateRefresh::Screen s;
+    s.sendPrintData = [this] { SendPrintDataToFpga(0); };
+    s.previewShown = [this] { return ui->stackedWidgetText->currentWidget() == ui->pagePrintTextDisplay; };
+    s.showPreview = [this](int width, int rows, const QString &label) {
+        ui->widgetPrintTextDisplay->setDisplaySize(width, rows);
+        ui->stackedWidgetText->setCurrentWidget(ui->pagePrintTextDisplay);
+        ui->labelTextWidthHeight->setText(label);
+        ui->widgetPrintTextDisplay->update();
+    };
+    s.printRunning = [this] { return printOn && printRunning; };
+    s.reclaimTest = [this] { Test_Start_Stop(); };
+    dateRefresh->setScreen(s);
+}
+
+void MainWindow::ExpiryDotUpdate(char kind) { dateRefresh->ExpiryDotUpdate(kind); }
+void MainWindow::onUpdateDispQRCode(int type) { dateRefresh->onUpdateDispQRCode(type); }
+void MainWindow::CheckStatus(int Flag) { dateRefresh->CheckStatus(Flag); }
+
+void MainWindow::onEditBarCode()
+{
+    if (!sysPara)
+        return;
+    barCode->move(0, 10);
+    barCode->setWindowTitle(QStringLiteral("条形码信息编辑"));
+    barCode->SetOption(&sysPara->para.bcOption);
+    barCode->show();
+}
+
+void MainWindow::onBarCodeClose()
+{
+    if (!sysPara)
+        return;
+    barCode->GetOption(&sysPara->para.bcOption);
+    if (barCode->insertRequested && sysPara->para.editMode != 1) {
+        barCode->insertRequested = false;
+        const QTextCharFormat format = ui->textEdit->currentCharFormat();
+        ui->textEdit->insertHtml(TextMessageDocument::pictureTag(barCode->bitmapPath));
+        ui->textEdit->setCurrentCharFormat(format);
+        ui->stackedWidgetText->setCurrentWidget(ui->pageTextEdit);
+    }
+    sysPara->saveParaToFile();
+}
+
+void MainWindow::onEditQRCode()
+{
+    if (!sysPara)
+        return;
+    qrCode->SetOption(&sysPara->para.qrOption);
+    qrCode->move((width() - qrCode->width()) / 2, 10);
+    qrCode->setWindowTitle(QStringLiteral("二维码信息编辑"));
+    qrCode->setCntCheckBoxHide(true);
+    qrCode->show();
+}
+
+void MainWindow::onQRCodeClose()
+{
+    if (!sysPara)
+        return;
+    qrOption_t &opt = sysPara->para.qrOption;
+    qrCode->GetOption(&opt);
+    if ((qrCode->flags & dlgQrCode::FlagInsert) && sysPara->para.editMode != 1) {
+        qrCode->flags &= quint8(~dlgQrCode::FlagInsert);
+        const QTextCharFormat format = ui->textEdit->currentCharFormat();
+        ui->textEdit->insertHtml(TextMessageDocument::elementPictureTag(qrCode->picPath, qrCode->imgHeight, qrCode->imgWidth));
+        ui->textEdit->setCurrentCharFormat(format);
+        ui->stackedWidgetText->setCurrentWidget(ui->pageTextEdit);
+    }
+    const quint8 choice = (qrCode->flags & dlgQrCode::FlagBarcode) ? 1 : 0;
+    if (choice != (opt.choiceBits & 0x01)) {
+        opt.choiceBits = quint8((opt.choiceBits & ~0x01) | choice);
+        ui->textEdit->clear();
+        QFont font(QStringLiteral("wenquanyi"));
+        font.setPointSize(10);
+        ui->textEdit->setCurrentFont(font);
+    }
+    sysPara->saveParaToFile();
+}
+
+void MainWindow::onGenerateQRCode(QString strData)
+{
+    if (!sysPara)
+        return;
+    qrCode->extSetText(strData, false);
+    qrCode->GetOption(&sysPara->para.qrOption);
+}

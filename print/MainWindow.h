@@ -16,6 +16,9 @@ class QTimer;
 class PrintTextDisplay;
 class MyTextEdit;
 class ScreenParts;
+class QBarCode;
+class dlgQrCode;
+class DateRefresh;
 
 namespace Ui {
 class MainWindow;
@@ -134,7 +137,22 @@ public slots:
     void _on_pushButtonPowerOff_pressed(bool notice);
     void checkForPowerOff();
 
+    // Date, expiry, shift and code elements, and the periodic check of the control loop.
+    void ExpiryDotUpdate(char kind);
+    void onUpdateDispQRCode(int type);
+    void CheckStatus(int Flag);
+    void onEditBarCode();
+    void onBarCodeClose();
+    void onEditQRCode();
+    void onQRCodeClose();
+    void onGenerateQRCode(QString strData);
+
 public:
+    // The page's own barcode and 2-D code dialogs and its date and code refresh.
+    QBarCode *barCodeDialog() const { return barCode; }
+    dlgQrCode *qrCodeDialog() const { return qrCode; }
+    DateRefresh *dateRefresher() const { return dateRefresh; }
+
     // Speed figures of the status line.
     int getMaxSpeedCalcPara();
     int calculateMaxSpeed(int v);
@@ -172,6 +190,9 @@ private:
     QTimer *showItemTimer = nullptr;    // conditional scene items; never started
     QGraphicsScene *picScene = nullptr; // the live scene of scene messages
     ScreenParts *parts = nullptr;       // status, reclaim tank, counters, shut-down
+    QBarCode *barCode = nullptr;        // top-level dialogs without parent, owned here
+    dlgQrCode *qrCode = nullptr;
+    DateRefresh *dateRefresh = nullptr;
 
     void chooseButtonFaces();
     void writeHiddenModeByte();
@@ -180,6 +201,8 @@ private:
     // What the renderer and the print commands reach on this page.
     TextRenderer::Screen renderScreen();
     PrintController::Screen printScreen();
+    // What the date and code refresh reaches on this page.
+    void bindRefresh();
 
     FontControls fontControls;
     std::function<void()> keyRepeatStop;

@@ -4,6 +4,11 @@
 #include "print/DateRefresh.h"
 #include "print/dlgQrCode.h"
 #include "print/dm200.h"
+#include "platform/FontTable.h"
+#include "platform/SimHead.h"
+#include "print/MyTextEdit.h"
+#include "print/QBarCode.h"
+#include "print/TextRenderer.h"
 
 #include <qrencode.h>
 
@@ -68,6 +73,7 @@ private slots:
     void codesAtTheirPlaces();
     void codeClippedAtBufferEdge();
     void codesReachTheHead();
+    void messageCodesPrintAtTheirPlaces();
 };
 
 void TestQrCode::init()
@@ -471,6 +477,64 @@ void TestQrCode::codesReachTheHead()
             wrong += headDot(60 + x, 18 + y) != want;
         }
     QCOMPARE(wrong, 0);
+}
+
+// A typed message with three QR codes and a barcode: the renderer finds the four records and
+// each code prints at its own place on the simulated head.
+void TestQrCode::messageCodesPrintAtTheirPlaces()
+{
+    CodeRig rig(true);
+    FontTable::loadFontFolder();
+    dlgQrCode qr;
+    QBarCode bar;
+    bar.bindSysPara(rig.store);
+    DateRefresh refresh(&qr, &bar);
+    refresh.bindSysPara(rig.store);
+    qrOption_t &opt = rig.store->para.qrOption;
+    setOptions(opt, 1, "E2E");
+    opt.imageWidth = 23;
+    opt.imageHeight = 21;
+    bcOption_t &bc = rig.store->para.bcOption;
+    CodeElement::setText(bc.text1, sizeof bc.text1, "B1");
+    bar.TextToBCImg(&bc, "B1");
+    const QImage barImage = bar.image;
+
+    MyTextEdit editor;
+    QFont font(QStringLiteral("wenquanyi"));
+    font.setPixelSize(12);
+    editor.setFont(font);
+    editor.setLineWrapMode(QTextEdit::NoWrap);
+    // The stock placeholders at their own size, so each marker is one pixel.
+    const QString qrTag = QStringLiteral("<img src=':/10/image/QRV21.bmp' height='21' width='21' />");
+    const QString gap = QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    editor.insertHtml("Q" + qrTag + gap + qrTag + gap + qrTag + gap
+                      + QStringLiteral("<img src=':/11/image/BARV12.bmp' height='12' width='40' />"));
+    TextRenderer::Screen screen;
+    screen.editor = &editor;
+    screen.drawDate = [&](char kind) { refresh.ExpiryDotUpdate(kind); };
+    screen.drawCodes = [&](int type) { refresh.onUpdateDispQRCode(type); };
+    TextRenderer(rig.store, screen).render();
+    QCOMPARE(int(rig.store->status.qrVarNum), 4);
+    QCOMPARE(rig.store->print.qrVars[3].type, 2);
+
+    PrintData::handOver(rig.store);
+    const QImage mark = SimHead::attach(rig.sim)->render();
+    dlgQrCode::AutoCount = false;
+    const QImage qrImage = qrencode("E2E");
+    QList<int> starts;
+    for (int i = 0; i < 4; ++i) {
+        const QrVar &r = rig.store->print.qrVars[i];
+        const QImage &want = i < 3 ? qrImage : barImage;
+        starts << r.startColPos;
+        int wrong = 0;
+        for (int x = 0; x < want.width(); ++x)
+            for (int y = 0; y < want.height(); ++y)
+                wrong += SimHead::dot(mark, PrintData::BlankCols + r.startColPos + x, r.endRowPos - want.height() + y)
+                    != (want.pixel(x, y) == Black);
+        QVERIFY2(wrong == 0, qPrintable(QString("code %1 at column %2: %3 dots wrong").arg(i).arg(r.startColPos).arg(wrong)));
+    }
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(starts[i] >= starts[i - 1] + 23);   // each at its own place
 }
 
 QTEST_MAIN(TestQrCode)
