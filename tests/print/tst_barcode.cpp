@@ -1,4 +1,6 @@
 #include "CodeRig.h"
+#include "ScreenRig.h"
+#include "print/MyTextEdit.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "print/CodeElement.h"
@@ -94,6 +96,7 @@ private slots:
     void cannotEncode();
     void printRoad();
     void placedAtRecord();
+    void mainScreenInsertsBarcode();
 };
 
 void TestBarCode::init()
@@ -536,6 +539,29 @@ void TestBarCode::placedAtRecord()
     for (int x = 0; x < r.width; ++x)
         for (int y = r.startRowPos; y < r.endRowPos; ++y)
             QVERIFY(!rig.dot(300 + x, y));
+}
+
+// The main screen's barcode button opens its dialog on the stored options; returning with
+// the insert box inserts the saved picture into the message.
+void TestBarCode::mainScreenInsertsBarcode()
+{
+    ScreenRig rig;
+    bcOption_t &opt = rig.store->para.bcOption;
+    CodeElement::setText(opt.text1, sizeof opt.text1, "MS1");
+    opt.barHeightIndex = 2;
+    rig.page.onEditBarCode();
+    QBarCode &bar = *rig.page.barCodeDialog();
+    QCOMPARE(bar.windowTitle(), QStringLiteral("条形码信息编辑"));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(EDIT(bar, lineEditModule)->text(), QStringLiteral("MS1"));
+    bar.ImgSave();
+    CHECK(bar, checkBoxInsertFlag)->setChecked(true);
+    bar.on_pushBtnColse_pressed();
+    QVERIFY(!bar.isVisible());
+    QVERIFY(!bar.insertRequested);
+    QCOMPARE(CodeElement::text(opt.content, sizeof opt.content), QStringLiteral("MS1"));
+    QVERIFY(rig.page.textEditor()->toHtml().contains(QStringLiteral("src=\"/home/dov/doc/MS1.bmp\"")));
+    QVERIFY(QFileInfo::exists(rig.root.path("/home/dov/doc/MS1.bmp")));
 }
 
 QTEST_MAIN(TestBarCode)

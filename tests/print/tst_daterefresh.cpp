@@ -1,4 +1,5 @@
 #include "CodeRig.h"
+#include "ScreenRig.h"
 #include "platform/FontTable.h"
 #include "print/CodeElement.h"
 #include "print/DateRefresh.h"
@@ -102,6 +103,7 @@ private slots:
     void greenLamp_data();
     void greenLamp();
     void circularProductCount();
+    void mainScreenCheck();
 };
 
 void TestDateRefresh::init()
@@ -426,6 +428,26 @@ void TestDateRefresh::circularProductCount()
     QCOMPARE(clears.size(), 1);
     QCOMPARE(int(quint8(clears[0].data.at(0))), 19);
     QCOMPARE(sp.para.planCounter, 0);
+}
+
+// The control loop's check reaches the refresh through the main screen, which hands the
+// redrawn print data to the FPGA.
+void TestDateRefresh::mainScreenCheck()
+{
+    ScreenRig rig(true, Start);
+    rig.store->print.classVar = DateVarRecord{};
+    rig.store->print.classVar.type = 82;
+    rig.store->print.classVar.startColPos = 4;
+    rig.store->print.classVar.startRowPos = 2;
+    rig.store->print.classVar.endRowPos = 11;
+    rig.store->print.classVar.width = 12;
+    rig.store->print.classVar.height = 8;
+    rig.store->status.classVarOn = 1;
+    const int before = rig.sim->writes(PrintData::DataAddr).size();
+    rig.page.CheckStatus(0);
+    rig.page.CheckStatus(1);
+    QCOMPARE(rig.sim->writes(PrintData::DataAddr).size(), before + 1);
+    QVERIFY(rig.page.dateRefresher()->lastMinute == 59);
 }
 
 QTEST_MAIN(TestDateRefresh)
