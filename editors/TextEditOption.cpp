@@ -796,7 +796,8 @@ int TextEditOption::getSingleDigitWidth(int size)
 
 int TextEditOption::getDateVarWidth(int size, int kind)
 {
-    const int c = Doc::dotHeightClass(size);
+    // The font whose digits are as high as the tag says: the size the print draws it in.
+    const int c = Public::derivePixelSizeFromHeight(size - 1);
     QFont font(c <= 11 ? QStringLiteral("osmert") : QStringLiteral("wenquanyi"));
     font.setPixelSize(c);
     font.setWeight(boldChecked() && c <= 16 ? QFont::Bold : QFont::Normal);
@@ -825,10 +826,12 @@ TextMessageDocument::Metrics panelMetrics(TextEditOption *panel, QCheckBox *bold
     m.bold = boldBox->isChecked();
     m.charSpace = store ? store->para.charSpace : 0;
     m.doubleWidth = store && store->status.doubleWidth != 0;
-    m.singleDigitWidth = [panel, boldBox](int size, bool bold) {
+    // A tag's height is its number height + 1; its digits are drawn in the font of that
+    // number height, as the glyph strips are.
+    m.singleDigitWidth = [panel, boldBox](int tagHeight, bool bold) {
         if (bold)
             boldBox->setChecked(true);
-        return panel->getSingleDigitWidth(size);
+        return panel->getSingleDigitWidth(Public::derivePixelSizeFromHeight(tagHeight - 1));
     };
     m.dateVarWidth = [panel, boldBox](int size, int kind, bool bold) {
         if (bold)

@@ -74,9 +74,9 @@ public:
     dlgQrCode *qrCodeDialog() const { return m_qrCode; }
     QBarCode *barCodeDialog() const { return m_barCode; }
 
-    // Width of one digit of a placeholder of dot height "size"; width of a date placeholder
-    // of that height (kind 1 expiry, 2 production date), which also hands the date format
-    // to the next date refresh.
+    // Width of one digit in the font of pixel size "size"; width of a date placeholder of
+    // height "size" (kind 1 expiry, 2 production date), which also hands the date format to
+    // the next date refresh.
     int getSingleDigitWidth(int size);
     int getDateVarWidth(int size, int kind);
     // Brings the placeholders of a document being opened to the current form.

@@ -181,7 +181,7 @@ void TextMessageDocument::updateDigitWidths(QString &html, const QString &patter
         }
         const int width = m.captured(4).toInt();
         const int height = m.captured(5).toInt();
-        const int digitW = metrics.singleDigitWidth ? metrics.singleDigitWidth(dotHeightClass(height), metrics.bold) : 0;
+        const int digitW = metrics.singleDigitWidth ? metrics.singleDigitWidth(height, metrics.bold) : 0;
         const int newWidth = n * (digitW + metrics.charSpace);
         if (newWidth == (metrics.doubleWidth ? width * 2 : width))
             return;

@@ -47,8 +47,9 @@ public:
         bool bold = false;
         int charSpace = 0;
         bool doubleWidth = false;
-        std::function<int(int size, bool bold)> singleDigitWidth;
-        std::function<int(int size, int kind, bool bold)> dateVarWidth;   // kind 1 expiry, 2 production
+        // Both take the height a tag carries (its number height + 1).
+        std::function<int(int tagHeight, bool bold)> singleDigitWidth;
+        std::function<int(int tagHeight, int kind, bool bold)> dateVarWidth;   // kind 1 expiry, 2 production
     };
     // The four passes in order: old digit tags get their code step, digit widths, production
     // dates, expiry dates.

@@ -182,12 +182,12 @@ void TestTextMessage::digitWidths_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("charSpace");
     QTest::addColumn<int>("newWidth");
-    QTest::addColumn<int>("sizeClass");
+    QTest::addColumn<int>("tagHeight");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("4 digits, 12 dots") << "digitalWidth4" << 13 << 0 << 24 << 12 << false;
-    QTest::newRow("4 digits, spacing 2") << "digitalWidth4" << 13 << 2 << 32 << 12 << false;
-    QTest::newRow("bold 4 digits") << "digitalWidth475" << 13 << 0 << 24 << 12 << true;
-    QTest::newRow("2 digits, 8 dots") << "digitalWidth2" << 8 << 1 << 14 << 7 << false;
+    QTest::newRow("4 digits, 12 dots") << "digitalWidth4" << 13 << 0 << 24 << 13 << false;
+    QTest::newRow("4 digits, spacing 2") << "digitalWidth4" << 13 << 2 << 32 << 13 << false;
+    QTest::newRow("bold 4 digits") << "digitalWidth475" << 13 << 0 << 24 << 13 << true;
+    QTest::newRow("2 digits, 8 dots") << "digitalWidth2" << 8 << 1 << 14 << 8 << false;
 }
 
 void TestTextMessage::digitWidths()
@@ -196,7 +196,7 @@ void TestTextMessage::digitWidths()
     QFETCH(int, height);
     QFETCH(int, charSpace);
     QFETCH(int, newWidth);
-    QFETCH(int, sizeClass);
+    QFETCH(int, tagHeight);
     QFETCH(bool, bold);
     QList<int> sizes;
     Doc::Metrics m = fixedMetrics(6, 0, &sizes);
@@ -204,7 +204,7 @@ void TestTextMessage::digitWidths()
     QString html = storedDigit(":/7/27/../image/" + name + ".bmp", 99, height);
     Doc::updateDigitWidths(html, QString::fromLatin1(Doc::DigitPattern), m);
     QCOMPARE(html, storedDigit(":/7/27/../image/" + name + ".bmp", newWidth, height));
-    QCOMPARE(sizes, QList<int>{sizeClass});
+    QCOMPARE(sizes, QList<int>{tagHeight});
     QCOMPARE(m.bold, bold);
 }
 
