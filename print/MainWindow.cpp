@@ -6,6 +6,7 @@
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "editors/ClickLabel.h"
+#include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
 #include "print/CharRamData.h"
 #include "print/DateRefresh.h"
@@ -53,6 +54,12 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     ui->textEdit->setFont(font);
     previewBusy = false;
 
+    // The text editor panel works on the page's editor and stacks.
+    ui->textEditOption->bindText(ui->textEdit);
+    ui->textEditOption->bindStackWidget(ui->stackedWidgetOption, ui->stackedWidgetText);
+    setFontControls({ui->textEditOption->getLabelFontSize(), ui->textEditOption->getLabelFontFamily(),
+                     ui->textEditOption->getCheckBoxBold(), [this] { ui->textEditOption->setFontFormat(); }, {}});
+
     setButtonColour(ui->pushButtonStartPrint, QColor(0, 200, 0));
     setButtonColour(ui->pushButtonStopPrint, QColor(220, 0, 0));
     setButtonColour(ui->pushButtonPausePrint, QColor(255, 165, 0));
@@ -60,6 +67,8 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
 
     connect(ui->textEdit, &QTextEdit::textChanged, this, &MainWindow::ontextEdittextChanged);
     connect(ui->textEdit, &QTextEdit::cursorPositionChanged, this, &MainWindow::onTextEditCursorPositionChanged);
+    connect(ui->textEdit, &QTextEdit::currentCharFormatChanged, ui->textEditOption,
+            &TextEditOption::currentCharFormatChanged);
 
     clockTimer = new QTimer(this);
     clockTimer->start(1000);
@@ -99,6 +108,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     connect(ui->pushButtonCNTResetNow, &QPushButton::pressed, this, &MainWindow::onPushButtonCNTResetNowPressed);
     connect(this, &MainWindow::ShowWarnningText, this, &MainWindow::ShowWarnningText1);
 
+    TextEditOption *panel = ui->textEditOption;
+    connect(panel->getPushButtonPreview(), &QPushButton::pressed, this, &MainWindow::onPushButtonPreviewPressed);
+    connect(panel, &TextEditOption::fileNameChanged, ui->labelOpenedFileName, &QLabel::setText);
+    connect(panel, &TextEditOption::fileNameChanged, this, &MainWindow::changeTxtMode);
+    connect(panel, &TextEditOption::PicfileNameOpen, this, &MainWindow::openPicFIleOpen);
+    connect(ui->pushButtonTXTOpen, &QPushButton::clicked, panel, &TextEditOption::showDlg);
+    connect(this, &MainWindow::openFileChange, panel, &TextEditOption::updateSysParaToZero);
+
     // The page's code dialogs and the date and code refresh.
     barCode = new QBarCode;
     qrCode = new dlgQrCode;
@@ -136,6 +153,7 @@ void MainWindow::chooseButtonFaces()
 void MainWindow::bindSysPara(SysPara *p)
 {
     ParaSettingUI::bindSysPara(p);
+    ui->textEditOption->bindSysPara(p);
     ui->widgetPrintTextDisplay->bindSysPara(p);
     barCode->bindSysPara(p);
     qrCode->setSysPara(p);
@@ -146,9 +164,14 @@ void MainWindow::updateSysParaToUI()
 {
     if (!sysPara)
         return;
+    ui->textEditOption->updateSysParaToUI();
 }
 
-void MainWindow::SetEditMode(int) {}
+void MainWindow::SetEditMode(int)
+{
+    if (sysPara)
+        ui->textEditOption->editMode = sysPara->para.editMode;
+}
 
 QObject *MainWindow::getTexteditOption() const { return ui->textEditOption; }
 
@@ -175,18 +198,22 @@ void MainWindow::changeEditMode(int)
         ui->stackedWidgetOption->setCurrentWidget(ui->textEditOption);
         ui->widgetPrintTextDisplay->update();
         ui->pushButtonTXTOpen->hide();
+        ui->textEditOption->editMode = mode;
+        ui->textEditOption->editItemModeDone();
         break;
     case 1:
         ui->stackedWidgetText->setCurrentWidget(ui->pagePrintTextDisplay);
         ui->stackedWidgetOption->setCurrentWidget(ui->pageOption);
         ui->widgetPrintTextDisplay->update();
         ui->pushButtonTXTOpen->show();
+        ui->textEditOption->editMode = mode;
         break;
     case 2:
         ui->stackedWidgetText->setCurrentWidget(ui->fileSceneViewer);
         ui->stackedWidgetOption->setCurrentWidget(ui->senceEditOption);
         ui->widgetPrintTextDisplay->update();
         ui->pushButtonTXTOpen->hide();
+        ui->textEditOption->editMode = mode;
         break;
     default:
         break;
