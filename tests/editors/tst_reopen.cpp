@@ -3,6 +3,7 @@
 // message comes back by itself and the head marks the same.
 
 #include "TestRoot.h"
+#include "../peers/tst_modbuspeer.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ class TestReopen : public QObject {
     Q_OBJECT
 private slots:
     void savedMessagePrintsTheSameAfterRestart();
+    void remoteRequestsReachThePanel();
 };
 
 namespace {
@@ -183,6 +186,47 @@ void TestReopen::savedMessagePrintsTheSameAfterRestart()
         QVERIFY2(inkedColumns > 40, qPrintable(QString::number(inkedColumns)));
     }
 
+    MessageBoxService::clearResponder();
+    ClockService::instance().setReal();
+}
+
+void TestReopen::remoteRequestsReachThePanel()
+{
+    TestRoot root(true);
+    FontTable::loadFontFolder();
+    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
+    QVERIFY(root.writeFile("/home/dov/doc/line2.html", "<p>LINE 2</p><p>B</p>"));
+    QVERIFY(root.writeFile("/home/dov/doc/received.html", "<p>RECEIVED</p>"));
+    {
+        Session s;
+        QVERIFY(s.panel);
+        QTRY_COMPARE(s.window->modbusServer->getModbusStatus(), 1);
+        mbtest::Master master(InkJetPrinter::modbusPort);
+        QVERIFY(master.connected());
+
+        // The master names a message in registers 56-105.
+        QByteArray name = QByteArray("line2.html").leftJustified(100, '\0', true);
+        std::vector<uint16_t> regs(50);
+        for (int r = 0; r < 50; ++r)
+            regs[r] = uint16_t(quint8(name[2 * r]) | (quint8(name[2 * r + 1]) << 8));
+        QCOMPARE(modbus_write_registers(master.ctx(), 56, 50, regs.data()), 50);
+        QTRY_COMPARE(s.panel->currentPath(), QStringLiteral("/home/dov/doc/line2.html"));
+        QCOMPARE(s.text()->toPlainText(), QStringLiteral("LINE 2\nB"));
+
+        // Character spacing in 134, line spacing in 135.
+        QCOMPARE(modbus_write_register(master.ctx(), 134, 2), 1);
+        QCOMPARE(modbus_write_register(master.ctx(), 135, 3), 1);
+        QTRY_COMPARE(s.store->para.lineSpace, 3);
+        QCOMPARE(s.store->para.charSpace, 2);
+        for (QTextBlock b = s.text()->document()->begin(); b.isValid(); b = b.next())
+            QCOMPARE(b.blockFormat().bottomMargin(), 2.0);
+
+        // A file received over the network and accepted is opened too.
+        emit s.window->openFile("/home/dov/doc/received.html", false);
+        QTRY_COMPARE(s.panel->currentPath(), QStringLiteral("/home/dov/doc/received.html"));
+        QCOMPARE(s.text()->toPlainText(), QStringLiteral("RECEIVED"));
+    }
     MessageBoxService::clearResponder();
     ClockService::instance().setReal();
 }
