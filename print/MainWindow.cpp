@@ -126,6 +126,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     connect(qrCode, &dlgQrCode::onQRCodeCloseNow, this, &MainWindow::onQRCodeClose);
     connect(ui->pushButtonEditBarCode, &QPushButton::pressed, this, &MainWindow::onEditBarCode);
     connect(ui->pushButtonQREnCode, &QPushButton::pressed, this, &MainWindow::onEditQRCode);
+    connect(ui->textEditOption, &TextEditOption::fontSizeChange, barCode, &QBarCode::setFontSize);
 }
 
 MainWindow::~MainWindow()
