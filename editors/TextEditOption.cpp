@@ -391,21 +391,10 @@ void TextEditOption::onFileOpen(QString filePath, bool insertFlag)
             storeLastMessagePath(QString());
             return;
         }
-        if (isPicturePath(path)) {
-            if (!m_editor)
-                return;
-            const QTextCharFormat format = m_editor->currentCharFormat();
-            if (insertFlag) {
-                insertHtml(Doc::pictureTag(path));
-            } else {
-                putHtml(Doc::pictureTag(path));
-                m_editor->moveCursor(QTextCursor::Start);
-                m_editor->moveCursor(QTextCursor::EndOfLine);
-            }
-            m_editor->setCurrentCharFormat(format);
-        } else {
+        if (isPicturePath(path))
+            openPicture(path, insertFlag);
+        else
             openText(path, insertFlag, true);
-        }
         if (insertFlag && m_editor)
             m_editor->setFocus();
         showPages(0);
@@ -419,25 +408,31 @@ void TextEditOption::onFileOpen(QString filePath, bool insertFlag)
         }
         if (!m_itemEditMode || !m_editor)
             return;
-        if (isPicturePath(path)) {
-            const QTextCharFormat format = m_editor->currentCharFormat();
-            if (insertFlag) {
-                insertHtml(Doc::pictureTag(path));
-            } else {
-                putHtml(Doc::pictureTag(path));
-                m_editor->moveCursor(QTextCursor::Start);
-                m_editor->moveCursor(QTextCursor::EndOfLine);
-            }
-            m_editor->setCurrentCharFormat(format);
-        } else {
+        if (isPicturePath(path))
+            openPicture(path, insertFlag);
+        else
             openText(path, insertFlag, false);
-        }
         if (insertFlag)
             m_editor->setFocus();
         return;
     default:
         return;
     }
+}
+
+void TextEditOption::openPicture(const QString &path, bool insertFlag)
+{
+    if (!m_editor)
+        return;
+    const QTextCharFormat format = m_editor->currentCharFormat();
+    if (insertFlag) {
+        insertHtml(Doc::pictureTag(path));
+    } else {
+        putHtml(Doc::pictureTag(path));
+        m_editor->moveCursor(QTextCursor::Start);
+        m_editor->moveCursor(QTextCursor::EndOfLine);
+    }
+    m_editor->setCurrentCharFormat(format);
 }
 
 void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpen)

@@ -130,6 +130,7 @@ private:
     void storeLastMessagePath(const QString &path);
     void putHtml(const QString &html);
     void insertHtml(const QString &html);
+    void openPicture(const QString &path, bool insertFlag);
     void openText(const QString &path, bool insertFlag, bool normalise);
     void showPages(int page);
     void copyStickPictures();

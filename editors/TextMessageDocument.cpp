@@ -74,30 +74,31 @@ QString TextMessageDocument::elementPictureTag(const QString &path, int height, 
     return QStringLiteral("<img src='%1' height='%2' width='%3'/>").arg(path.toHtmlEscaped()).arg(height).arg(width);
 }
 
+namespace {
+struct FamilyCode {
+    const char *needle;
+    int code;
+};
+
+// The first entry whose text the family contains (letter case counts).
+int familyCode(const QString &family, std::initializer_list<FamilyCode> table)
+{
+    for (const FamilyCode &e : table)
+        if (family.contains(QLatin1String(e.needle)))
+            return e.code;
+    return 0;
+}
+} // namespace
+
 int TextMessageDocument::fontDecade(const QString &family)
 {
-    if (family.contains(QLatin1String("SerifL")) || family.contains(QLatin1String("serifl")))
-        return 20;
-    if (family.contains(QLatin1String("SerifR")) || family.contains(QLatin1String("serifr")))
-        return 40;
-    if (family.contains(QLatin1String("bangla")))
-        return 30;
-    if (family.contains(QLatin1String("osmertF")))
-        return 50;
-    if (family.contains(QLatin1String("Roman")))
-        return 60;
-    return 0;
+    return familyCode(family, {{"SerifL", 20}, {"serifl", 20}, {"SerifR", 40}, {"serifr", 40},
+                               {"bangla", 30}, {"osmertF", 50}, {"Roman", 60}});
 }
 
 int TextMessageDocument::dateCode(const QString &family)
 {
-    if (family.contains(QLatin1String("bangla")))
-        return 10;
-    if (family.contains(QLatin1String("osmertF")))
-        return 20;
-    if (family.contains(QLatin1String("Roman")))
-        return 30;
-    return 0;
+    return familyCode(family, {{"bangla", 10}, {"osmertF", 20}, {"Roman", 30}});
 }
 
 QString TextMessageDocument::dateFormat(int index)
