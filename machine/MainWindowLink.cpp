@@ -151,3 +151,9 @@ int MainWindowLink::getCurrPrintStatus()
 int MainWindowLink::reclaimTankTestStep() const { return test_flag; }
 
 void MainWindowLink::setReclaimTankTestStep(int step) { test_flag = quint8(step); }
+
+void MainWindowLink::CheckStatus(int slowTick)
+{
+    if (m_screen)
+        m_screen->CheckStatus(slowTick);
+}

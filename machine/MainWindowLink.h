@@ -25,6 +25,7 @@ public:
     void on_pushButtonPausePrint_pressed() override;
     void on_pushButtonStopPrint_pressed() override;
     void updateSysStatusToUI() override;
+    void CheckStatus(int slowTick) override;
     void setRunStatus(const QString &text) override;
     void enablePrintButton(bool on) override;
     void enablePushButtonStart(bool on) override;
