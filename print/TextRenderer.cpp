@@ -163,6 +163,11 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
             case DataMatrix:
             case QrCode:
             case Barcode:
+                // A stretched picture widens its marker: one code, one record.
+                if (i > 0 && classify(at(i - 1, k)) == m)
+                    break;
+                while (k + 1 < cols && classify(at(i, k + 1)) == m)
+                    ++k;
                 if (s.qrVarNum < MaxCodes) {
                     QrVar &q = print.qrVars[s.qrVarNum];
                     q.type = m == DataMatrix ? 0 : m == QrCode ? 1 : 2;

@@ -124,6 +124,8 @@ class TestTextRender : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void stretchedCodeMarker_data();
+    void stretchedCodeMarker();
     void classify_data();
     void classify();
     void stockPictures_data();
@@ -148,6 +150,45 @@ void TestTextRender::init()
 {
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+}
+
+// A code picture drawn wider or taller than its stock size spreads its marker pixel over a
+// block; the block still stands for one code.
+void TestTextRender::stretchedCodeMarker_data()
+{
+    QTest::addColumn<QRgb>("marker");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("type");
+    QTest::newRow("QR 1x1") << QRgb(0xFF00FF20) << 1 << 1 << 1;
+    QTest::newRow("QR 2x1") << QRgb(0xFF00FF20) << 2 << 1 << 1;
+    QTest::newRow("barcode 3x2") << QRgb(0xFF00FF30) << 3 << 2 << 2;
+    QTest::newRow("Data Matrix 2x2") << QRgb(0xFF00FF10) << 2 << 2 << 0;
+}
+
+void TestTextRender::stretchedCodeMarker()
+{
+    QFETCH(QRgb, marker);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, type);
+    PrintRig rig;
+    Rendering r;
+    TextRenderer renderer(rig.store, r.screen());
+    QImage image(60, 52, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(10 + x, 5 + y, marker);
+            image.setPixel(40 + x, 5 + y, marker);
+        }
+    int markerRows = 0;
+    renderer.scanMarkers(image, image.width(), &markerRows);
+    SysStatus &s = rig.status();
+    QCOMPARE(int(s.qrVarNum), 2);
+    QCOMPARE(int(rig.store->print.qrVars[0].type), type);
+    QCOMPARE(int(rig.store->print.qrVars[0].startColPos), 10);
+    QCOMPARE(int(rig.store->print.qrVars[1].startColPos), 40);
 }
 
 void TestTextRender::classify_data()
