@@ -143,6 +143,7 @@ int main(int argc, char **argv)
     }
     ok &= save(root, 82, QStringLiteral("class1"), textPicture(QStringLiteral("A"), false, ShiftMarker));
     ok &= save(root, 82, QStringLiteral("class91"), textPicture(QStringLiteral("A"), true, ShiftMarker));
+    ok &= save(root, 82, QStringLiteral("class875"), textPicture(QStringLiteral("A"), true, ShiftMarker));
 
     if (!ok) {
         err << "make_placeholders: could not write every picture under " << root << "\n";
