@@ -2,7 +2,7 @@
 
 // A store with its device layer on the simulated panel, in virtual time, for the device tests.
 
-#include "TestRoot.h"
+#include "SimStoreRig.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
@@ -13,35 +13,14 @@
 #include <QList>
 #include <QPair>
 
-struct DevOpRig {
+struct DevOpRig : SimStoreRig {
     using Request = QPair<unsigned long, unsigned long>;
 
     explicit DevOpRig(const QDateTime &start = QDateTime(QDate(2024, 2, 29), QTime(13, 45, 7)))
+        : SimStoreRig(start)
     {
-        ClockService::instance().setVirtual(start);
-        hadGetIndoorTemperature = 0;
-        store = new SysPara;
-        dev = store->devOp;
-        sim = dev->simPanel();
-        sim->clearJournal();
     }
-    ~DevOpRig()
-    {
-        delete store->devOp;
-        delete store;
-        ClockService::instance().setReal();
-    }
-    DevOpRig(const DevOpRig &) = delete;
-    DevOpRig &operator=(const DevOpRig &) = delete;
 
-    // Bytes of every FPGA write to addr, in order.
-    QList<QByteArray> writesTo(int addr) const
-    {
-        QList<QByteArray> out;
-        for (const SimPanel::Entry &e : sim->writes(addr))
-            out << e.data;
-        return out;
-    }
     // Addresses of every FPGA write, in order.
     QList<int> writeAddresses() const
     {
@@ -74,11 +53,6 @@ struct DevOpRig {
         dev->readFgaStatus();
         return store->status.fpgaStatus;
     }
-
-    TestRoot root;
-    SysPara *store = nullptr;
-    DevOp *dev = nullptr;
-    SimPanel *sim = nullptr;
 };
 
 inline QByteArray bytes(std::initializer_list<int> list)

@@ -2,7 +2,7 @@
 
 // A store on the simulated panel with a log page, for the print-parameter compiler tests.
 
-#include "TestRoot.h"
+#include "SimStoreRig.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
@@ -18,32 +18,15 @@
 #include <QtTest>
 #include <memory>
 
-struct PrintParaRig {
-    PrintParaRig()
+struct PrintParaRig : SimStoreRig {
+    PrintParaRig() : SimStoreRig(QDateTime(QDate(2024, 5, 6), QTime(8, 30, 0)), false, true)
     {
-        ClockService::instance().setVirtual(QDateTime(QDate(2024, 5, 6), QTime(8, 30, 0)));
-        log = std::make_unique<LogInfo>();
-        store = new SysPara;
-        dev = store->devOp;
-        sim = dev->simPanel();
-        sim->clearJournal();
         MessageBoxService::clearResponder();
         MessageBoxService::clearHistory();
         logAtStart = log->textEdit->toPlainText();
     }
-    ~PrintParaRig()
-    {
-        delete store->devOp;
-        delete store;
-        log.reset();
-        ClockService::instance().setReal();
-    }
-    PrintParaRig(const PrintParaRig &) = delete;
-    PrintParaRig &operator=(const PrintParaRig &) = delete;
-
     SysParaRecord &para() { return store->para; }
     PrintParaRegs &regs() { return store->para.printParaRegs; }
-    SysStatus &status() { return store->status; }
 
     // Every FPGA write since the journal was cleared, as (address, length).
     QList<QPair<int, int>> writeList() const
@@ -51,13 +34,6 @@ struct PrintParaRig {
         QList<QPair<int, int>> out;
         for (const SimPanel::Entry &e : sim->writes())
             out << qMakePair(e.address, int(e.data.size()));
-        return out;
-    }
-    QList<QByteArray> writesTo(int addr) const
-    {
-        QList<QByteArray> out;
-        for (const SimPanel::Entry &e : sim->writes(addr))
-            out << e.data;
         return out;
     }
     // Run-status lines added since the rig was built, without their number and time.
@@ -72,11 +48,7 @@ struct PrintParaRig {
         return out;
     }
 
-    TestRoot root;
-    std::unique_ptr<LogInfo> log;
-    SysPara *store = nullptr;
-    DevOp *dev = nullptr;
-    SimPanel *sim = nullptr;
+    LogInfo *const log = logPage.get();
     QString logAtStart;
 };
 

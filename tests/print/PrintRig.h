@@ -3,7 +3,7 @@
 // A store with its device layer on the simulated panel, in virtual time, and helpers to lay
 // out print variables with hand-made glyph strips.
 
-#include "TestRoot.h"
+#include "SimStoreRig.h"
 #include "core/CharRamPool.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -14,35 +14,17 @@
 #include <QByteArray>
 #include <QDateTime>
 
-struct PrintRig {
-    TestRoot root;
-    SysPara *store = nullptr;
-    DevOp *dev = nullptr;
-    SimPanel *sim = nullptr;
-
+struct PrintRig : SimStoreRig {
     explicit PrintRig(bool fonts = false,
                       const QDateTime &start = QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30)))
-        : root(fonts)
+        : SimStoreRig(start, fonts)
     {
-        ClockService::instance().setVirtual(start);
-        hadGetIndoorTemperature = 0;
-        store = new SysPara;
-        dev = store->devOp;
-        sim = dev->simPanel();
-        sim->clearJournal();
     }
     ~PrintRig()
     {
         for (vars_t &v : store->status.vars)
             CharRamPool::freeStrip(v);
-        delete store->devOp;
-        delete store;
-        ClockService::instance().setReal();
     }
-    PrintRig(const PrintRig &) = delete;
-    PrintRig &operator=(const PrintRig &) = delete;
-
-    SysStatus &status() { return store->status; }
 
     // Glyph g of a test strip: column 0 of its cell carries g + 1 in binary over rows 0-3,
     // so a mark can be read back digit by digit.

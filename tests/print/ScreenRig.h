@@ -4,6 +4,7 @@
 // time and a run-status log page. The print commands can be recorded in "calls".
 
 #include "PrintRig.h"
+#include "ResourceOverlay.h"
 
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
@@ -129,8 +130,7 @@ public:
         p.setWorkingDirectory(m_dir.path());
         p.start(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc",
                 {"-binary", "lamps.qrc", "-o", "lamps.rcc"});
-        return p.waitForFinished(30000) && p.exitCode() == 0
-               && QResource::registerResource(m_dir.filePath("lamps.rcc"));
+        return p.waitForFinished(30000) && p.exitCode() == 0 && registerAheadOfBuiltIn(m_dir.filePath("lamps.rcc"));
     }
 
     // "green", "yellow", "red", or "none" for a label without a picture.

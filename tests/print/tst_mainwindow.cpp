@@ -1,4 +1,5 @@
 #include "PrintRig.h"
+#include "ResourceOverlay.h"
 
 #include "core/Public.h"
 #include "print/MainWindow.h"
@@ -93,7 +94,7 @@ void TestMainWindow::initTestCase()
     p.start(rcc, {"-binary", "faces.qrc", "-o", "faces.rcc"});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
-    QVERIFY(QResource::registerResource(m_resources.filePath("faces.rcc")));
+    QVERIFY(registerAheadOfBuiltIn(m_resources.filePath("faces.rcc")));
 }
 
 void TestMainWindow::form_data()
