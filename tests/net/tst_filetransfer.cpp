@@ -1,0 +1,402 @@
+// The file-transfer service against a raw loopback client: records, file pieces, refused
+// names, program install, one client at a time, the idle port, and shutdown while busy.
+
+#include "TestRoot.h"
+#include "net/filetranseceiver.h"
+#include "platform/MessageBoxService.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QtEndian>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QByteArray record(int command, const QByteArray &name, int status = 0)
+{
+    FileTranseceiver::msg m;
+    std::memset(&m, 0, sizeof m);
+    m.command = qToLittleEndian(int32_t(command));
+    m.status = qToLittleEndian(int32_t(status));
+    std::memcpy(m.data, "peer data", 9);
+    std::memcpy(m.fileName, name.constData(), size_t(qMin<qsizetype>(name.size(), sizeof m.fileName)));
+    return QByteArray(reinterpret_cast<const char *>(&m), sizeof m);
+}
+
+int statusOf(const QByteArray &reply) { return qFromLittleEndian<int32_t>(reply.constData() + 4); }
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char('a' + i % 26);
+    return b;
+}
+
+struct Client {
+    QTcpSocket socket;
+
+    bool connectTo(quint16 port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(3000);
+    }
+    void send(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.waitForBytesWritten(3000);
+    }
+    // Reads until "size" bytes are in or the wait runs out.
+    QByteArray read(int size, int waitMs = 3000)
+    {
+        QByteArray in;
+        QElapsedTimer t;
+        t.start();
+        while (in.size() < size && t.elapsed() < waitMs) {
+            if (socket.bytesAvailable() == 0)
+                socket.waitForReadyRead(50);
+            in += socket.read(size - in.size());
+        }
+        return in;
+    }
+    // Whatever arrives within "ms".
+    QByteArray drain(int ms)
+    {
+        QByteArray in;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            socket.waitForReadyRead(20);
+            in += socket.readAll();
+        }
+        return in;
+    }
+};
+
+} // namespace
+
+class TestFileTransfer : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestRoot> root;
+    std::unique_ptr<FileTranseceiver> service;
+    quint16 port = 0;
+
+    void startService(bool withTmp = true)
+    {
+        if (withTmp)
+            QDir().mkpath(root->path("/tmp"));
+        port = freePort();
+        service = std::make_unique<FileTranseceiver>(port, "127.0.0.1", port);
+        QVERIFY(service->isListening());
+        service->start();
+    }
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<TestRoot>();
+        QDir().mkpath(root->path("/home/dov/doc"));
+        MessageBoxService::clearHistory();
+    }
+    void cleanup()
+    {
+        service.reset();
+        root.reset();
+    }
+
+    void recordFileName_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("plain") << QByteArray("a.txt") << "a.txt" << true;
+        QTest::newRow("chinese") << QString("信息.txt").toUtf8() << "信息.txt" << true;
+        QTest::newRow("100 bytes, no end mark") << QByteArray(100, 'x') << QString(100, 'x') << true;
+        QTest::newRow("empty") << QByteArray() << "" << false;
+        QTest::newRow("dot") << QByteArray(".") << "." << false;
+        QTest::newRow("dotdot") << QByteArray("..") << ".." << false;
+        QTest::newRow("climbs") << QByteArray("../a.txt") << "../a.txt" << false;
+        QTest::newRow("folder") << QByteArray("sub/a.txt") << "sub/a.txt" << false;
+        QTest::newRow("absolute") << QByteArray("/etc/passwd") << "/etc/passwd" << false;
+    }
+    void recordFileName()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        FileTranseceiver::msg m;
+        std::memcpy(&m, record(600, bytes).constData(), sizeof m);
+        QCOMPARE(FileTranseceiver::recordFileName(m), name);
+        QCOMPARE(FileTranseceiver::isPlainName(name), plain);
+    }
+
+    // 200: the reply, then the file in pieces; a refused or missing file gets 300.
+    void download_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("fileSize");   // -1: no such file
+        QTest::addColumn<int>("status");
+        QTest::newRow("130 bytes") << QByteArray("a.txt") << 130 << 400;
+        QTest::newRow("128 bytes") << QByteArray("b.txt") << 128 << 400;
+        QTest::newRow("empty file") << QByteArray("c.txt") << 0 << 400;
+        QTest::newRow("large") << QByteArray("d.txt") << 200000 << 400;
+        QTest::newRow("chinese name") << QString("信息.txt").toUtf8() << 70 << 400;
+        QTest::newRow("missing") << QByteArray("none.txt") << -1 << 300;
+        QTest::newRow("empty name") << QByteArray() << -1 << 300;
+        QTest::newRow("climbs") << QByteArray("../secret") << -1 << 300;
+        QTest::newRow("a folder") << QByteArray("pics") << -1 << 300;
+    }
+    void download()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, fileSize);
+        QFETCH(int, status);
+        const QByteArray content = pattern(qMax(fileSize, 0));
+        if (fileSize >= 0)
+            QVERIFY(root->writeFile("/home/dov/doc/" + QString::fromUtf8(name), content));
+        root->writeFile("/home/dov/secret", "secret");
+        QDir().mkpath(root->path("/home/dov/doc/pics"));
+        startService();
+
+        Client c;
+        QVERIFY(c.connectTo(port));
+        const QByteArray request = record(200, name, 77);
+        c.send(request);
+        const QByteArray reply = c.read(172);
+        QCOMPARE(reply.size(), 172);
+        QCOMPARE(statusOf(reply), status);
+        // Only the status differs from the request.
+        QCOMPARE(reply.left(4) + reply.mid(8), request.left(4) + request.mid(8));
+        if (status == 400)
+            QCOMPARE(c.read(content.size(), 10000), content);
+        QCOMPARE(c.drain(150), QByteArray());
+    }
+
+    // 600: the reply, pieces into /tmp/<name> up to the first short piece, then the signal.
+    void upload_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withTmp");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("emitted");
+        QTest::newRow("130 bytes") << QByteArray("a.txt") << 130 << true << 400 << true;
+        QTest::newRow("10 bytes") << QByteArray("b.txt") << 10 << true << 400 << true;
+        QTest::newRow("128 bytes, peer closes") << QByteArray("c.txt") << 128 << true << 400 << true;
+        QTest::newRow("cannot create") << QByteArray("d.txt") << 10 << false << 300 << true;
+        QTest::newRow("name with slash") << QByteArray("x/d.txt") << 10 << true << 300 << false;
+        QTest::newRow("dotdot") << QByteArray("..") << 10 << true << 300 << false;
+    }
+    void upload()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, size);
+        QFETCH(bool, withTmp);
+        QFETCH(int, status);
+        QFETCH(bool, emitted);
+        startService(withTmp);
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+
+        Client c;
+        QVERIFY(c.connectTo(port));
+        c.send(record(600, name));
+        const QByteArray reply = c.read(172);
+        QCOMPARE(statusOf(reply), status);
+        const QByteArray content = pattern(size);
+        if (status == 400) {
+            c.send(content);
+            if (size % 64 == 0)
+                c.socket.disconnectFromHost();
+        }
+        if (emitted) {
+            QTRY_COMPARE(received.count(), 1);
+            QCOMPARE(received.at(0).at(0).toString(), QString::fromUtf8(name));
+        } else {
+            QTest::qWait(150);
+            QCOMPARE(received.count(), 0);
+        }
+        if (status == 400)
+            QCOMPARE(root->readFile("/tmp/" + QString::fromUtf8(name)), content);
+    }
+
+    // An unknown command gets no reply; the next record on the connection is served.
+    void unknownCommandIgnored()
+    {
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        startService();
+        Client c;
+        QVERIFY(c.connectTo(port));
+        c.send(record(201, "a.txt"));
+        QCOMPARE(c.drain(150), QByteArray());
+        c.send(record(200, "a.txt"));
+        QCOMPARE(statusOf(c.read(172)), 400);
+        QCOMPARE(c.read(5), QByteArray("hello"));
+    }
+
+    // A record that arrives in pieces is served once, whole.
+    void splitRecord()
+    {
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        startService();
+        Client c;
+        QVERIFY(c.connectTo(port));
+        const QByteArray r = record(200, "a.txt");
+        c.send(r.left(50));
+        QTest::qWait(100);
+        c.send(r.mid(50, 70));
+        QTest::qWait(100);
+        c.send(r.mid(120));
+        const QByteArray reply = c.read(172);
+        QCOMPARE(statusOf(reply), 400);
+        QCOMPARE(reply.mid(72), r.mid(72));
+        QCOMPARE(c.read(5), QByteArray("hello"));
+        QCOMPARE(c.drain(100), QByteArray());
+    }
+
+    void secondClientWaitsForFirst()
+    {
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        startService();
+        Client first, second;
+        QVERIFY(first.connectTo(port));
+        first.send(record(200, "a.txt"));
+        QCOMPARE(statusOf(first.read(172)), 400);
+        QVERIFY(second.connectTo(port));   // waits in the backlog
+        second.send(record(200, "a.txt"));
+        QCOMPARE(second.drain(200), QByteArray());
+        first.socket.disconnectFromHost();
+        QCOMPARE(statusOf(second.read(172)), 400);
+        QCOMPARE(second.read(5), QByteArray("hello"));
+    }
+
+    void idlePortNeverAnswers()
+    {
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        const quint16 idle = freePort();
+        FileTranseceiver spare(idle, "127.0.0.1", FileTranseceiver::ServicePort);
+        QVERIFY(spare.isListening());
+        spare.start();
+        Client c;
+        QVERIFY(c.connectTo(idle));   // the kernel completes the connection
+        c.send(record(200, "a.txt"));
+        QCOMPARE(c.drain(200), QByteArray());
+    }
+
+    void bindFailure()
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        FileTranseceiver taken(holder.serverPort(), "127.0.0.1", holder.serverPort());
+        QVERIFY(!taken.isListening());
+        taken.start();   // nothing to run; no hang on destruction
+    }
+
+    // 601: bytes until the peer closes, then /tmp/Tarvel replaces the installed program.
+    void upgrade_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("uploaded");       // content of the upload
+        QTest::addColumn<QByteArray>("stagedBefore");   // /tmp/Tarvel before ("" none)
+        QTest::addColumn<QByteArray>("installed");      // /home/dov/Tarvel after
+        QTest::addColumn<QString>("box");               // "" none
+        const QByteArray program = pattern(1000);
+        QTest::newRow("program") << QByteArray("Tarvel") << program << QByteArray() << program
+                                 << "软件更新成功,重启后生效!";
+        QTest::newRow("multiple of 64") << QByteArray("Tarvel") << pattern(128) << QByteArray() << pattern(128)
+                                        << "软件更新成功,重启后生效!";
+        QTest::newRow("other name installs staged")
+            << QByteArray("other.bin") << program << QByteArray("staged") << QByteArray("staged")
+            << "软件更新成功,重启后生效!";
+        QTest::newRow("other name, nothing staged")
+            << QByteArray("other.bin") << program << QByteArray() << QByteArray("old") << "更新失败！";
+        QTest::newRow("refused name") << QByteArray("../Tarvel") << program << QByteArray() << QByteArray("old")
+                                      << "";
+    }
+    void upgrade()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, uploaded);
+        QFETCH(QByteArray, stagedBefore);
+        QFETCH(QByteArray, installed);
+        QFETCH(QString, box);
+        root->writeFile("/home/dov/Tarvel", "old");
+        startService();
+        if (!stagedBefore.isEmpty())
+            root->writeFile("/tmp/Tarvel", stagedBefore);
+        QSignalSpy finished(service.get(), &FileTranseceiver::upgradeFinished);
+
+        Client c;
+        QVERIFY(c.connectTo(port));
+        c.send(record(601, name));
+        c.send(uploaded);
+        c.socket.disconnectFromHost();
+        if (box.isEmpty()) {
+            QTest::qWait(200);
+            QCOMPARE(finished.count(), 0);
+        } else {
+            QTRY_COMPARE(MessageBoxService::history().size(), 1);
+            const MessageBoxService::Request shown = MessageBoxService::history().first();
+            QCOMPARE(shown.text, box);
+            QCOMPARE(shown.title, finished.at(0).at(0).toBool() ? QString("提示") : QString("错误"));
+        }
+        QCOMPARE(root->readFile("/home/dov/Tarvel"), installed);
+        if (name != "../Tarvel")
+            QCOMPARE(root->readFile("/tmp/" + QString::fromUtf8(name)), uploaded);
+        // No reply record for this command; the service takes the next client.
+        Client next;
+        QVERIFY(next.connectTo(port));
+        next.send(record(200, "none"));
+        QCOMPARE(statusOf(next.read(172)), 300);
+    }
+
+    // The destructor returns while the loop waits in accept, in a record, or in an upload.
+    void shutdownWhileBusy_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("no client") << 0;
+        QTest::newRow("silent client") << 1;
+        QTest::newRow("half a record") << 2;
+        QTest::newRow("in an upload") << 3;
+        QTest::newRow("in a program transfer") << 4;
+    }
+    void shutdownWhileBusy()
+    {
+        QFETCH(int, stage);
+        startService();
+        Client c;
+        if (stage > 0)
+            QVERIFY(c.connectTo(port));
+        if (stage == 2)
+            c.send(record(200, "a").left(40));
+        if (stage == 3) {
+            c.send(record(600, "a.txt"));
+            QCOMPARE(statusOf(c.read(172)), 400);
+            c.send(pattern(64));
+        }
+        if (stage == 4)
+            c.send(record(601, "Tarvel") + pattern(64));
+        QTest::qWait(100);
+        QElapsedTimer t;
+        t.start();
+        service.reset();
+        QVERIFY(t.elapsed() < 2000);
+        QCOMPARE(MessageBoxService::history().size(), 0);   // nothing installed on the way
+    }
+};
+
+QTEST_MAIN(TestFileTransfer)
+#include "tst_filetransfer.moc"
