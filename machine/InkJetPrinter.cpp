@@ -7,10 +7,12 @@
 #include "editors/FileTransfer.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
+#include "machine/InkCircuit.h"
 #include "machine/MainScreenLink.h"
 #include "machine/MainWindowLink.h"
 #include "machine/RemoteExchange.h"
 #include "machine/Ui_InkJetPrinter.h"
+#include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
@@ -110,7 +112,11 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     controlTimer->setInterval(ControlTickMs);
     connect(controlTimer, &QTimer::timeout, this, &InkJetPrinter::timerHandler);
     startControlTick();
-    viscosityTimer = new QTimer(this);   // row 6: viscosity_timerHandler() with the viscosity control
+    viscosityTimer = new QTimer(this);
+    m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, viscosityTimer);
+    m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
+    connect(viscosityTimer, &QTimer::timeout, this, &InkJetPrinter::viscosity_timerHandler);
+    // The tuning page shows the viscosity correction: m_viscosity->viscosityAdjustShown.
 
     inkLineOn = (p.gearPumpFlags & 0x01) != 0;
 
@@ -543,14 +549,18 @@ void InkJetPrinter::timerHandler()
                 }
             } else if (!st.selfCheckDone) {
                 // Ink automation and pressure step run during the self-check:
-                // autoControlValvePump(); pressureAdj(0);
+                autoControlValvePump();
+                // pressureAdj(0);
                 selfCheckStep(productCount);
             } else {
-                // After the self-check: autoControlValvePump() unless an air purge runs outside
-                // its valve hold; pressureAdj(0) in gear-pump mode while switched in.
+                // After the self-check the ink circuit rests while an air purge runs outside
+                // its valve hold.
+                if (!st.purgeRunning || m_main->purgeHoldsInkValve())
+                    autoControlValvePump();
+                // pressureAdj(0) in gear-pump mode while switched in.
             }
             if (tick100ms) {
-                // autoControlHeater() runs here.
+                autoControlHeater();
                 dev->readSyncCounterAtZero();
             }
         }
@@ -726,6 +736,18 @@ void InkJetPrinter::refreshShownPage()
     // input method's keypad flag; tuning, management, phase and network pages (the network page
     // not while networkEditing) refresh themselves. Every other page clears the keypad flag.
 }
+
+void InkJetPrinter::autoControlValvePump() { m_inkCircuit->autoControlValvePump(); }
+
+void InkJetPrinter::cycleValveRunForSelfCheck() { m_inkCircuit->cycleValveRunForSelfCheck(); }
+
+void InkJetPrinter::checkMixValveOpen() { m_viscosity->checkMixValveOpen(); }
+
+void InkJetPrinter::checkMixValveClose() { m_viscosity->checkMixValveClose(); }
+
+void InkJetPrinter::autoControlHeater() { m_viscosity->autoControlHeater(); }
+
+void InkJetPrinter::viscosity_timerHandler() { m_viscosity->viscosityTimerExpired(); }
 
 QString InkJetPrinter::buildLabelText() const
 {

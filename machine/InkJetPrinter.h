@@ -22,6 +22,9 @@ class Ui_InkJetPrinter;
 // a removed page lives on. A null page is left alone.
 void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show);
 
+class InkCircuit;
+class ViscosityHeater;
+
 // The one top-level window: every operator page is a tab, the protected pages appear with
 // their access bits. It owns the parameter store and runs the 10 ms control loop.
 class InkJetPrinter : public QTabWidget, public ParaSettingUI {
@@ -98,8 +101,20 @@ public:
     // Stops the control tick (timer or virtual-time chain); tests then call timerHandler().
     void stopControlTick();
 
+    // Ink circuit automation (every good-link tick) and its self-check cycling of the cycle valve.
+    void autoControlValvePump();
+    void cycleValveRunForSelfCheck();
+    // Viscosity check at a refill start (mix valve shut / open).
+    void checkMixValveOpen();
+    void checkMixValveClose();
+    // Head heater, every 100 ms.
+    void autoControlHeater();
+    InkCircuit *inkCircuit() const { return m_inkCircuit.get(); }
+    ViscosityHeater *viscosityHeater() const { return m_viscosity.get(); }
+
 public slots:
     void timerHandler();
+    void viscosity_timerHandler();
     void onAuthChanged(int auth);
     void onchangeEditMode(int);
     void onInkJetPrinterCurrentChanged(int index);
@@ -138,6 +153,8 @@ private:
 
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_ownMainScreen;
+    std::unique_ptr<ViscosityHeater> m_viscosity;
+    std::unique_ptr<InkCircuit> m_inkCircuit;
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
 };

@@ -285,6 +285,7 @@ void TstControlLoop::linkEpisodes()
     QFETCH(int, restored);
     WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
     rig.status().fpgaVersion = 0x1234;
+    rig.status().inkCtrlBase = 1;   // the ink automation holds its valves
     const int heaterBefore = int(rig.sim->journalFor(SimPanel::OutputDevice).size());
     for (QChar c : pattern) {
         rig.setLink(c == 'G');

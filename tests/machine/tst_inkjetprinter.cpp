@@ -283,7 +283,7 @@ void TstInkJetPrinter::virtualTimeDrivesTheTick()
     w->sysPara->para.gearPumpFlags = 0;
     QCOMPARE(ClockService::instance().elapsedMs(), qint64(3000));
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 0);
-    ClockService::instance().advance(60000 + 20);
+    ClockService::instance().advance(60000 + 200);   // the ink valve's pull-in holds one tick 100 ms
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);
     SysPara *sp = w->sysPara;
     delete w;
