@@ -283,12 +283,7 @@ void TestInkCircuit::refillChecksViscosity()
     QVERIFY(!rig.dev()->isMixValveOpen());
 }
 
-void TestInkCircuit::compressor_data()
-{
-    QTest::addColumn<bool>("gear");
-    QTest::newRow("compressor machine") << false;
-    QTest::newRow("gear-pump machine") << true;
-}
+void TestInkCircuit::compressor_data() { refill_data(); }
 
 void TestInkCircuit::compressor()
 {
