@@ -80,6 +80,7 @@ private slots:
     void timedRunHoldsMixValve();
     void reclaimPumpKeepAlive();
     void loopRunsCircuitAndHeater();
+    void airPurgeRestsCircuit();
 };
 
 void TestInkCircuit::suspendedLeavesEverything()
@@ -403,6 +404,31 @@ void TestInkCircuit::loopRunsCircuitAndHeater()
     rig.sim->setFaultBits(0x80);
     rig.tick(500);
     QVERIFY(rig.dev->isInkValveOpen());
+}
+
+void TestInkCircuit::airPurgeRestsCircuit()
+{
+    WindowRig rig([](SysParaRecord &p) {
+        p.pressureSetpoint = 500;
+        p.pumpInterval = 60;
+        p.viscositySetpoint = 1000;
+    });
+    rig.para().gearPumpFlags = 0;
+    rig.tick(6200);
+    QVERIFY(rig.status().selfCheckDone);
+    QVERIFY(rig.dev->isInkValveOpen());
+    // An air purge outside its valve hold: the circuit rests, the ink line stays as it is.
+    rig.status().purgeRunning = 1;
+    rig.sim->setFaultBits(0x80);
+    rig.tick(50);
+    QCOMPARE(rig.w->inkCircuit()->cycleValveTimer, 0);
+    QVERIFY(!rig.dev->isCycleValveOpen());
+    // Purge over: the ink line closes through the cycle-valve run.
+    rig.status().purgeRunning = 0;
+    rig.tick(2);
+    QVERIFY(rig.dev->isCycleValveOpen());
+    rig.tick(300);
+    QVERIFY(!rig.dev->isInkValveOpen());
 }
 
 QTEST_MAIN(TestInkCircuit)
