@@ -7,6 +7,7 @@
 #include "editors/FileTransfer.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
+#include "net/filetranseceiver.h"
 #include "machine/InkCircuit.h"
 #include "machine/MainScreenLink.h"
 #include "machine/MainWindowLink.h"
@@ -165,6 +166,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
 
     // The Modbus TCP service starts last, once the window is complete.
     startModbusService();
+    startFileServers();
 
     waitBeforeEventLoop(StartupWaitMs);
     if (ClockService::instance().isVirtual() && m_tickRunning)
@@ -175,6 +177,12 @@ InkJetPrinter::~InkJetPrinter()
 {
     stopControlTick();
     delete modbusServer;   // stops and joins its polling thread
+    // Both file services stop and join their threads here (a later deleteLater would
+    // be posted to threads that are no longer running).
+    delete fileServer;
+    fileServer = nullptr;
+    delete spareFileServer;
+    spareFileServer = nullptr;
     modbusServer = nullptr;
     if (remoteExchange)
         remoteExchange->setModbus(nullptr);
@@ -187,6 +195,18 @@ InkJetPrinter::~InkJetPrinter()
 }
 
 quint16 InkJetPrinter::modbusPort = ModbusTcp::DefaultPort;
+quint16 InkJetPrinter::fileServerPort = FileTranseceiver::ServicePort;
+quint16 InkJetPrinter::spareFileServerPort = FileTranseceiver::IdlePort;
+
+void InkJetPrinter::startFileServers()
+{
+    // Received message files reach the operator through the GUI thread (queued).
+    fileServer = new FileTranseceiver(fileServerPort, QString(), fileServerPort);
+    connect(fileServer, &FileTranseceiver::fileRecieved, remoteExchange, &RemoteExchange::recievedFile2Save);
+    fileServer->start();
+    spareFileServer = new FileTranseceiver(spareFileServerPort, QString(), fileServerPort);
+    spareFileServer->start();
+}
 
 void InkJetPrinter::startModbusService()
 {

@@ -11,6 +11,7 @@ class DevOp;
 class LogInfo;
 class MainScreenLink;
 class ModbusTcp;
+class FileTranseceiver;
 class RemoteExchange;
 class QCloseEvent;
 class QMessageBox;
@@ -81,6 +82,10 @@ public:
     RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
     ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave, port 5022
     static quint16 modbusPort;                  // 5022; tests choose a free one
+    FileTranseceiver *fileServer = nullptr;       // file transfer and program upload, port 5001
+    FileTranseceiver *spareFileServer = nullptr;  // port 5002: listens, serves nothing
+    static quint16 fileServerPort;              // 5001; tests choose free ones
+    static quint16 spareFileServerPort;         // 5002
     QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
     QTimer *viscosityTimer = nullptr;   // started and stopped by the ink automation
     QMessageBox *overSpeedBox = nullptr;
@@ -149,6 +154,7 @@ private:
     void refreshShownPage();
     void stopTankMotor();
     void startModbusService();
+    void startFileServers();
     bool groupRowChanged(bool enabled, void (DevOp::*readStatus)(), const quint8 &row, quint8 &last);
 
     MainScreenLink *m_main = nullptr;
