@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Public.h"
 #include "core/filelogger.h"
+#include "input/MyInputMethod.h"
 #include "machine/InkJetPrinter.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
@@ -95,6 +96,9 @@ int tarvelMain(int argc, char **argv)
         MessageBoxService::critical(nullptr, "错误", "无法加载中文翻译文件" + lang.translationFile);
     }
 
+    // The on-screen input method lives for the whole run.
+    myInputMethod = new MyInputMethod;
+
     QSettings *settings = new QSettings(":/conf/config.ini", QSettings::IniFormat, &app);
     settings->beginGroup("logging");
     auto *logger = new FileLogger(settings, 10000, &app);
@@ -109,6 +113,7 @@ int tarvelMain(int argc, char **argv)
     w.showFullScreen();
     w.setVisible(true);
     pInkJectPrinter = &w;
+    myInputMethod->attachTo(&w);
 
     return app.exec();
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <Qt>
+
+class DigitalInput;
+class InputMethod;
+class QWidget;
+
+// The panel's touch text entry. Follows the application's focus widget and shows the
+// numeric keypad (integer spin boxes, and line edits while keypadForLineEdits is set) or the
+// full keyboard beside it; both hand their text to the focused field as committed
+// input-method text and their editing keys as key presses.
+class MyInputMethod : public QObject {
+    Q_OBJECT
+public:
+    // Update types as the focus tracking reports them.
+    enum { Update = 0, FocusIn = 1, FocusOut = 2, Reset = 3, Destroyed = 4 };
+
+    explicit MyInputMethod(QWidget *parent = nullptr);
+    ~MyInputMethod() override;
+
+    void updateHandler(int type);
+    void sendString(QString &text);
+    // One key press (no release) to the focused field.
+    void sendKeyEvent(int key, Qt::KeyboardModifiers modifiers);
+
+    // Binds to the top-level window's pages: the text editor's Bengali switch and the main
+    // screen's stop of the backspace repeat.
+    void attachTo(QWidget *window);
+
+    InputMethod *getInputMethod() const { return keyboard; }
+    DigitalInput *getDigitalInput() const { return keypad; }
+
+    // Focused line edits get the keypad while set; written by the control loop.
+    bool keypadForLineEdits = false;
+
+public slots:
+    void switchBangalInput(bool bengali);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onFocusChanged(QWidget *old, QWidget *now);
+
+private:
+    static bool isTextField(const QWidget *w);
+    bool isPanelWidget(const QWidget *w) const;
+    QWidget *target() const;
+    void returnFocusToClient();
+
+    // The text field being edited; the panels never keep the focus themselves.
+    QPointer<QWidget> client;
+    bool focusReturnPending = false;
+
+    InputMethod *keyboard = nullptr;
+    DigitalInput *keypad = nullptr;
+};
