@@ -1,4 +1,6 @@
 #include "machine/InkJetPrinter.h"
+#include "machine/AlarmWatch.h"
+#include "machine/PressureControl.h"
 
 #include "core/DevOp.h"
 #include "core/Globals.h"
@@ -161,7 +163,11 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
 
     // The power controller says why the panel is on.
     applyPowerSource(dev->getPowerSource());
-    // The pressure controller is preset here (PID_init).
+    pressureControl = std::make_unique<PressureControl>(sp, u);
+    pressureControl->setReporter([this](const QString &text) { showMessage(text); });
+    pressureControl->PID_init();
+    alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, overSpeedBox);
+    remoteExchange->setRedAlarmSource([sp] { return int(sp->status.alarms[0]); });
     loadVoltageValue();
 
     // The Modbus TCP service starts last, once the window is complete.
@@ -368,6 +374,40 @@ void InkJetPrinter::OnBoxFinished(int)
         overSpeedBox->hide();
 }
 
+void InkJetPrinter::pressureAdj(int raise)
+{
+    pressureControl->pressureAdj(raise);
+}
+
+void InkJetPrinter::checkPressureControl()
+{
+    pressureControl->checkPressureControl();
+}
+
+void InkJetPrinter::handlePushButtonStartPressed(bool start)
+{
+    inkLineOn = start;
+    if (start)
+        pressureControl->PID_init();
+    sysPara->status.leakStop = start ? 0 : 1;
+}
+
+void InkJetPrinter::handleInitedPID()
+{
+    pressureControl->PID_init();
+}
+
+void InkJetPrinter::resetPressureCnt()
+{
+    logCnt = 0;
+    pressureControl->resetHighPressure();
+}
+
+void InkJetPrinter::pressureAdjustForsystemseeting()
+{
+    pressureAdj(1);
+}
+
 void InkJetPrinter::showMessage(QString text)
 {
     if (logCnt % 30 == 0) {
@@ -505,7 +545,7 @@ void InkJetPrinter::timerHandler()
 
     dev->readFgaStatus();
     st.gearPumpRpm = 0;
-    // Over-speed box and lamps go here.
+    alarmWatch->overSpeedBoxStep();
 
     unsigned char rpm[2] = {0, 0};
     dev->fpgaRd(78, rpm, 2);
@@ -570,14 +610,15 @@ void InkJetPrinter::timerHandler()
             } else if (!st.selfCheckDone) {
                 // Ink automation and pressure step run during the self-check:
                 autoControlValvePump();
-                // pressureAdj(0);
+                pressureAdj(0);
                 selfCheckStep(productCount);
             } else {
                 // After the self-check the ink circuit rests while an air purge runs outside
                 // its valve hold.
                 if (!st.purgeRunning || m_main->purgeHoldsInkValve())
                     autoControlValvePump();
-                // pressureAdj(0) in gear-pump mode while switched in.
+                if (gearMode && st.inkCtrlBase == 0 && L.ControledSwitchFlag)
+                    pressureAdj(0);
             }
             if (tick100ms) {
                 autoControlHeater();
@@ -606,13 +647,14 @@ void InkJetPrinter::timerHandler()
         cnt1GroupCheck();
         cnt2GroupCheck();
         refreshShownPage();
-        // Speed warning goes here.
+        alarmWatch->speedWarning();
     }
 
     if (tick100ms)
         detectAndcontrolReclaimTank();
-    // On the 1 s tick: alarms, lamps, buzzer and pressure watches; then the gear-pump
-    // over-speed watch.
+    if (tick1s)
+        alarmWatch->secondAlarms(linkBad, inkLineOn, L.gearPumpRunNormalFlag, L.pulse_4s);
+    alarmWatch->gearPumpOverspeed(tick1s);
 }
 
 void InkJetPrinter::secondDuties(int printState, bool &tenSecondTick)
@@ -622,8 +664,8 @@ void InkJetPrinter::secondDuties(int printState, bool &tenSecondTick)
     LoopState &L = loop;
     const bool tankTestOption = (p.miscBits & 0x08) != 0;
 
-    // checkPressureControl() runs here after the self-check on gear-pump machines with a
-    // reclaim pump.
+    if (st.selfCheckDone && (p.gearPumpFlags & 0x01) && p.reclaimPumpEnable)
+        checkPressureControl();
 
     // Midnight power-off of the reclaim-tank test, once per night.
     const QDateTime now = ClockService::instance().now();

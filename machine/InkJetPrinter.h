@@ -7,9 +7,11 @@
 #include <QTabWidget>
 #include <memory>
 
+class AlarmWatch;
 class DevOp;
 class LogInfo;
 class MainScreenLink;
+class PressureControl;
 class ModbusTcp;
 class FileTranseceiver;
 class RemoteExchange;
@@ -92,6 +94,13 @@ public:
     bool inkLineOn = false;             // the operator last started (true) or stopped the ink line
     float u = 1.0f;                     // pressure controller's last output
     int logCnt = 0;                     // calls of showMessage()
+    std::unique_ptr<AlarmWatch> alarmWatch;             // lamps, buzzer, speed and pump watches
+    std::unique_ptr<PressureControl> pressureControl;   // gear-pump pressure regulation
+
+    // One pressure step (every second call acts); raise 1 lifts the set-point 20 % for it.
+    void pressureAdj(int raise);
+    // One second of the over-pressure watch.
+    void checkPressureControl();
 
     // One call of the monitor of the reclaim tank (every 100 ms).
     void detectAndcontrolReclaimTank();
@@ -129,6 +138,11 @@ public slots:
     void OnBoxFinished(int);
     void showMessage(QString text);
     void onReclaimTankBlock();
+    // The operator switched the gear pump, and with it the ink line, on or off.
+    void handlePushButtonStartPressed(bool start);
+    void handleInitedPID();
+    void resetPressureCnt();
+    void pressureAdjustForsystemseeting();
 
 signals:
     void setReclaimTankCurrentPos(int pos);

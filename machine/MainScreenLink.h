@@ -54,6 +54,9 @@ public:
     virtual int reclaimTankTestStep() const { return 0; }
     virtual void setReclaimTankTestStep(int) {}
 
+    // Refreshes the phase lamp; true while a phase fault is shown.
+    virtual bool updatePhaseIndicatorLight() { return false; }
+
     // The main screen's air purge is in the phase where the ink valve must stay shut.
     virtual bool purgeHoldsInkValve() const { return false; }
 };

@@ -15,6 +15,14 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     QObject::connect(m_screen, &MainWindow::setMainTabNow, window, &QTabWidget::setCurrentIndex);
     QObject::connect(m_screen, &MainWindow::openCurrFile, window, &InkJetPrinter::onChangeTab);
     QObject::connect(m_screen, &MainWindow::setDisableAll, window, &InkJetPrinter::disableTabClick);
+    QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);
+    QObject::connect(m_screen, &MainWindow::pushButtonStartPressed, window, &InkJetPrinter::handlePushButtonStartPressed);
+    QObject::connect(m_screen, &MainWindow::repeatInitedPid, window, &InkJetPrinter::handleInitedPID);
+}
+
+bool MainWindowLink::updatePhaseIndicatorLight()
+{
+    return m_screen ? m_screen->updatePhaseIndicatorLight() : false;
 }
 
 void MainWindowLink::bindSysPara(SysPara *sysPara)

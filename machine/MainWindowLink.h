@@ -35,6 +35,7 @@ public:
     void checkForPowerOff() override;
     void on_pushButtonReclaimTankClose_pressed() override;
     void onLabelFaultRusumePressed() override;
+    bool updatePhaseIndicatorLight() override;
     void _on_pushButtonPowerOff_pressed(bool notice) override;
     void updateTotalCnt(int count) override;
     void alterDataPrint(unsigned char half) override;

@@ -229,9 +229,10 @@ void TstControlLoop::gearPumpStart()
     rig.tick(1);   // call 300
     QVERIFY(rig.w->loop.gearPumpRunFlag);
     QVERIFY(rig.w->loop.ControledSwitchFlag);
+    // From now on only the pressure step of the self-check writes, on every second call.
     const int sent = int(rig.sim->writes(DevOp::RegGearPump).size());
     rig.tick(100);
-    QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), sent);
+    QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), sent + 50);
     // The self-check then runs.
     QVERIFY(rig.w->loop.selfCheckTicks > 0);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class MainScreenLink;
+class QMessageBox;
+class SysPara;
+
+// What the operator sees and hears when the machine goes wrong: the over-speed box, the
+// repeated speed warning, red and yellow lamps, buzzer with one automatic fault reset per
+// alarm episode, automatic high-voltage off, pressure watches and the gear-pump over-speed
+// watch with its status-line levels. The control loop calls one step per duty.
+class AlarmWatch {
+public:
+    AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox);
+
+    // Every call, right after the status read.
+    void overSpeedBoxStep();
+    // Slow tick.
+    void speedWarning();
+    // Once a second. linkBad: the FPGA link was bad on this call; pulse_4s: the loop's
+    // seconds counter, restarted by an automatic fault reset.
+    void secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNormal, int &pulse_4s);
+    // Last duty of every call.
+    void gearPumpOverspeed(bool tick1s);
+
+    // The ink circuit's "main-ink-pump fault reported" flag (red lamp); none until it exists.
+    void setRefillFpgaFaultSource(std::function<bool()> source) { m_refillFpgaFaultShown = std::move(source); }
+
+    // Half-width of the pressure band round the set-point (inside when |p - S| <= 5).
+    enum { PressureBand = 5, PressureDropStep = 70, PressureDropSeconds = 3, PlainSpeedLimit = 2000,
+           LogEverySeconds = 500 };
+
+    int last_lesslen_warn = 0;
+    int lesslen_cnt = 0;
+    bool resumeFlag = false;
+    int press_err_cnt = 0;
+    int pre_pressed = 0;
+    int pulse_30s = 0;
+
+private:
+    SysPara *m_sp;
+    MainScreenLink *m_main;
+    QMessageBox *m_box;
+    std::function<bool()> m_refillFpgaFaultShown;
+};
