@@ -74,6 +74,16 @@ QString bengaliDigitToLatin(const QString &text)
     return QString();
 }
 
+// The space dialog had the focus; when it closes, give it back to the field the space key
+// was typing into.
+void returnFocusToSpaceTarget()
+{
+    if (spaceTarget) {
+        QApplication::setActiveWindow(spaceTarget->window());
+        spaceTarget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 } // namespace
 
 InputMethod::InputMethod(MyInputMethod *owner, QWidget *parent)
@@ -153,6 +163,7 @@ InputMethod::InputMethod(MyInputMethod *owner, QWidget *parent)
     connect(&spaceHoldTimer, &QTimer::timeout, this, &InputMethod::spaceKeyLongPressed);
     backspaceRepeatTimer.setInterval(50);
     connect(&backspaceRepeatTimer, &QTimer::timeout, this, &InputMethod::backKeyLongPressed);
+    connect(insertSpaceDialog, &QDialog::rejected, this, &returnFocusToSpaceTarget);
     connect(insertSpaceDialog, &QDialog::accepted, this, &InputMethod::onInsertSpaceNumDialogAccepted);
 
     keyPreview.setAlignment(Qt::AlignCenter);
@@ -374,6 +385,8 @@ void InputMethod::setLetters(const char16_t *captions)
         letters[i]->setText(QString(QChar(captions[i])));
 }
 
+void InputMethod::setBengaliLetters() { setLetters(capsOn ? bengaliCapital : bengaliLower); }
+
 void InputMethod::switchKeyBoardBengalLowerLetters() { setLetters(bengaliLower); }
 
 void InputMethod::switchKeyBoardBengalCapitalLetters() { setLetters(bengaliCapital); }
@@ -477,12 +490,8 @@ void InputMethod::onCharClicked()
         else if (key == ui->Key_Z)
             sendKey(Qt::Key_Z, Qt::ControlModifier);
         switchKeyboardDisplay();
-        if (bengaliOn) {
-            if (capsOn)
-                switchKeyBoardBengalCapitalLetters();
-            else
-                switchKeyBoardBengalLowerLetters();
-        }
+        if (bengaliOn)
+            setBengaliLetters();
         return;
     }
     if (inputMode == 0 || capsOn) {
@@ -508,10 +517,7 @@ void InputMethod::onpushButtonCapspressed()
 {
     capsOn = !capsOn;
     if (bengaliOn) {
-        if (capsOn)
-            switchKeyBoardBengalCapitalLetters();
-        else
-            switchKeyBoardBengalLowerLetters();
+        setBengaliLetters();
         return;
     }
     composing = false;
@@ -523,12 +529,8 @@ void InputMethod::onKeyCtrlpressed()
 {
     if (ctrlMode) {
         switchKeyboardDisplay();
-        if (bengaliOn) {
-            if (capsOn)
-                switchKeyBoardBengalCapitalLetters();
-            else
-                switchKeyBoardBengalLowerLetters();
-        }
+        if (bengaliOn)
+            setBengaliLetters();
         return;
     }
     ui->Key_A->setText(tr("全选"));
@@ -644,11 +646,7 @@ void InputMethod::spaceKeyLongPressed()
 
 void InputMethod::onInsertSpaceNumDialogAccepted()
 {
-    // The dialog had the focus; give it back to the field the space key was typing into.
-    if (spaceTarget) {
-        QApplication::setActiveWindow(spaceTarget->window());
-        spaceTarget->setFocus();
-    }
+    returnFocusToSpaceTarget();
     const int count = insertSpaceDialog->getSpinBoxSpaceNum()->value();
     for (int i = 1; i < count; ++i)
         userInputed(" ");

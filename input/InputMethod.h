@@ -85,6 +85,7 @@ private slots:
 private:
     void setPage(const char16_t *const *page);
     void setLetters(const char16_t *captions);
+    void setBengaliLetters();   // capitals or lower case by capsOn
     void showPage(const QStringList &list, int page);
     void clearCandidateLabels();
     void sendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
