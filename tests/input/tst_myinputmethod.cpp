@@ -1,4 +1,6 @@
 #include "InputRig.h"
+#include "editors/TextEditOption.h"
+#include "print/MainWindow.h"
 #include "input/Ui_DigitalInput.h"
 #include "input/Ui_InputMethod.h"
 
@@ -21,6 +23,7 @@ private slots:
     void hiddenKeyboardComesBackOnTouch();
     void bengaliSwitchReachesKeyboard();
     void missingDictionaryIsReportedOnce();
+    void attachedToTheTextPanel();
 };
 
 // Runs first: the doubled press happens once per run.
@@ -220,6 +223,20 @@ void TestMyInputMethod::missingDictionaryIsReportedOnce()
     rig.focus(rig.line);
     QTest::mouseClick(rig.keyboard()->form()->Key_Q, Qt::LeftButton);
     QCOMPARE(rig.line->text(), QString("q"));
+}
+
+void TestMyInputMethod::attachedToTheTextPanel()
+{
+    InputRig rig;
+    QWidget window;
+    auto *screen = new MainWindow(&window);
+    rig.im->attachTo(&window);
+    auto *panel = qobject_cast<TextEditOption *>(screen->getTexteditOption());
+    QVERIFY(panel);
+    emit panel->switchBengalLanguage(true);
+    QVERIFY(rig.keyboard()->isBengaliOn());
+    emit panel->switchBengalLanguage(false);
+    QVERIFY(!rig.keyboard()->isBengaliOn());
 }
 
 QTEST_MAIN(TestMyInputMethod)
