@@ -31,8 +31,28 @@ enum { RedAlarm = 0, YellowAlarm = 2, BeepAlarm = 3 };
 } // namespace
 
 AlarmWatch::AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox)
-    : m_sp(sysPara), m_main(mainScreen), m_box(overSpeedBox)
+    : m_sp(sysPara), m_main(mainScreen), m_box(overSpeedBox),
+      m_popup(new QMessageBox(overSpeedBox ? overSpeedBox->parentWidget() : nullptr))
 {
+    QObject::connect(m_popup, &QMessageBox::finished, m_popup, &QWidget::hide);
+}
+
+AlarmWatch::~AlarmWatch()
+{
+    if (!m_popup->parent())
+        delete m_popup;
+}
+
+void AlarmWatch::OnSpeedOver(int mode)
+{
+    if (mode == 2)
+        m_popup->setText(trWatch("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"));
+    else if (mode == 1)
+        m_popup->setText(trWatch("喷印速度过快或间隔太短！无法喷印完全!!!"));
+    else
+        return;
+    m_popup->setModal(false);
+    m_popup->show();
 }
 
 void AlarmWatch::overSpeedBoxStep()
@@ -77,10 +97,15 @@ void AlarmWatch::speedWarning()
     last_lesslen_warn = lesslen_cnt;
     if (lesslen_cnt > 59 || (lesslen_cnt += 6) > 40)
         m_sp->devOp->resumeFault();
+    const bool popups = BuildProfile::current().speedOverPause;
     if (p.speedOver & 0x01) {
         m_main->on_pushButtonPausePrint_pressed();
+        if (popups)
+            OnSpeedOver(2);
         m_main->setRunStatus(trWatch("喷印速度过快！无法喷印完全，自动暂停喷印!!!"));
     } else {
+        if (popups)
+            OnSpeedOver(1);
         m_main->setRunStatus(trWatch("喷印速度过快！无法喷印完全!!!"));
     }
     if (last_lesslen_warn != 0)

@@ -14,11 +14,18 @@ class SysPara;
 class AlarmWatch {
 public:
     AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox);
+    ~AlarmWatch();
+    AlarmWatch(const AlarmWatch &) = delete;
+    AlarmWatch &operator=(const AlarmWatch &) = delete;
 
     // Every call, right after the status read.
     void overSpeedBoxStep();
     // Slow tick.
     void speedWarning();
+    // Builds that pause on over-speed: 2 "paused" and 1 "not paused" show the over-speed
+    // pop-up without waiting (a shown box only gets the new text); other modes do nothing.
+    void OnSpeedOver(int mode);
+    QMessageBox *overSpeedPopup() const { return m_popup; }
     // Once a second. linkBad: the FPGA link was bad on this call; pulse_4s: the loop's
     // seconds counter, restarted by an automatic fault reset.
     void secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNormal, int &pulse_4s);
@@ -42,6 +49,7 @@ public:
 private:
     SysPara *m_sp;
     MainScreenLink *m_main;
-    QMessageBox *m_box;
+    QMessageBox *m_box;     // speed-too-fast warning
+    QMessageBox *m_popup;   // over-speed pop-up of the builds that pause on over-speed
     std::function<bool()> m_refillFpgaFaultShown;
 };

@@ -92,6 +92,8 @@ private slots:
     void speedWarningPausesAndClears();
     void overSpeedBox_data();
     void overSpeedBox();
+    void overSpeedPopups_data();
+    void overSpeedPopups();
     void buzzerEpisode();
     void buzzerCauses_data();
     void buzzerCauses();
@@ -294,6 +296,49 @@ void TestAlarms::overSpeedBox()
     r.status().fpgaStatus.speedBits = 0x08;
     r.watch.overSpeedBoxStep();
     QCOMPARE(AlarmRig::logCount(logText), 2);
+}
+
+// Builds that pause on over-speed: no warning box and no lights on the status bit; the
+// speed warning pops up its own box instead.
+void TestAlarms::overSpeedPopups_data()
+{
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("statusText");
+    QTest::newRow("pausing") << true << "喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"
+                             << "喷印速度过快！无法喷印完全，自动暂停喷印!!!";
+    QTest::newRow("not pausing") << false << "喷印速度过快或间隔太短！无法喷印完全!!!"
+                                 << "喷印速度过快！无法喷印完全!!!";
+}
+
+void TestAlarms::overSpeedPopups()
+{
+    QFETCH(bool, pause);
+    QFETCH(QString, boxText);
+    QFETCH(QString, statusText);
+    BuildProfile::select(*BuildProfile::byOutputName("5.12.01"));
+    AlarmRig r;
+    r.dev->controlGreenLight(true);
+    r.store->para.speedOver = pause ? 1 : 0;
+    r.status().fpgaStatus.speedBits = 0x08;
+    r.watch.overSpeedBoxStep();
+    QVERIFY(r.box->isHidden());
+    QVERIFY(r.dev->isGreenLightEnable());
+    QVERIFY(!r.dev->isRedLightEnable());
+    r.watch.speedWarning();
+    QVERIFY(r.watch.overSpeedPopup()->isVisible());
+    QCOMPARE(r.watch.overSpeedPopup()->text(), boxText);
+    QCOMPARE(r.screen.statusLines, QStringList{statusText});
+    QCOMPARE(r.screen.calls.contains("pause"), pause);
+    QCOMPARE(AlarmRig::logCount("速度过快"), 0);
+    // A later answer while the box is open re-labels it.
+    r.store->para.speedOver = pause ? 0 : 1;
+    r.watch.speedWarning();
+    r.watch.speedWarning();
+    QVERIFY(r.watch.overSpeedPopup()->isVisible());
+    QVERIFY(r.watch.overSpeedPopup()->text() != boxText);
+    r.watch.OnSpeedOver(0);
+    QVERIFY(r.watch.overSpeedPopup()->text() != boxText);
 }
 
 void TestAlarms::buzzerEpisode()
