@@ -297,6 +297,24 @@ QPainterPath letterSmallA(const QRectF &r)
     return path;
 }
 
+QPainterPath omega(const QRectF &r)
+{
+    const QRectF ring(at(r, 0.08, 0), at(r, 0.92, 0.82));
+    QPainterPath probe;
+    probe.arcMoveTo(ring, -55);
+    const QPointF right = probe.currentPosition();
+    probe.arcMoveTo(ring, 235);
+    const QPointF left = probe.currentPosition();
+    QPainterPath path;
+    path.moveTo(at(r, 1, 1));
+    path.lineTo(right.x(), r.bottom());
+    path.lineTo(right);
+    path.arcTo(ring, -55, 290);
+    path.lineTo(left.x(), r.bottom());
+    path.lineTo(r.bottomLeft());
+    return path;
+}
+
 QPainterPath abc(const QRectF &r)
 {
     const qreal w = r.width() / 3.6;
@@ -667,6 +685,7 @@ std::vector<Picture> pictures()
     add("icon/bypm.png", icon, [](QPainter &p) { qrSymbol(p, QRectF(4.5, 4.5, 39, 39)); });
     add("icon/BarCode1.png", icon, [](QPainter &p) { barcodeSymbol(p, QRectF(3, 8, 42, 32)); });
     add("image/BarCode1.png", icon, [](QPainter &p) { barcodeSymbol(p, QRectF(3, 8, 42, 32)); });
+    add("icon/specialchar.png", icon, [](QPainter &p) { stroke(p, omega(QRectF(7, 7, 34, 34)), Ink, 4.5); });
 
     // Machine.
     add("icon/poweroff.png", icon, [](QPainter &p) {
