@@ -155,7 +155,7 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
         dev->controlBeeper(!dev->isBeeperEnable());
 
     // Red lamp.
-    const bool red = (faults & HighVoltageFault) || (m_refillFpgaFaultShown && m_refillFpgaFaultShown())
+    const bool red = (faults & HighVoltageFault) || st.valvePumpFaultCount
         || st.inkCircuitFault1
         || st.inkCircuitFault2 || st.phaseFault || st.reclaimHoldOff || st.hvFaultLatched;
     st.alarms[RedAlarm] = red ? 1 : 0;

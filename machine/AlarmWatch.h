@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class MainScreenLink;
 class QMessageBox;
@@ -32,9 +31,6 @@ public:
     // Last duty of every call.
     void gearPumpOverspeed(bool tick1s);
 
-    // The ink circuit's "main-ink-pump fault reported" flag (red lamp); none until it exists.
-    void setRefillFpgaFaultSource(std::function<bool()> source) { m_refillFpgaFaultShown = std::move(source); }
-
     // Half-width of the pressure band round the set-point (inside when |p - S| <= 5).
     enum { PressureBand = 5, PressureDropStep = 70, PressureDropSeconds = 3, PlainSpeedLimit = 2000,
            LogEverySeconds = 500 };
@@ -51,5 +47,4 @@ private:
     MainScreenLink *m_main;
     QMessageBox *m_box;     // speed-too-fast warning
     QMessageBox *m_popup;   // over-speed pop-up of the builds that pause on over-speed
-    std::function<bool()> m_refillFpgaFaultShown;
 };

@@ -47,6 +47,7 @@ struct AlarmRig : SimStoreRig {
         st.phaseFault = 0;
         st.reclaimHoldOff = 0;
         st.inkCircuitFault1 = st.inkCircuitFault2 = 0;
+        st.valvePumpFaultCount = 0;
         st.hvAutoOff = 0;
         dev->alarmLevel = 0;
     }
@@ -452,7 +453,7 @@ void TestAlarms::redAndYellowLamps()
     else if (cause == "hv")
         st.hvFaultLatched = 1;
     else if (cause == "shown")
-        r.watch.setRefillFpgaFaultSource([] { return true; });
+        st.valvePumpFaultCount = 1;   // the ink circuit's main-ink-pump fault report
     QList<bool> redLamp, yellowLamp;
     for (int i = 0; i < 3; ++i) {
         r.seconds(1);
