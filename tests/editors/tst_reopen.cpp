@@ -2,6 +2,7 @@
 // the main screen, saves the message, prints, restarts the program, and prints again. The
 // message comes back by itself and the head marks the same.
 
+#include "FreePorts.h"
 #include "TestRoot.h"
 #include "../peers/tst_modbuspeer.h"
 
@@ -47,13 +48,6 @@ void run(qint64 ms)
     }
 }
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // Presses a button of the panel the way a finger does.
 void press(QWidget *parent, const char *name)
 {
@@ -81,7 +75,7 @@ struct Session {
 
     Session()
     {
-        InkJetPrinter::modbusPort = freePort();
+        useFreeWindowPorts();
         hadGetIndoorTemperature = 0;
         window = new InkJetPrinter;
         window->show();

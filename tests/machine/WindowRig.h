@@ -3,9 +3,8 @@
 // The top-level window on the simulated panel in virtual time, with a main screen that records
 // what the window asks of it. The control tick is stopped: tests call tick().
 
+#include "FreePorts.h"
 #include "TestRoot.h"
-
-#include <QTcpServer>
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
@@ -72,14 +71,6 @@ struct RecordingMainScreen : MainScreenLink {
     int testStep = 0;
 };
 
-// A loopback port nobody listens on just now.
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 struct WindowRig {
     // record: edits of an all-zero system record written before the window starts; without
     // one the store starts from its factory defaults.
@@ -94,7 +85,7 @@ struct WindowRig {
             record(r);
             root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
         }
-        InkJetPrinter::modbusPort = freePort();   // window tests run side by side
+        useFreeWindowPorts();
         w = new InkJetPrinter(nullptr, &main);
         w->stopControlTick();
         sp = w->sysPara;

@@ -1,6 +1,7 @@
 // The file-transfer service against a raw loopback client: records, file pieces, refused
 // names, program install, one client at a time, the idle port, and shutdown while busy.
 
+#include "FreePorts.h"
 #include "TestRoot.h"
 #include "net/filetranseceiver.h"
 #include "platform/MessageBoxService.h"
@@ -16,13 +17,6 @@
 #include <memory>
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 QByteArray record(int command, const QByteArray &name, int status = 0)
 {

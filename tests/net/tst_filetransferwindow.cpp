@@ -44,8 +44,7 @@ class TestFileTransferWindow : public QObject {
 private slots:
     void init()
     {
-        InkJetPrinter::fileServerPort = freePort();
-        InkJetPrinter::spareFileServerPort = freePort();
+        useFreeWindowPorts();
         MessageBoxService::clearHistory();
     }
     void cleanup() { MessageBoxService::clearResponder(); }

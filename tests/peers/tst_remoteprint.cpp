@@ -1,6 +1,7 @@
 // A line controller drives the program on the simulated panel: a libmodbus master writes the
 // print commands into holding register 55, and the head starts, pauses and stops.
 
+#include "FreePorts.h"
 #include "TestRoot.h"
 #include "tst_modbuspeer.h"
 
@@ -32,13 +33,6 @@ void run(qint64 ms)
         QCoreApplication::processEvents();
     }
 }
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 } // namespace
 
 void TestRemotePrint::registerCommandsDriveTheHead()
@@ -47,7 +41,7 @@ void TestRemotePrint::registerCommandsDriveTheHead()
     FontTable::loadFontFolder();
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-    InkJetPrinter::modbusPort = freePort();
+    useFreeWindowPorts();
 
     auto *window = new InkJetPrinter;
     SysPara *store = window->sysPara;

@@ -1,6 +1,7 @@
 // The program on the simulated panel as an operator meets it: type a message in the main
 // screen's text widget, open the reclaim tank, press Start, and see what the head prints.
 
+#include "FreePorts.h"
 #include "TestRoot.h"
 
 #include "core/DevOp.h"
@@ -46,6 +47,7 @@ void TestEndToEnd::typedMessageIsPrinted()
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
 
+    useFreeWindowPorts();
     auto *window = new InkJetPrinter;
     window->show();
     SysPara *store = window->sysPara;
