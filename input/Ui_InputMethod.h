@@ -147,7 +147,7 @@ public:
         Key_Period = key("Key_Period");
         Key_Slash = key("Key_Slash");
         Key_Up = key("Key_Up", ":/icon/arrowup.png");
-        Key_SpecialChar = key("Key_SpecialChar", ":/icon/specialchar.png");
+        Key_SpecialChar = key("Key_SpecialChar", ":/icon/symbolkey.png");
 
         current = horizontalLayout_r3 = row("horizontalLayout_r3");
         pushBottonHide = key("pushBottonHide", ":/icon/keyhide.png");

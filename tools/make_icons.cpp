@@ -685,7 +685,7 @@ std::vector<Picture> pictures()
     add("icon/bypm.png", icon, [](QPainter &p) { qrSymbol(p, QRectF(4.5, 4.5, 39, 39)); });
     add("icon/BarCode1.png", icon, [](QPainter &p) { barcodeSymbol(p, QRectF(3, 8, 42, 32)); });
     add("image/BarCode1.png", icon, [](QPainter &p) { barcodeSymbol(p, QRectF(3, 8, 42, 32)); });
-    add("icon/specialchar.png", icon, [](QPainter &p) { stroke(p, omega(QRectF(7, 7, 34, 34)), Ink, 4.5); });
+    add("icon/symbolkey.png", icon, [](QPainter &p) { stroke(p, omega(QRectF(7, 7, 34, 34)), Ink, 4.5); });
 
     // Machine.
     add("icon/poweroff.png", icon, [](QPainter &p) {
