@@ -14,6 +14,8 @@ mkdir -p "$root/home/dov" "$root/usr/lib/fonts" "$root/sim" "$root/dev/input"
 [ -e "$root/dev/input/event1" ] || : > "$root/dev/input/event1"
 cp -n "$here"/build/panel-fonts/* "$root/usr/lib/fonts/" 2>/dev/null || true
 cp -f "$bin"/*.qm "$root/home/dov/" 2>/dev/null || true
+# A small pinyin dictionary, so the keyboard has candidates (the panel installs its own).
+[ -e "$root/home/dov/WINPY_utf8.txt" ] || cp "$here/scripts/sim/WINPY_utf8.txt" "$root/home/dov/"
 export TARVEL_ROOT="$root" TARVEL_PANEL=sim
 echo "Tarvel $version, simulated panel, root $root"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
