@@ -1,6 +1,8 @@
 #include "machine/PressureControl.h"
 
+#include "builds/BuildProfile.h"
 #include "core/DevOp.h"
+#include "core/LogInfo.h"
 #include "core/SysPara.h"
 
 #include <QCoreApplication>
@@ -68,8 +70,13 @@ void PressureControl::pressureAdj(int raise)
         return;
     SysParaRecord &p = m_sp->para;
     const SysStatus &st = m_sp->status;
+    // Older designs: one plain PID, no boost, no reclaim band, no overspeed latch.
+    const bool automatic = BuildProfile::current().pressureControlDesign
+                           == BuildProfile::PressureControlDesign::Automatic;
+    if (!automatic)
+        raise = 0;
     const bool gearMode = (p.gearPumpFlags & 0x01) != 0;
-    const bool reclaimPump = p.reclaimPumpEnable != 0;
+    const bool reclaimPump = automatic && p.reclaimPumpEnable != 0;
 
     const qint32 stored = p.pressureSetpoint;
     if (raise == 1)
@@ -99,7 +106,7 @@ void PressureControl::pressureAdj(int raise)
                 command = ReclaimMaxCommand;
         }
     }
-    if (st.leakStop || st.gearRunawayStop)
+    if (st.leakStop || (automatic && st.gearRunawayStop))
         command = 0;
 
     p.gearPumpValue = quint16(command);
@@ -109,6 +116,11 @@ void PressureControl::pressureAdj(int raise)
 
 void PressureControl::checkPressureControl()
 {
+    const BuildProfile::PressureControlDesign design = BuildProfile::current().pressureControlDesign;
+    if (design == BuildProfile::PressureControlDesign::TwoPoint)
+        diagnose();
+    if (design != BuildProfile::PressureControlDesign::Automatic)
+        return;
     SysParaRecord &p = m_sp->para;
     SysStatus &st = m_sp->status;
     const int limit = p.pressureSetpoint > 700 ? 900 : 800;
@@ -133,5 +145,84 @@ void PressureControl::checkPressureControl()
 void PressureControl::resetHighPressure()
 {
     highPressureCnt = 0;
+    if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::TwoPoint) {
+        lowSpeedCnt = highSpeedCnt = lowPressureCnt = 0;
+        return;
+    }
     m_sp->status.inkCtrlBase = 0;
+}
+
+void PressureControl::stopPump(bool manual)
+{
+    m_sp->para.gearPumpValue = 0;
+    m_sp->devOp->WriteMoterPump();
+    if (manual) {
+        m_sp->status.inkCtrlBase = 1;
+        m_sp->devOp->mainInkCtrl();
+    }
+    m_sp->status.pressureFaultLatched = 1;
+}
+
+void PressureControl::diagnose()
+{
+    SysParaRecord &p = m_sp->para;
+    const SysStatus &st = m_sp->status;
+    ++logCnt;
+    const quint32 speed = st.gearPumpRpm;
+    const quint32 setPoint = quint32(p.pressureSetpoint);
+    // Set-point 0: no ratio; treat as in band rather than divide by zero.
+    const float rate = setPoint ? float(st.fpgaStatus.inkPressure) / float(setPoint) : 1.0f;
+    if (logCnt % 30 == 0)
+        LogInfo::setRunStatusText(QCoreApplication::translate("InkJetPrinter", "pressureRate = %1").arg(rate));
+    if (!(p.gearPumpFlags & 0x01) || !p.reclaimPumpEnable)
+        return;
+    const double r = rate;
+    if (r >= 0.9 && r <= 1.1 && speed >= 100 && speed <= 1000) {
+        lowSpeedCnt = highSpeedCnt = lowPressureCnt = highPressureCnt = 0;
+        return;
+    }
+    auto report = [this](const char *text) {
+        if (m_report)
+            m_report(QString::fromUtf8(text));
+    };
+    if (st.inkCtrlBase == 0) {
+        if (speed < 100) {
+            ++lowSpeedCnt;
+            highSpeedCnt = 0;
+        } else if (speed > 1000) {
+            ++highSpeedCnt;
+            lowSpeedCnt = 0;
+        } else {
+            lowSpeedCnt = highSpeedCnt = 0;
+        }
+        if (r < 0.8) {
+            highPressureCnt = 0;
+            ++lowPressureCnt;
+            if (lowPressureCnt == 1)
+                rateOld = rate;
+            if (lowPressureCnt == 10 && double(rate - rateOld) < 0.1 && highSpeedCnt >= 1) {
+                report("高转速下压力提升缓慢,请检查管路是否堵塞或者压力传感器是否正常");
+                stopPump(false);
+            }
+        } else {
+            highPressureCnt = r > 1.2 ? highPressureCnt + 1 : 0;
+            lowPressureCnt = 0;
+            rateOld = 1.0f;
+        }
+    } else if (lowPressureCnt == 0) {
+        rateOld = 1.0f;
+    }
+
+    if (lowSpeedCnt >= 10) {
+        if (lowPressureCnt < 20 && highPressureCnt >= 10)
+            report("转速过低,压力值过高,请检查压力传感器是否正常");
+    } else if (highSpeedCnt >= 10) {
+        if (lowPressureCnt >= 20)
+            report("转速过高,压力偏低,请检查管路是否堵塞");
+        else if (highPressureCnt >= 10)
+            report("转速过高,压力过高,请检查压力传感器是否正常");
+        else
+            report("转速过高,请检查管路是否堵塞");
+        stopPump(true);
+    }
 }

@@ -47,10 +47,20 @@ public:
     int printOut = 0;          // calls of pressureAdj
     int highPressureCnt = 0;   // consecutive over-pressure seconds
 
+    // Two-point design: once-a-second diagnosis of pressure ratio and pump speed.
+    quint32 logCnt = 0;        // diagnosis calls
+    int lowSpeedCnt = 0;
+    int highSpeedCnt = 0;
+    int lowPressureCnt = 0;
+    float rateOld = 1.0f;      // ratio of the first second of a low-pressure run
+
     enum { PlainMaxCommand = 800, ReclaimMaxCommand = 200, ReclaimMinCommand = 60,
            ReclaimLowCommand = 75, IntegralBound = 10000 };
 
 private:
+    void diagnose();
+    void stopPump(bool manual);
+
     SysPara *m_sp;
     float &m_u;
     std::function<void(const QString &)> m_report;
