@@ -1,6 +1,7 @@
 #include "machine/MainWindowLink.h"
 
 #include "machine/InkJetPrinter.h"
+#include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
 #include "print/ReclaimTankPanel.h"
 
@@ -18,6 +19,11 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);
     QObject::connect(m_screen, &MainWindow::pushButtonStartPressed, window, &InkJetPrinter::handlePushButtonStartPressed);
     QObject::connect(m_screen, &MainWindow::repeatInitedPid, window, &InkJetPrinter::handleInitedPID);
+    // Font-width check, direct: at a print start it runs before the print parameters go out.
+    MainWindow *screen = m_screen;
+    QObject::connect(m_screen, &MainWindow::autoUpdateFontWidthByMainWindow, window,
+                     [screen, window](unsigned columns) { FontWidthCheck::run(screen->sysPara, columns, window); },
+                     Qt::DirectConnection);
 }
 
 bool MainWindowLink::updatePhaseIndicatorLight()

@@ -1,4 +1,5 @@
 #include "print/PrintData.h"
+#include "builds/BuildProfile.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -56,6 +57,10 @@ int PrintData::handOver(SysPara *sysPara)
         SimHead::attach(sim);
     const int compiled = dev->writeFpgaPrintPara(true);
     dev->writeFpgaVariCtrl();
+    if (BuildProfile::current().counterGroupsOnEverySend) {
+        dev->writeCnt1GroupSetting(true);
+        dev->writeCnt2GroupSetting(true);
+    }
     unsigned char blank[BlankBytes] = {};
     dev->fpgaWr(BlankAddr, blank, BlankBytes);
     SysStatus &s = sysPara->status;
