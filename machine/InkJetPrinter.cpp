@@ -610,7 +610,9 @@ void InkJetPrinter::timerHandler()
             } else if (!st.selfCheckDone) {
                 // Ink automation and pressure step run during the self-check:
                 autoControlValvePump();
-                pressureAdj(0);
+                // The two-point design holds the pressure itself while the reclaim pump is on.
+                if (!(sysPara->para.reclaimPumpEnable && PressureControl::twoPoint()))
+                    pressureAdj(0);
                 selfCheckStep(productCount);
             } else {
                 // After the self-check the ink circuit rests while an air purge runs outside
@@ -799,7 +801,12 @@ void InkJetPrinter::refreshShownPage()
     // not while networkEditing) refresh themselves. Every other page clears the keypad flag.
 }
 
-void InkJetPrinter::autoControlValvePump() { m_inkCircuit->autoControlValvePump(); }
+void InkJetPrinter::autoControlValvePump()
+{
+    m_inkCircuit->autoControlValvePump();
+    if (sysPara && PressureControl::twoPoint())
+        pressureControl->startupHold();
+}
 
 void InkJetPrinter::cycleValveRunForSelfCheck() { m_inkCircuit->cycleValveRunForSelfCheck(); }
 

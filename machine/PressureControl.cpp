@@ -145,11 +145,30 @@ void PressureControl::checkPressureControl()
 void PressureControl::resetHighPressure()
 {
     highPressureCnt = 0;
-    if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::TwoPoint) {
+    if (twoPoint()) {
         lowSpeedCnt = highSpeedCnt = lowPressureCnt = 0;
         return;
     }
     m_sp->status.inkCtrlBase = 0;
+}
+
+bool PressureControl::twoPoint()
+{
+    return BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::TwoPoint;
+}
+
+void PressureControl::startupHold()
+{
+    SysParaRecord &p = m_sp->para;
+    const SysStatus &st = m_sp->status;
+    if ((p.gearPumpFlags & 0x01) && p.reclaimPumpEnable && !st.selfCheckDone) {
+        const double measured = st.fpgaStatus.inkPressure;
+        if (measured < 1.1 * p.pressureSetpoint)
+            p.gearPumpValue = 420;
+        else if (measured > 1.25 * p.pressureSetpoint)
+            p.gearPumpValue = 100;
+    }
+    m_sp->devOp->WriteMoterPump();
 }
 
 void PressureControl::stopPump(bool manual)

@@ -38,6 +38,11 @@ public:
     void pressureAdj(int raise);
     // One second of the over-pressure watch; faults go to report (the window's message routine).
     void checkPressureControl();
+    // Two-point design: end of the ink-circuit step; 420/100 around the set-point during the
+    // self-check with gear pump and reclaim pump, then the command is written on every call.
+    void startupHold();
+    // The running build uses the two-point design.
+    static bool twoPoint();
     void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
 
     // The fault reset's clear: counter and suspension.

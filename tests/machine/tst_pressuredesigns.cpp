@@ -63,6 +63,8 @@ private slots:
     void diagnosis();
     void diagnosisBand_data();
     void diagnosisBand();
+    void startupHold_data();
+    void startupHold();
 };
 
 void TestPressureDesigns::plainClamp_data()
@@ -215,6 +217,35 @@ void TestPressureDesigns::diagnosisBand()
     r.control.checkPressureControl();
     QCOMPARE(r.control.highSpeedCnt, cleared ? 0 : 5);
     QCOMPARE(r.control.lowPressureCnt, cleared ? 0 : 5);
+}
+
+void TestPressureDesigns::startupHold_data()
+{
+    QTest::addColumn<bool>("reclaimPump");
+    QTest::addColumn<bool>("selfCheckDone");
+    QTest::addColumn<int>("pressure");   // set-point 500
+    QTest::addColumn<int>("command");
+    QTest::newRow("540 -> 420") << true << false << 540 << 420;
+    QTest::newRow("560 unchanged") << true << false << 560 << 300;
+    QTest::newRow("625 unchanged") << true << false << 625 << 300;
+    QTest::newRow("626 -> 100") << true << false << 626 << 100;
+    QTest::newRow("after the self-check") << true << true << 540 << 300;
+    QTest::newRow("reclaim pump off") << false << false << 626 << 300;
+}
+
+void TestPressureDesigns::startupHold()
+{
+    QFETCH(bool, reclaimPump);
+    QFETCH(bool, selfCheckDone);
+    QFETCH(int, pressure);
+    QFETCH(int, command);
+    DesignRig r("5.3.01");
+    r.store->para.reclaimPumpEnable = reclaimPump ? 1 : 0;
+    r.status().selfCheckDone = selfCheckDone ? 1 : 0;
+    r.store->para.gearPumpValue = 300;
+    r.setPressure(pressure);
+    r.control.startupHold();
+    QCOMPARE(r.commands(), QList<int>{command});   // written on every call
 }
 
 QTEST_MAIN(TestPressureDesigns)
