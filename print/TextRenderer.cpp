@@ -179,21 +179,17 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
                 }
                 break;
             case Expiry:
-                if (i == 0 || below(i, k) == Expiry)
+            case CurrentDate: {
+                // The bottom row of the marker places the date record.
+                if (i == 0 || below(i, k) == m)
                     break;
-                print.expiryVar.startColPos = c;
-                print.expiryVar.endRowPos = i;
-                s.expiryVarOn = 1;
+                DateVarRecord &d = m == Expiry ? print.expiryVar : print.curDateVar;
+                d.startColPos = c;
+                d.endRowPos = i;
+                (m == Expiry ? s.expiryVarOn : s.curDateVarOn) = 1;
                 k += 10;
                 break;
-            case CurrentDate:
-                if (i == 0 || below(i, k) == CurrentDate)
-                    break;
-                print.curDateVar.startColPos = c;
-                print.curDateVar.endRowPos = i;
-                s.curDateVarOn = 1;
-                k += 10;
-                break;
+            }
             case Shift:
                 // Every row of the marker writes the record; the bottom row wins.
                 print.classVar.endRowPos = i;
