@@ -16,6 +16,8 @@ private slots:
     void cleanup();
     void silentClientIsDropped();
     void slowMasterStaysConnected();
+    void firstRequestAfterIdleListen_data();
+    void firstRequestAfterIdleListen();
 
 private:
     std::unique_ptr<ModbusPrintParas> m_holding;
@@ -78,6 +80,37 @@ void TestModbusIdle::slowMasterStaysConnected()
     }
     QVERIFY(c.send(mbap(99, 0, 1, hex("04 0056 0001"))));
     QCOMPARE(c.readFrame(3000).mid(7).toHex(' '), hex("04 02 0001").toHex(' '));
+}
+
+void TestModbusIdle::firstRequestAfterIdleListen_data()
+{
+    QTest::addColumn<int>("idleMs");   // service listening without a client
+    QTest::addColumn<int>("gapMs");    // from connecting to the first request
+    QTest::newRow("fresh service, at once") << 0 << 0;
+    QTest::newRow("fresh service, after 300 ms") << 0 << 300;
+    QTest::newRow("listening 1.5 s, after 100 ms") << 1500 << 100;
+    QTest::newRow("listening 3 s, after 300 ms") << 3000 << 300;
+}
+
+void TestModbusIdle::firstRequestAfterIdleListen()
+{
+    // A master with libmodbus' default 0.5 s response time-out is answered on its first
+    // request, however long the service waited for the connection.
+    QFETCH(int, idleMs);
+    QFETCH(int, gapMs);
+    QTest::qWait(idleMs);
+    modbus_t *ctx = modbus_new_tcp("127.0.0.1", m_port);
+    QVERIFY(ctx);
+    QCOMPARE(modbus_connect(ctx), 0);
+    QTest::qWait(gapMs);
+    uint16_t v = 0;
+    const int first = modbus_read_input_registers(ctx, 86, 1, &v);
+    const int second = modbus_read_input_registers(ctx, 86, 1, &v);
+    modbus_close(ctx);
+    modbus_free(ctx);
+    QCOMPARE(first, 1);
+    QCOMPARE(second, 1);
+    QCOMPARE(v, uint16_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestModbusIdle)

@@ -165,7 +165,7 @@ void vMBTCPPortDisable(void)
 
 bool xMBPortTCPPool(void)
 {
-    const Clock::time_point xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
+    Clock::time_point xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
 
     if (xClientSocket < 0) {
         // One client at a time: the listening socket is watched only while none is connected.
@@ -182,6 +182,8 @@ bool xMBPortTCPPool(void)
         xClientSocket = fd;
         errorCount = 0;
         vMBPortFrameRestart();
+        // The time spent waiting for the connection is not taken from its first wait.
+        xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
     }
 
     for (;;) {
