@@ -22,6 +22,8 @@ bool answered(const MessageBoxService::Request &req, int *answer)
     {
         QMutexLocker lock(&g_mutex);
         g_history << req;
+        if (g_history.size() > MessageBoxService::HistoryLimit)
+            g_history.remove(0, g_history.size() - MessageBoxService::HistoryLimit);
         responder = g_responder;
     }
     if (responder) {

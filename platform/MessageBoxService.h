@@ -40,7 +40,9 @@ public:
     static int showCustom(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
         const QStringList &buttonTexts, int defaultIndex = 0);
 
-    // Tests: answer boxes without showing them; every box is kept in the history.
+    // Tests: answer boxes without showing them. The latest HistoryLimit boxes are kept in
+    // the history, oldest first; older ones are dropped, so a long run does not grow.
+    static constexpr int HistoryLimit = 64;
     static void setResponder(Responder responder);
     static void clearResponder();
     static QList<Request> history();

@@ -20,6 +20,8 @@ private slots:
     void runnerRecordsHostCommands();
     void virtualClockFiresInOrder();
     void messageBoxesAnswered();
+    void messageBoxHistoryBounded_data();
+    void messageBoxHistoryBounded();
     void fontTableMapsSystemFamilies();
 };
 
@@ -156,6 +158,30 @@ void TestPanelServices::messageBoxesAnswered()
     QCOMPARE(h.size(), 3);
     QCOMPARE(h[0].title, QString("提示"));
     QCOMPARE(h[2].icon, QMessageBox::Warning);
+}
+
+void TestPanelServices::messageBoxHistoryBounded_data()
+{
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("one") << 1;
+    QTest::newRow("at the limit") << int(MessageBoxService::HistoryLimit);
+    QTest::newRow("one more") << MessageBoxService::HistoryLimit + 1;
+    QTest::newRow("a long run") << 20 * MessageBoxService::HistoryLimit;
+}
+
+void TestPanelServices::messageBoxHistoryBounded()
+{
+    // A panel that runs for months shows boxes without end: only the latest are kept.
+    QFETCH(int, boxes);
+    MessageBoxService::clearHistory();
+    for (int i = 0; i < boxes; ++i)
+        MessageBoxService::information(nullptr, "提示", QString::number(i));
+    const auto h = MessageBoxService::history();
+    const int kept = qMin(boxes, int(MessageBoxService::HistoryLimit));
+    QCOMPARE(h.size(), kept);
+    QCOMPARE(h.first().text, QString::number(boxes - kept));
+    QCOMPARE(h.last().text, QString::number(boxes - 1));
+    MessageBoxService::clearHistory();
 }
 
 void TestPanelServices::fontTableMapsSystemFamilies()
