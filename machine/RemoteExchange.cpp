@@ -1,8 +1,10 @@
 #include "machine/RemoteExchange.h"
 
-#include "core/SysPara.h"
 #include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "editors/FileTransfer.h"
 #include "net/ModbusTcp.h"
+#include "net/filetranseceiver.h"
 #include "platform/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
@@ -201,7 +203,7 @@ void RemoteExchange::recievedFile2Save(QString fileName)
         return;
 
     // A plain file name only: the upload stays in /tmp, the copy lands in the document folder.
-    if (fileName.isEmpty() || fileName.contains('/') || fileName == "." || fileName == "..") {
+    if (!FileTranseceiver::isPlainName(fileName)) {
         qWarning() << "received file name refused:" << fileName;
         return;
     }
@@ -210,9 +212,9 @@ void RemoteExchange::recievedFile2Save(QString fileName)
     qDebug() << "sourceName " << sourceName;
     qDebug() << "saveName " << saveName;
 
-    const QString target = PanelPaths::resolve(saveName);
-    if (QFile::exists(target))
-        QFile::remove(target);
-    QFile::copy(PanelPaths::resolve(sourceName), target);
+    // The stored message is replaced whole or not at all: a reader or a power cut sees the old
+    // file or the new one, never a missing or partial one.
+    if (!FileTransfer::copyReplacing(PanelPaths::resolve(sourceName), PanelPaths::resolve(saveName)))
+        qWarning() << "received file not stored:" << sourceName;
     emit openFile(saveName, false);
 }

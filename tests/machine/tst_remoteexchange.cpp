@@ -305,6 +305,8 @@ void TestRemoteExchange::receivedFile_data()
     QTest::newRow("cancelled keeps the old one") << "old.txt" << int(QMessageBox::Cancel) << true
                                                  << QByteArray("old") << false;
     QTest::newRow("upload missing, still opened") << "a.txt" << int(QMessageBox::Ok) << false << QByteArray("-") << true;
+    QTest::newRow("upload missing keeps the old one") << "old.txt" << int(QMessageBox::Ok) << false
+                                                      << QByteArray("old") << true;
     QTest::newRow("climbs out") << "../a.txt" << int(QMessageBox::Ok) << true << QByteArray("-") << false;
     QTest::newRow("dot dot") << ".." << int(QMessageBox::Ok) << false << QByteArray("-") << false;
 }
