@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <arpa/inet.h>
@@ -119,7 +121,13 @@ void FileTranseceiver::connectListen()
 
 bool FileTranseceiver::isPlainName(const QString &name)
 {
-    return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
+    if (name.isEmpty() || name.contains('/') || name == "." || name == ".." || name.startsWith('-'))
+        return false;
+    // Undecodable bytes come out as replacement characters.
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
 }
 
 QString FileTranseceiver::recordFileName(const msg &record)
@@ -129,13 +137,21 @@ QString FileTranseceiver::recordFileName(const msg &record)
     return QString::fromUtf8(record.fileName, length);
 }
 
-FileTranseceiver::Wait FileTranseceiver::waitFor(int fd, short events)
+FileTranseceiver::Wait FileTranseceiver::waitFor(int fd, short events, int timeoutMs)
 {
+    QElapsedTimer waited;
+    waited.start();
     for (;;) {
         if (m_stop)
             return Wait::Stop;
+        int left = -1;
+        if (timeoutMs >= 0) {
+            left = int(qMax<qint64>(0, timeoutMs - waited.elapsed()));
+            if (left == 0)
+                return Wait::Silent;
+        }
         pollfd fds[2] = {{fd, events, 0}, {m_wakeFd, POLLIN, 0}};
-        const int n = ::poll(fds, 2, -1);
+        const int n = ::poll(fds, 2, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -167,6 +183,7 @@ void FileTranseceiver::connectListen5001()
             continue;
         }
         m_clientFd = client;
+        m_dropClient = false;
 
         // One client at a time; later ones wait in the listen backlog.
         for (;;) {
@@ -193,6 +210,10 @@ void FileTranseceiver::connectListen5001()
             }
             if (m_stop)
                 break;
+            if (m_dropClient) {
+                qDebug() << "client silent in a transfer, dropped";
+                break;
+            }
         }
         closeClient();
     }
@@ -200,11 +221,15 @@ void FileTranseceiver::connectListen5001()
 
 bool FileTranseceiver::receiveRecord(int client, msg &record, bool &error)
 {
-    // A record split by the network is put together before it is used.
+    // A record split by the network is put together before it is used; a client that stops
+    // in the middle of one is dropped, so that the next can be served.
     char *buffer = reinterpret_cast<char *>(&record);
     long have = 0;
     while (have < long(sizeof record)) {
-        if (waitFor(client, POLLIN) != Wait::Ready) {
+        const Wait w = waitFor(client, POLLIN, have > 0 ? int(SilenceLimitMs) : -1);
+        if (w != Wait::Ready) {
+            if (w == Wait::Silent)
+                qDebug() << "client silent in a record, dropped";
             error = !m_stop;
             return false;
         }
@@ -225,8 +250,12 @@ bool FileTranseceiver::receiveRecord(int client, msg &record, bool &error)
 long FileTranseceiver::receivePiece(int client, char *buffer, int size)
 {
     for (;;) {
-        if (waitFor(client, POLLIN) != Wait::Ready)
+        const Wait w = waitFor(client, POLLIN, SilenceLimitMs);
+        if (w != Wait::Ready) {
+            if (w == Wait::Silent)
+                m_dropClient = true;
             return -1;
+        }
         const ssize_t n = ::recv(client, buffer, size_t(size), 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
@@ -238,8 +267,12 @@ bool FileTranseceiver::sendAll(int client, const char *data, long size)
 {
     long sent = 0;
     while (sent < size) {
-        if (waitFor(client, POLLOUT) != Wait::Ready)
+        const Wait w = waitFor(client, POLLOUT, SilenceLimitMs);
+        if (w != Wait::Ready) {
+            if (w == Wait::Silent)
+                m_dropClient = true;
             return false;
+        }
         const ssize_t n = ::send(client, data + sent, size_t(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
@@ -286,20 +319,31 @@ void FileTranseceiver::upload_ftp(int client, msg record)
         reply(client, record, StatusRefused);
         return;
     }
-    QFile file(PanelPaths::resolve(UploadFolder + name));
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The upload goes to a new file of its own (created exclusively, so a link planted under
+    // any name is never followed), which then takes the name: a reader of /tmp/<name> sees
+    // the previous file or the whole upload.
+    const QString target = PanelPaths::resolve(UploadFolder + name);
+    QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.upload-XXXXXX"));
+    file.setAutoRemove(true);
+    if (QFileInfo(target).isDir() || !file.open()
+        || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)) {
         reply(client, record, StatusRefused);
     } else if (reply(client, record, StatusAccepted)) {
         char piece[PieceSize];
+        bool written = true;
         for (;;) {
             const long n = receivePiece(client, piece, PieceSize);
             if (n < 0)
                 break;
-            file.write(piece, n);
+            written = file.write(piece, n) == n && written;
             if (n < PieceSize)
                 break;
         }
-        file.close();
+        if (written && file.flush() && ::rename(QFile::encodeName(file.fileName()).constData(),
+                                                QFile::encodeName(target).constData()) == 0)
+            file.setAutoRemove(false);
+        else
+            qWarning() << "received file not kept:" << name << strerror(errno);
     }
     if (m_stop)
         return;

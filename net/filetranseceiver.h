@@ -25,6 +25,8 @@ public:
         StatusAccepted = 400,
         StatusRefused = 300,
         PieceSize = 64,
+        // A client silent this long in the middle of a record or a transfer is dropped.
+        SilenceLimitMs = 10000,
     };
 
 #pragma pack(push, 1)
@@ -47,7 +49,8 @@ public:
     // True when the socket is bound and listening.
     bool isListening() const { return m_listenFd >= 0; }
 
-    // A plain file name: not empty, without "/", neither "." nor "..".
+    // A plain file name: not empty, without "/", neither "." nor "..", no control character,
+    // no undecodable byte, not starting with "-".
     static bool isPlainName(const QString &name);
     // The record's file name: up to the first 0 byte, at most 100 bytes, as UTF-8.
     static QString recordFileName(const msg &record);
@@ -61,16 +64,18 @@ signals:
     void upgradeFinished(bool ok);
 
 private:
-    enum class Wait { Ready, Stop, Error };
+    enum class Wait { Ready, Stop, Error, Silent };
 
     void connectListen5001();
     void ftp_download(int client, msg record);
     void upload_ftp(int client, msg record);
     void upload_and_upgrade(int client, msg record);
 
-    Wait waitFor(int fd, short events);
+    // timeoutMs -1: no limit.
+    Wait waitFor(int fd, short events, int timeoutMs = -1);
     bool receiveRecord(int client, msg &record, bool &error);
-    // One receive of at most "size" bytes; -1 on error or stop.
+    // One receive of at most "size" bytes; -1 on error, stop or silence (the client is then
+    // dropped after the command).
     long receivePiece(int client, char *buffer, int size);
     bool sendAll(int client, const char *data, long size);
     bool reply(int client, msg record, int status);
@@ -84,4 +89,5 @@ private:
     unsigned short m_servedPort;
     int m_wakeFd = -1;
     std::atomic<bool> m_stop{false};
+    bool m_dropClient = false;
 };

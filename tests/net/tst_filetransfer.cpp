@@ -126,6 +126,17 @@ private slots:
         QTest::newRow("climbs") << QByteArray("../a.txt") << "../a.txt" << false;
         QTest::newRow("folder") << QByteArray("sub/a.txt") << "sub/a.txt" << false;
         QTest::newRow("absolute") << QByteArray("/etc/passwd") << "/etc/passwd" << false;
+        QTest::newRow("dash inside") << QByteArray("a-b.txt") << "a-b.txt" << true;
+        QTest::newRow("leading dash") << QByteArray("-rf") << "-rf" << false;
+        QTest::newRow("newline") << QByteArray("a\nb.txt") << "a\nb.txt" << false;
+        QTest::newRow("carriage return") << QByteArray("a.txt\r") << "a.txt\r" << false;
+        QTest::newRow("tab") << QByteArray("a\tb") << "a\tb" << false;
+        QTest::newRow("escape") << QByteArray("\x1b[2Ja") << "\x1b[2Ja" << false;
+        QTest::newRow("delete") << QByteArray("a\x7f") << "a\x7f" << false;
+        QTest::newRow("C1 control") << QByteArray("a\xc2\x85") << QString("a") + QChar(0x85) << false;
+        QTest::newRow("invalid byte") << QByteArray("a\xffb") << QString::fromUtf8("a\xffb") << false;
+        QTest::newRow("cut sequence") << QByteArray("a\xe4\xbf") << QString::fromUtf8("a\xe4\xbf") << false;
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xafb") << QString::fromUtf8("a\xc0\xafb") << false;
     }
     void recordFileName()
     {
@@ -194,6 +205,9 @@ private slots:
         QTest::newRow("cannot create") << QByteArray("d.txt") << 10 << false << 300 << true;
         QTest::newRow("name with slash") << QByteArray("x/d.txt") << 10 << true << 300 << false;
         QTest::newRow("dotdot") << QByteArray("..") << 10 << true << 300 << false;
+        QTest::newRow("newline") << QByteArray("a\n.txt") << 10 << true << 300 << false;
+        QTest::newRow("leading dash") << QByteArray("-a.txt") << 10 << true << 300 << false;
+        QTest::newRow("invalid UTF-8") << QByteArray("\xfe\xff.txt") << 10 << true << 300 << false;
     }
     void upload()
     {
@@ -225,6 +239,86 @@ private slots:
         }
         if (status == 400)
             QCOMPARE(root->readFile("/tmp/" + QString::fromUtf8(name)), content);
+        if (status == 300)
+            QCOMPARE(QDir(root->path("/tmp")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+    }
+
+    // A link planted under the upload's name is replaced, never written through.
+    void uploadOverPlantedLink_data()
+    {
+        QTest::addColumn<QString>("victim");
+        QTest::newRow("existing file") << "/home/dov/conf/sysPara.bin";
+        QTest::newRow("dangling") << "/home/dov/new.bin";
+    }
+    void uploadOverPlantedLink()
+    {
+        QFETCH(QString, victim);
+        startService();
+        QDir().mkpath(root->path("/home/dov/conf"));
+        if (victim.endsWith("sysPara.bin"))
+            QVERIFY(root->writeFile(victim, "record"));
+        QVERIFY(QFile::link(root->path(victim), root->path("/tmp/a.txt")));
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+
+        Client c;
+        QVERIFY(c.connectTo(port));
+        c.send(record(600, "a.txt"));
+        QCOMPARE(statusOf(c.read(172)), 400);
+        c.send("uploaded");
+        QTRY_COMPARE(received.count(), 1);
+        const QFileInfo staged(root->path("/tmp/a.txt"));
+        QVERIFY(!staged.isSymLink());
+        QCOMPARE(root->readFile("/tmp/a.txt"), QByteArray("uploaded"));
+        if (victim.endsWith("sysPara.bin"))
+            QCOMPARE(root->readFile(victim), QByteArray("record"));
+        else
+            QVERIFY(!QFileInfo::exists(root->path(victim)));
+    }
+
+    // A client that goes silent in the middle of a record or a transfer is dropped after
+    // the silence limit; the next client is then served.
+    void silentClientDropped_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("half a record") << 0;
+        QTest::newRow("in an upload") << 1;
+        QTest::newRow("in a download nobody reads") << 2;
+    }
+    void silentClientDropped()
+    {
+        QFETCH(int, stage);
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        root->writeFile("/home/dov/doc/big.bin", pattern(32 << 20));
+        startService();
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        Client silent;
+        QVERIFY(silent.connectTo(port));
+        if (stage == 0)
+            silent.send(record(200, "a.txt").left(100));
+        if (stage == 1) {
+            silent.send(record(600, "b.txt"));
+            QCOMPARE(statusOf(silent.read(172)), 400);
+            silent.send(pattern(64));
+        }
+        if (stage == 2) {
+            silent.socket.setReadBufferSize(4096);
+            silent.send(record(200, "big.bin"));
+        }
+        QElapsedTimer t;
+        t.start();
+        Client next;
+        QVERIFY(next.connectTo(port));
+        next.send(record(200, "a.txt"));
+        const QByteArray reply = next.read(172, 3 * FileTranseceiver::SilenceLimitMs / 2);
+        QCOMPARE(statusOf(reply), 400);
+        QVERIFY2(t.elapsed() >= FileTranseceiver::SilenceLimitMs - 500, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(next.read(5), QByteArray("hello"));
+        if (stage == 1) {
+            // What arrived before the silence is kept, as when the peer closes.
+            QCOMPARE(received.count(), 1);
+            QCOMPARE(root->readFile("/tmp/b.txt"), pattern(64));
+        }
     }
 
     // An unknown command gets no reply; the next record on the connection is served.
