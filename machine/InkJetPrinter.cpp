@@ -9,6 +9,8 @@
 #include "editors/FileTransfer.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
+#include "net/NetworkManager.h"
+#include "net/VpnEdge.h"
 #include "net/filetranseceiver.h"
 #include "machine/InkCircuit.h"
 #include "machine/MainScreenLink.h"
@@ -91,6 +93,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     m_main = mainScreen;
 
     form->setupUi(this, m_main);
+    // The print-settings and service pages bring the VPN up as they are built: one client.
+    m_vpn = std::make_unique<VpnEdge>();
+    m_vpn->vpnConnect();
 
     auto *sp = new SysPara;   // lives until the process ends
     bindSysPara(sp);
@@ -103,8 +108,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     // Row 2: PrintSetting::HiddenFunction -> TextEditOption::SetHiddenValue.
 
     m_main->SetEditMode(p.editMode);
-    // The other parameter pages are bound here: OtherInfo, PrintSetting, SystemSetting,
-    // TriggerCtrl, SystemManage, PicEdit, NetworkManager; then rows 3 and 4.
+    // HOOK: bind OtherInfo, PrintSetting, SystemSetting, TriggerCtrl, SystemManage, PicEdit
+    form->tabNetworkManager->bindSysPara(sp);
 
     m_main->updateSysParaToUI();
     // Then PrintSetting::updateSysParaToUI(), PrintSetting::getFpgaVersionSetDisable(),
@@ -145,7 +150,10 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     st.pendingBits &= quint8(~0x0F);
     dev->printCtrl(0);
     dev->writeFpgaCalandar(true);
-    // Rows 38-41 connect the network page.
+    // HOOK: production-server client: JSON data, stop at the planned quantity, get-data button
+    if (TextEditOption *panel = textPanel(m_main))
+        connect(form->tabNetworkManager, &NetworkManager::OpenNewFile, panel, &TextEditOption::onOpenNewFile,
+                Qt::QueuedConnection);
 
     // Modbus blocks: holding registers cleared, input register 86 = 1, holding registers
     // 56-105 = the last message's file name.
@@ -317,8 +325,8 @@ void InkJetPrinter::onAuthChanged(int auth)
     };
     for (const auto &row : rows)
         controlTabDisplay(this, form->pages[row.page], U::translatedTitle(row.page), auth & row.bit);
-    // The word goes on unchanged to PrintSetting, SystemSetting and NetworkManager
-    // (updateAuthorization) in that order.
+    // HOOK: PrintSetting::updateAuthorization, SystemSetting::updateAuthorization
+    form->tabNetworkManager->updateAuthorization(auth);
 }
 
 void InkJetPrinter::onchangeEditMode(int)
@@ -795,10 +803,11 @@ void InkJetPrinter::refreshShownPage()
     QWidget *shown = currentWidget();
     if (shown && shown == form->pages[Ui_InkJetPrinter::MainPage])
         m_main->updateSysStatusToUI();
-    // Trigger page: updateSysStatusToUI() and setBuildTime(buildLabelText()) once the FPGA
-    // model is known (else DevOp::readbuilDat()); print settings: updateSysStatusToUI() and the
-    // input method's keypad flag; tuning, management, phase and network pages (the network page
-    // not while networkEditing) refresh themselves. Every other page clears the keypad flag.
+    else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara
+             && !sysPara->status.networkEditing)
+        form->tabNetworkManager->updateSysStatusToUI();
+    // HOOK: trigger page (status, build label), print settings (status, keypad flag), tuning,
+    // management and phase pages; every other page clears the keypad flag.
 }
 
 void InkJetPrinter::autoControlValvePump()

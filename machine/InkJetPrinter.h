@@ -27,6 +27,7 @@ void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show)
 
 class InkCircuit;
 class ViscosityHeater;
+class VpnEdge;
 
 // The one top-level window: every operator page is a tab, the protected pages appear with
 // their access bits. It owns the parameter store and runs the 10 ms control loop.
@@ -175,6 +176,7 @@ private:
     std::unique_ptr<MainScreenLink> m_ownMainScreen;
     std::unique_ptr<ViscosityHeater> m_viscosity;
     std::unique_ptr<InkCircuit> m_inkCircuit;
+    std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/LogInfo.h"
 #include "machine/MainScreenLink.h"
+#include "net/NetworkManager.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -66,7 +67,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     // OtherInfoPage: OtherInfo
     tabLogInfo = new LogInfo;
     addPage(window, LogInfoPage, tabLogInfo);
-    // NetworkPage: NetworkManager
+    tabNetworkManager = new NetworkManager;
+    addPage(window, NetworkPage, tabNetworkManager);
 
     retranslateUi(window);
     window->setCurrentIndex(2);

@@ -5,6 +5,7 @@
 class QTabWidget;
 class QWidget;
 class LogInfo;
+class NetworkManager;
 class MainScreenLink;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
@@ -39,6 +40,7 @@ public:
 
     // Pages by class (null while the class is not built in).
     LogInfo *tabLogInfo = nullptr;
+    NetworkManager *tabNetworkManager = nullptr;
 
 private:
     void addPage(QTabWidget *window, Page page, QWidget *widget);

@@ -1,5 +1,6 @@
 #include "platform/SystemRunner.h"
 
+#include "platform/NetworkHelper.h"
 #include "platform/PanelPaths.h"
 
 #include <QDebug>
@@ -30,6 +31,8 @@ bool SystemRunner::recordOnly(const QString &program) const
 
 void SystemRunner::note(const Record &r)
 {
+    if (!r.ran && PanelPaths::isSimulated() && QFileInfo(r.program).fileName() == QLatin1String("ifconfig"))
+        NetworkHelper::simIfconfig(r.args);
     QMutexLocker lock(&m_mutex);
     m_records << r;
 }
@@ -69,6 +72,35 @@ bool SystemRunner::startDetached(const QString &program, const QStringList &args
     const bool ok = QProcess::startDetached(program, args);
     note({program, args, true, ok});
     return ok;
+}
+
+bool SystemRunner::startOwned(QProcess *proc, const QString &program, const QStringList &args,
+                              const QStringList &shownArgs)
+{
+    if (recordOnly(program)) {
+        qDebug() << "sim: recorded, not run:" << program << shownArgs;
+        note({program, shownArgs, false, false});
+        return true;
+    }
+    qDebug() << "start" << program << shownArgs;
+    proc->setProcessChannelMode(QProcess::ForwardedChannels);
+    proc->setStandardOutputFile(QProcess::nullDevice());
+    proc->setStandardErrorFile(QProcess::nullDevice());
+    proc->start(program, args);
+    note({program, shownArgs, false, true});
+    return true;
+}
+
+void SystemRunner::stopOwned(QProcess *proc, const QString &program)
+{
+    note({program, {}, false, false, true});
+    if (!proc || proc->state() == QProcess::NotRunning)
+        return;
+    proc->terminate();
+    if (!proc->waitForFinished(2000)) {
+        proc->kill();
+        proc->waitForFinished(1000);
+    }
 }
 
 QList<SystemRunner::Record> SystemRunner::records() const

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 // Starts the panel's programs with argument lists (never a shell line).
 // On the simulated panel, programs that would change the host are recorded and logged, not run.
 class SystemRunner {
@@ -14,6 +16,7 @@ public:
         QStringList args;
         bool detached;
         bool ran;
+        bool stopped = false;   // a stop of an owned process
     };
 
     static SystemRunner &instance();
@@ -22,6 +25,12 @@ public:
     int run(const QString &program, const QStringList &args = {}, int timeoutMs = 30000);
     // Starts without waiting; true when started or recorded.
     bool startDetached(const QString &program, const QStringList &args = {});
+
+    // A program whose process the caller owns and stops (one client at a time). "shownArgs" is
+    // what is logged and recorded, with secrets left out. Recorded only on the simulated panel.
+    bool startOwned(QProcess *proc, const QString &program, const QStringList &args,
+                    const QStringList &shownArgs);
+    void stopOwned(QProcess *proc, const QString &program);
 
     // Programs that change the host: recorded on the simulated panel.
     static bool changesHost(const QString &program);

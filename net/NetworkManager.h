@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/ParaSettingUI.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstddef>
+
+class QSocketNotifier;
+class QTimer;
+class Ui_NetworkManager;
+struct wpa_ctrl;
+
+// The network page: the wired interface eth0, the production-server settings and the Wi-Fi
+// link through the supplicant's control interface.
+class NetworkManager : public QWidget, public ParaSettingUI {
+    Q_OBJECT
+public:
+    enum : int { AUTH_SERVER_DATA = 0x20000 };
+
+    explicit NetworkManager(QWidget *parent = nullptr);
+    ~NetworkManager() override;
+
+    static QString defaultServerAddress();
+
+    void bindSysPara(SysPara *p);
+    void updateSysStatusToUI();
+    void updateAuthorization(int bits);
+    QString getCurrentNetworkIP() const;
+    void applyLanUIPara();
+    bool setEth0StaticIP();
+
+    Ui_NetworkManager *form() const { return ui; }
+    bool supplicantAvailable() const { return !m_supplicantUnavailable; }
+
+    // Text of /etc/network/interfaces for a static eth0.
+    static QByteArray interfacesText(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
+    // A command as it may be logged: key and password values never appear.
+    static QString loggable(const char *cmd);
+
+signals:
+    void OpenNewFile();
+
+public slots:
+    int ctrlRequest(const char *cmd, char *buf, size_t *buflen);
+    void updateStatus();
+    void updateResults();
+    void updateNetworks();
+    void selectSSID(const QString &sel);
+    void selectNetwork(const QString &sel);
+    void scan();
+    void processMsg(char *msg);
+    void receiveMsgs();
+    int setNetworkParam(int id, const char *field, const char *value, bool quote);
+    void addNetwork();
+    void triggerUpdate();
+    void authChanged(int sel);
+    void ping();
+    void removeNetwork();
+
+    void setEth0StaticIP_Thread();
+    void on_pushButtonSetIP_clicked(bool = false);
+    void on_pushButtonSetCancel_clicked(bool = false);
+    void on_applicate_pushButton_clicked();
+    void on_checkBoxRemoveDigitCode_clicked(bool checked);
+    void on_checkBoxRemoveCode_clicked(bool checked);
+    void on_radioButtonGetDataEnable_clicked(bool checked);
+    void on_scanSSIDSelect_activated(const QString &ssid);
+    void on_pushButtonScan_pressed();
+    void on_pushButtonConnect_pressed();
+    void on_pushButtonDisconnect_pressed();
+    void on_pushButtonAddNetworkd_pressed();
+    void on_pushButtonRemove_pressed();
+
+private:
+    int openCtrlConnection(const char *name);
+    void closeCtrlConnection();
+    bool request(const QByteArray &cmd, QByteArray *reply, size_t room);
+    void setLanEditing(bool editing);
+    bool writeInterfaces(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
+    void keepSupplicantConfigPrivate();
+    QString stateText(const QString &state);
+
+    Ui_NetworkManager *ui;
+    bool m_serverFieldsLoaded = false;
+    bool m_firstFetch = true;
+    bool m_supplicantUnavailable = false;
+
+    QString m_ctrlDir;
+    QString m_ctrlIface;
+    wpa_ctrl *m_ctrl = nullptr;
+    wpa_ctrl *m_monitor = nullptr;
+    QSocketNotifier *m_notifier = nullptr;
+    int m_pingsToStatusUpdate = 0;
+    bool m_networkMayHaveChanged = false;
+    bool m_scanRequested = false;
+    QHash<QString, QStringList> m_scanTable;   // ssid -> ssid, bssid, freq, qual, flags
+    QTimer *m_pingTimer = nullptr;
+};
