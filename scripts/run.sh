@@ -16,6 +16,14 @@ cp -n "$here"/build/panel-fonts/* "$root/usr/lib/fonts/" 2>/dev/null || true
 cp -f "$bin"/*.qm "$root/home/dov/" 2>/dev/null || true
 # A small pinyin dictionary, so the keyboard has candidates (the panel installs its own).
 [ -e "$root/home/dov/WINPY_utf8.txt" ] || cp "$here/scripts/sim/WINPY_utf8.txt" "$root/home/dov/"
+# The panel ships a DHCP variant of its interfaces file; the network page copies it over.
+mkdir -p "$root/etc/network"
+[ -e "$root/etc/network/interfaces_dhcp" ] || printf 'auto lo\niface lo inet loopback\n\nauto eth0\niface eth0 inet dhcp\n' > "$root/etc/network/interfaces_dhcp"
+# VPN community and key are given at install time, never kept in the source.
+if [ -n "${TARVEL_VPN_COMMUNITY:-}" ] && [ -n "${TARVEL_VPN_KEY:-}" ] && [ ! -e "$root/home/dov/conf/vpn.ini" ]; then
+  mkdir -p "$root/home/dov/conf"
+  (umask 077; printf '[vpn]\ncommunity=%s\nkey=%s\n' "$TARVEL_VPN_COMMUNITY" "$TARVEL_VPN_KEY" > "$root/home/dov/conf/vpn.ini")
+fi
 export TARVEL_ROOT="$root" TARVEL_PANEL=sim
 echo "Tarvel $version, simulated panel, root $root"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
