@@ -182,6 +182,19 @@ bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)
     return f.commit();
 }
 
+void SysPara::setLastMessagePath(const QString &panelPath)
+{
+    const int room = int(sizeof para.lastMessagePath) - 1;
+    QString kept = panelPath.left(room);
+    QByteArray bytes = kept.toUtf8();
+    while (bytes.size() > room) {
+        kept.chop(1);
+        bytes = kept.toUtf8();
+    }
+    std::memset(para.lastMessagePath, 0, sizeof para.lastMessagePath);
+    std::memcpy(para.lastMessagePath, bytes.constData(), size_t(bytes.size()));
+}
+
 void SysPara::saveParaToFile()
 {
     // The record goes at offset 0; bytes of a longer file beyond the record are kept.

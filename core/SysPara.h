@@ -29,6 +29,9 @@ public:
     // Name of the print-record file of a message: the file name of "messagePath" cut before
     // its first dot, inside the conf folder, with ".dpn". Empty when nothing usable is left.
     static QString dpnPanelPath(const QString &messagePath);
+    // Keeps a message path in the system record's last-message field (at most 99 bytes,
+    // cut at a whole character, zero-filled).
+    void setLastMessagePath(const QString &panelPath);
 
     QString paraFileName;               // message whose print record is saved and loaded
     PrintParaRecord print;              // print record of the current message (.dpn)

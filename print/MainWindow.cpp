@@ -6,6 +6,9 @@
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "editors/ClickLabel.h"
+#include "editors/MyView.h"
+#include "editors/PicScene.h"
+#include "editors/SceneEditOption.h"
 #include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
 #include "print/CharRamData.h"
@@ -18,13 +21,13 @@
 #include "print/dlgQrCode.h"
 #include "print/PageControls.h"
 #include "print/ReclaimTankPanel.h"
+#include "print/SceneRenderer.h"
 #include "print/ScreenParts.h"
 #include "print/ShutDownSequence.h"
 #include "print/SpeedFigures.h"
 #include "print/StatusDisplay.h"
 
 #include <QCheckBox>
-#include <QGraphicsScene>
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -80,10 +83,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     chooseButtonFaces();
     messageChanged = true;
 
-    picScene = new QGraphicsScene(this);
+    picScene = new PicScene(this);
     picScene->setSceneRect(0, 0, 3999, 220);
     ui->graphicsView->setScene(picScene);
     ui->graphicsView->centerOn(0, 0);
+    SceneEditOption *scenePanel = ui->senceEditOption;
+    scenePanel->bindScene(picScene, ui->graphicsView, ui->textEdit);
+    scenePanel->bindStackWidget(ui->stackedWidgetOption, ui->stackedWidgetText);
     purgeValvePulse = false;
 
     // The ink-line start button stays hidden for the whole run.
@@ -127,6 +133,16 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     connect(ui->pushButtonEditBarCode, &QPushButton::pressed, this, &MainWindow::onEditBarCode);
     connect(ui->pushButtonQREnCode, &QPushButton::pressed, this, &MainWindow::onEditQRCode);
     connect(ui->textEditOption, &TextEditOption::fontSizeChange, barCode, &QBarCode::setFontSize);
+
+    // The scene panel.
+    connect(scenePanel, &SceneEditOption::generateQRCode, this, &MainWindow::onGenerateQRCode);
+    connect(scenePanel, &SceneEditOption::previewScene, this, &MainWindow::onPreviewScene);
+    connect(panel, &TextEditOption::scenefileOpen, scenePanel, &SceneEditOption::onFileOpen);
+    connect(this, &MainWindow::scenefileOpen, scenePanel, &SceneEditOption::onFileOpen);
+    connect(scenePanel, &SceneEditOption::editItemMode, panel, &TextEditOption::onEditItemMode);
+    connect(panel, &TextEditOption::editItemDone, scenePanel, &SceneEditOption::onEditItemDone);
+    connect(scenePanel, &SceneEditOption::fileNameChanged, ui->labelOpenedFileName, &QLabel::setText);
+    connect(scenePanel, &SceneEditOption::fileNameChanged, this, &MainWindow::changeTxtMode);
 }
 
 MainWindow::~MainWindow()
@@ -159,6 +175,7 @@ void MainWindow::bindSysPara(SysPara *p)
     barCode->bindSysPara(p);
     qrCode->setSysPara(p);
     dateRefresh->bindSysPara(p);
+    ui->senceEditOption->bindSysPara(p);
 }
 
 void MainWindow::updateSysParaToUI()
@@ -175,6 +192,8 @@ void MainWindow::SetEditMode(int)
 }
 
 QObject *MainWindow::getTexteditOption() const { return ui->textEditOption; }
+
+SceneEditOption *MainWindow::sceneEditOption() const { return ui->senceEditOption; }
 
 MyTextEdit *MainWindow::textEditor() const { return ui->textEdit; }
 
@@ -215,6 +234,7 @@ void MainWindow::changeEditMode(int)
         ui->widgetPrintTextDisplay->update();
         ui->pushButtonTXTOpen->hide();
         ui->textEditOption->editMode = mode;
+        ui->senceEditOption->show_scene_new_dlg();
         break;
     default:
         break;
@@ -235,7 +255,7 @@ void MainWindow::changeTxtMode(QString)
     writeHiddenModeByte();
 }
 
-void MainWindow::onInkJetPrinterCurrentChanged(int) {}
+void MainWindow::onInkJetPrinterCurrentChanged(int index) { ui->senceEditOption->onInkJetPrinterCurrentChanged(index); }
 
 void MainWindow::SetMainTabEdit(int) {}
 
@@ -292,11 +312,14 @@ PrintController::Screen MainWindow::printScreen()
     s.updatePrintDisplayLabel = [this] { updatePrintDisplayLabel(); };
     s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
     s.clearTankTest = [] { test_flag = 0; };
-    // Still to come here: previewScene (the scene renderer), loadPicture (the dot-picture widget).
+    s.previewScene = [this] { onPreviewScene(); };
+    // Still to come here: loadPicture (the dot-picture widget).
     return s;
 }
 
 void MainWindow::PreviewPressed() { TextRenderer(sysPara, renderScreen()).render(); }
+
+void MainWindow::onPreviewScene() { SceneRenderer(sysPara, renderScreen(), picScene).render(); }
 
 int MainWindow::searchQrVar() { return sysPara ? TextRenderer(sysPara, renderScreen()).searchQrVar() : 0; }
 

@@ -9,7 +9,8 @@
 #include <functional>
 
 class QCheckBox;
-class QGraphicsScene;
+class PicScene;
+class SceneEditOption;
 class QLabel;
 class QTextCharFormat;
 class QTimer;
@@ -37,7 +38,8 @@ public:
     void updateSysParaToUI();
     void SetEditMode(int);
     QObject *getTexteditOption() const;
-    QGraphicsScene *getPicScene() const { return picScene; }
+    PicScene *getPicScene() const { return picScene; }
+    SceneEditOption *sceneEditOption() const;
 
     // Builds the glyph strip of every print variable (text and scene renderers).
     void generateCharRamData();
@@ -85,6 +87,7 @@ public slots:
 
     // Rendering of the current message and the print commands.
     void PreviewPressed();
+    void onPreviewScene();
     void onPushButtonPreviewPressed();
     void on_pushButtonStartPrint_pressed();
     void on_pushButtonPausePrint_pressed();
@@ -188,7 +191,7 @@ private:
     QTimer *clockTimer = nullptr;       // 1 s clock
     QTimer *purgeTimer = nullptr;       // 100 ms air purge
     QTimer *showItemTimer = nullptr;    // conditional scene items; never started
-    QGraphicsScene *picScene = nullptr; // the live scene of scene messages
+    PicScene *picScene = nullptr;       // the live scene of scene messages
     ScreenParts *parts = nullptr;       // status, reclaim tank, counters, shut-down
     QBarCode *barCode = nullptr;        // top-level dialogs without parent, owned here
     dlgQrCode *qrCode = nullptr;

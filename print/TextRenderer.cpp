@@ -293,17 +293,18 @@ int TextRenderer::searchQrVar()
     return done;
 }
 
-int TextRenderer::searchExpiryVar(const QString &html)
+int TextRenderer::searchExpiryVar(const QString &html, int maxFound, bool resetTypes)
 {
     SysStatus &s = m_store->status;
     if (!s.expiryVarOn && !s.curDateVarOn && !s.classVarOn)
         return 0;
     PrintParaRecord &print = m_store->print;
-    print.expiryVar.type = print.curDateVar.type = print.classVar.type = 0;
+    if (resetTypes)
+        print.expiryVar.type = print.curDateVar.type = print.classVar.type = 0;
 
     int found = 0;
     QRegularExpressionMatchIterator it = elementTag().globalMatch(html);
-    while (it.hasNext() && found < 3) {
+    while (it.hasNext() && found < maxFound) {
         const QRegularExpressionMatch m = it.next();
         const int folder = m.captured(1).toInt();
         const QString name = m.captured(2);

@@ -91,8 +91,9 @@ public:
     // Every code record takes the size of the 2-D code options. Returns the records completed.
     int searchQrVar();
     // Completes the date records from the element tags of html and draws them.
-    // Returns the elements found (at most 3).
-    int searchExpiryVar(const QString &html);
+    // Returns the elements found (at most maxFound). resetTypes clears the three records'
+    // types first (a scene walks its items one by one and clears them once).
+    int searchExpiryVar(const QString &html, int maxFound = 3, bool resetTypes = true);
     // Height of the message from its lowest dot and the markers.
     void fitHeight(int cols, int markerRows);
     // Codes, alternate rows, preview size and the size label.

@@ -107,7 +107,7 @@ void TestMainWindow::form_data()
     const char *C = "ClickLabel";
     const struct { const char *name, *cls, *text; } rows[] = {
         {"stackedWidgetOption", "QStackedWidget", ""}, {"textEditOption", "TextEditOption", ""},
-        {"senceEditOption", "QWidget", ""}, {"pageOption", "QWidget", ""},
+        {"senceEditOption", "SceneEditOption", ""}, {"pageOption", "QWidget", ""},
         {"bottonEditText", B, "编辑"}, {"pushButtonTXTOpen", B, "打开文件"}, {"pushButtonQREnCode", B, "二维码"},
         {"pushButtonEditBarCode", B, "条形码"}, {"pushButtonReduceTextDisplay", B, "缩小"},
         {"pushButtonEnlargeTextDisplay", B, "放大"}, {"pushButtonGetData", B, "获取数据"},
@@ -117,7 +117,7 @@ void TestMainWindow::form_data()
         {"stackedWidgetText", "QStackedWidget", ""}, {"pageTextEdit", "QWidget", ""}, {"textEdit", "MyTextEdit", ""},
         {"pagePrintTextDisplay", "QWidget", ""}, {"scrollArea", "QScrollArea", ""},
         {"widgetPrintTextDisplay", "PrintTextDisplay", ""}, {"PicWidgetDisp", "QWidget", ""},
-        {"fileSceneViewer", "QWidget", ""}, {"graphicsView", "QGraphicsView", ""},
+        {"fileSceneViewer", "SceneViewWidget", ""}, {"graphicsView", "MyView", ""},
         {"labelStatusInkSwint", C, ""}, {"labelStatusHDINT", C, ""}, {"labelStatusInkLeak", C, ""},
         {"labelStatusInkWaterLevel", C, ""}, {"labelStatusSolvLevelWarn", C, ""},
         {"labelStatusRecycleWarn", C, ""}, {"labelStatusViscosityWarn", C, ""},
