@@ -1,5 +1,6 @@
 #include "core/SysPara.h"
 
+#include "builds/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
@@ -162,7 +163,9 @@ void SysPara::loadParaFromFile()
     }
 
     loadPrintParaFromFile(paraFileName);
-    para.segmentTabShown = 1;
+    // Builds that always show the segment tab force its flag on; the others keep the stored one.
+    if (BuildProfile::current().segmentedMeteringTabAlways)
+        para.segmentTabShown = 1;
 }
 
 bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)

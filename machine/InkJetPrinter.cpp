@@ -21,7 +21,10 @@
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
+#include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
+#include "settings/PrintSetting.h"
+#include "input/MyInputMethod.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -104,16 +107,25 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
 
+    PrintSetting *printPage = form->tabPrintSetting;
     // File-transfer services on ports 5001 and 5002 start here (row 1).
-    // Row 2: PrintSetting::HiddenFunction -> TextEditOption::SetHiddenValue.
+    if (TextEditOption *panel = textPanel(m_main))
+        connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind OtherInfo, PrintSetting, SystemSetting, TriggerCtrl, SystemManage, PicEdit
+    // HOOK: bind OtherInfo, SystemSetting, TriggerCtrl, SystemManage, PicEdit
+    printPage->bindSysPara(sp);
     form->tabNetworkManager->bindSysPara(sp);
+    // HOOK: trigger page's autoUpdateFontWidthByTriggerCtrl to PrintSetting::autoUpdateFontWidth
+    // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
+    // asks for it here.
+    connect(printPage, &PrintSetting::fontWidthCheckRequested, this,
+            [this, sp](unsigned columns) { FontWidthCheck::run(sp, columns, this); }, Qt::DirectConnection);
 
     m_main->updateSysParaToUI();
-    // Then PrintSetting::updateSysParaToUI(), PrintSetting::getFpgaVersionSetDisable(),
-    // SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI().
+    printPage->updateSysParaToUI();
+    printPage->getFpgaVersionSetDisable();
+    // Then SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI().
 
     controlTimer = new QTimer(this);
     controlTimer->setTimerType(Qt::PreciseTimer);
@@ -134,8 +146,10 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
             [this](int pos) { m_main->onReclainTankPositionChanged(pos); });
     connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });
     connect(this, &InkJetPrinter::reclaimTankBlock, this, &InkJetPrinter::onReclaimTankBlock);
-    // Rows 11-16 (access word, clean-up, pressure fault, pressure adjust, segment display)
-    // come with their pages and the pressure control.
+    connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
+    // Rows 12-14 (clean-up, pressure fault, pressure adjust) come with their pages.
+    connect(this, &InkJetPrinter::updateCnt1GroupDisp, printPage, &PrintSetting::onUpdateCnt1GroupDisp);
+    connect(this, &InkJetPrinter::updateCnt2GroupDisp, printPage, &PrintSetting::onUpdateCnt2GroupDisp);
     overSpeedBox = new QMessageBox(this);
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
     // Rows 18-37 connect the main screen, the settings pages and the pressure control.
@@ -161,6 +175,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     remoteExchange->setPrintStateSource([this] { return m_main->getCurrPrintStatus(); });
     remoteExchange->presetModbusBlocks();
     connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
+    connect(this, &InkJetPrinter::updataPara2UI, printPage, &PrintSetting::PrintupdateSysParaToUI,
+            Qt::QueuedConnection);
     connect(remoteExchange, &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
     if (TextEditOption *panel = textPanel(m_main))
         connect(this, &InkJetPrinter::openFile, panel, &TextEditOption::onFileOpen, Qt::QueuedConnection);
@@ -234,7 +250,6 @@ void InkJetPrinter::startModbusService()
     connect(modbusServer, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
     connect(modbusServer, &ModbusTcp::writeCalendar, remoteExchange, &RemoteExchange::onModbusWriteCalendar, q);
     connect(modbusServer, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
-    // Row 50: updataPara2UI() to PrintSetting::PrintupdateSysParaToUI(), queued.
     // A master's open and spacing requests go to the main screen's text editor panel.
     if (TextEditOption *panel = textPanel(m_main)) {
         connect(modbusServer, &ModbusTcp::openFile, panel, &TextEditOption::onFileOpen, q);
@@ -243,6 +258,7 @@ void InkJetPrinter::startModbusService()
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
+PrintSetting *InkJetPrinter::printSetting() const { return form ? form->tabPrintSetting : nullptr; }
 
 void InkJetPrinter::waitBeforeEventLoop(int ms)
 {
@@ -325,7 +341,9 @@ void InkJetPrinter::onAuthChanged(int auth)
     };
     for (const auto &row : rows)
         controlTabDisplay(this, form->pages[row.page], U::translatedTitle(row.page), auth & row.bit);
-    // HOOK: PrintSetting::updateAuthorization, SystemSetting::updateAuthorization
+    if (PrintSetting *page = printSetting())
+        page->updateAuthorization(auth);
+    // HOOK: SystemSetting::updateAuthorization
     form->tabNetworkManager->updateAuthorization(auth);
 }
 
@@ -788,7 +806,8 @@ void InkJetPrinter::selfCheckStep(quint32 productCount)
         LogInfo::setRunStatusText(done);
         m_main->setRunStatus(done);
         qDebug() << done;
-        // PrintSetting::PrintSettingLog() writes the print settings to the diagnostic log here.
+        if (PrintSetting *page = printSetting())
+            page->PrintSettingLog();
         m_main->enableReclaimCtrlButton(true);
         sp.devOp->mainInkCtrl();
         if (sp.para.miscBits & 0x08)
@@ -806,8 +825,16 @@ void InkJetPrinter::refreshShownPage()
     else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara
              && !sysPara->status.networkEditing)
         form->tabNetworkManager->updateSysStatusToUI();
-    // HOOK: trigger page (status, build label), print settings (status, keypad flag), tuning,
-    // management and phase pages; every other page clears the keypad flag.
+    // HOOK: trigger page (status, build label), tuning, management and phase pages
+    // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
+    // every other page clears the keypad flag.
+    bool keypad = false;
+    if (PrintSetting *page = printSetting(); page && shown == page) {
+        page->updateSysStatusToUI();
+        keypad = page->getCurrentTabWidget() != 0;
+    }
+    if (myInputMethod)
+        myInputMethod->keypadForLineEdits = keypad;
 }
 
 void InkJetPrinter::autoControlValvePump()

@@ -11,6 +11,7 @@ class AlarmWatch;
 class DevOp;
 class LogInfo;
 class MainScreenLink;
+class PrintSetting;
 class PressureControl;
 class ModbusTcp;
 class FileTranseceiver;
@@ -40,6 +41,7 @@ public:
     ~InkJetPrinter() override;
 
     LogInfo *logInfo() const;
+    PrintSetting *printSetting() const;
     MainScreenLink *mainScreen() const { return m_main; }
 
     // State of the control loop, kept from tick to tick.

@@ -4,6 +4,7 @@
 #include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
 #include "print/ReclaimTankPanel.h"
+#include "settings/PrintSetting.h"
 
 MainWindowLink::MainWindowLink(MainWindow *screen) : m_screen(screen) {}
 
@@ -19,6 +20,13 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);
     QObject::connect(m_screen, &MainWindow::pushButtonStartPressed, window, &InkJetPrinter::handlePushButtonStartPressed);
     QObject::connect(m_screen, &MainWindow::repeatInitedPid, window, &InkJetPrinter::handleInitedPID);
+    // The print-settings page follows an opened message and marks the counters it uses.
+    if (PrintSetting *page = window->printSetting()) {
+        QObject::connect(m_screen, &MainWindow::openFileChange, page, &PrintSetting::PrintupdateSysParaToUI);
+        QObject::connect(m_screen, &MainWindow::setCNT1Select, page, &PrintSetting::setCNT1BackColor);
+        QObject::connect(m_screen, &MainWindow::setCNT2Select, page, &PrintSetting::setCNT2BackColor);
+        QObject::connect(m_screen, &MainWindow::setCNT3Select, page, &PrintSetting::setCNT3BackColor);
+    }
     // Font-width check, direct: at a print start it runs before the print parameters go out.
     MainWindow *screen = m_screen;
     QObject::connect(m_screen, &MainWindow::autoUpdateFontWidthByMainWindow, window,

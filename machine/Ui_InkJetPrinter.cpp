@@ -3,6 +3,7 @@
 #include "core/LogInfo.h"
 #include "machine/MainScreenLink.h"
 #include "net/NetworkManager.h"
+#include "settings/PrintSetting.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -60,7 +61,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     addPage(window, MainPage, mainScreen ? mainScreen->page() : nullptr);
     // PicEditPage: PicEdit
     // ZkEditPage: ZkEdit
-    // PrintSettingPage: PrintSetting
+    tabPrintSetting = new PrintSetting;
+    addPage(window, PrintSettingPage, tabPrintSetting);
     // TriggerPage: TriggerCtrl
     // SystemSettingPage: SystemSetting
     // SystemManagePage: SystemManage

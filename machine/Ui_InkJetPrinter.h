@@ -7,6 +7,7 @@ class QWidget;
 class LogInfo;
 class NetworkManager;
 class MainScreenLink;
+class PrintSetting;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
@@ -39,6 +40,7 @@ public:
     QWidget *pages[PageCount] = {};
 
     // Pages by class (null while the class is not built in).
+    PrintSetting *tabPrintSetting = nullptr;
     LogInfo *tabLogInfo = nullptr;
     NetworkManager *tabNetworkManager = nullptr;
 

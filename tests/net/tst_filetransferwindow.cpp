@@ -63,6 +63,7 @@ private slots:
         WindowRig rig;
         QDir().mkpath(rig.root.path("/tmp"));
         QDir().mkpath(rig.root.path("/home/dov/doc"));
+        MessageBoxService::clearHistory();   // boxes of the start-up page fills
         MessageBoxService::setResponder([answer](const MessageBoxService::Request &) { return answer; });
         QSignalSpy open(rig.w, &InkJetPrinter::openFile);
 

@@ -1,0 +1,1030 @@
+#include "settings/PrintSetting.h"
+
+#include "builds/BuildProfile.h"
+#include "core/DevOp.h"
+#include "core/LogInfo.h"
+#include "core/Public.h"
+#include "core/SysPara.h"
+#include "platform/ClockService.h"
+#include "platform/MessageBoxService.h"
+#include "settings/FieldSpinBox.h"
+#include "settings/Ui_PrintSetting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QString trPage(const char *text) { return QCoreApplication::translate("PrintSetting", text); }
+
+void setBit(quint8 &byte, int bit, bool on)
+{
+    if (on)
+        byte = quint8(byte | (1u << bit));
+    else
+        byte = quint8(byte & ~(1u << bit));
+}
+bool bit(quint8 byte, int b) { return (byte >> b) & 1; }
+
+// A list index for the record: the stored value stays when the list shows no entry.
+int listValue(const QComboBox *box, int stored) { return box->currentIndex() >= 0 ? box->currentIndex() : stored; }
+
+// Cells take the digits the FPGA can carry (eight decimal digits in hexadecimal nibbles).
+constexpr int CellDigits = 8;
+constexpr int MaxGroupRows = 50;
+
+} // namespace
+
+PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSetting)
+{
+    ui->setupUi(this);
+    ui->comboBoxPrintMode->setView(new QListView(ui->comboBoxPrintMode));
+    // HOOK: access-code dialogs, metre display with its 500 ms refresh, variable-length dialog
+    // HOOK: VPN address dialog, created hidden; starts the VPN edge client once
+    ui->labelZFGD->setPixmap(QPixmap(Public::ReadLanguageName() == "Chinese" ? ":/image/AH12.png" : ":/image/AH13.png"));
+
+    // Tab arrangement.
+    ui->tabWidget_2->removeTab(ui->tabWidget_2->indexOf(ui->tab_4));
+    ui->tabWidget_2->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(0);
+    ui->tab_2->setStyleSheet("color:blue");
+    for (int c = 0; c < 2; ++c) {
+        QTableWidget *t = groupTableWidget(c);
+        t->setHorizontalHeaderLabels({QObject::tr("起始值"), QObject::tr("结束值"), QObject::tr("循环值")});
+        t->setColumnHidden(3, true);
+        t->setColumnWidth(2, 120);
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setFixedWidth(60);
+        t->horizontalHeader()->setHighlightSections(false);
+        t->verticalHeader()->setHighlightSections(false);
+        t->setFocusPolicy(Qt::NoFocus);
+    }
+    accessDisplays();
+    while (ui->tabWidget_3->count() > 0)
+        ui->tabWidget_3->removeTab(ui->tabWidget_3->count() - 1);
+    connect(ui->tabWidget_2, &QTabWidget::currentChanged, this, &PrintSetting::currentChanged);
+    QWidget *kept[5] = {ui->label_35, ui->spinBoxdecimalpointnum, ui->pushButtonVAR, ui->checkVARLEN, ui->label_2};
+    for (int i = 0; i < 5; ++i)
+        m_savedVisible[i] = kept[i]->isVisible();
+    if (BuildProfile::current().segmentedMeteringTabAlways)
+        ui->tabWidget_2->addTab(ui->tab_12, trPage("分段计米"));
+}
+
+PrintSetting::~PrintSetting() { delete ui; }
+
+// ---------------------------------------------------------------------------------------------
+// Tabs
+
+void PrintSetting::accessDisplays()
+{
+    // Every display flag is off: the voltage-scaling, metre-mark, counter-3 and skip-metre
+    // pages are not shown.
+    // HOOK: access displays of the special-settings, engineering and module widgets
+    auto remove = [](QTabWidget *tabs, QWidget *page) {
+        const int i = tabs->indexOf(page);
+        if (i >= 0)
+            tabs->removeTab(i);
+    };
+    remove(ui->tabWidget_2, ui->tab_11);
+    if (ui->tabWidget_2->indexOf(ui->tab_9) > 0)
+        remove(ui->tabWidget_2, ui->tab_9);
+    remove(ui->tabWidget, ui->tab_8);
+    remove(ui->tabWidget, ui->tab_6);
+}
+
+void PrintSetting::currentChanged(int index)
+{
+    QWidget *kept[5] = {ui->label_35, ui->spinBoxdecimalpointnum, ui->pushButtonVAR, ui->checkVARLEN, ui->label_2};
+    const QString title = ui->tabWidget_2->tabText(index);
+    if (title == trPage("分段计米") && ui->tabWidget_3->count() == 0) {
+        ui->tabWidget_3->insertTab(0, ui->tabWidget->widget(0), trPage("计数器1设置"));
+        ui->tabWidget_3->insertTab(1, ui->tabWidget->widget(0), trPage("计数器2设置"));
+        for (int i = 0; i < 5; ++i) {
+            m_savedVisible[i] = !kept[i]->isHidden();
+            kept[i]->hide();
+        }
+    } else if (title == trPage("计数器设置") && ui->tabWidget->tabText(0) != trPage("计数器1设置")) {
+        ui->tabWidget->insertTab(0, ui->tabWidget_3->widget(0), trPage("计数器1设置"));
+        ui->tabWidget->insertTab(1, ui->tabWidget_3->widget(0), trPage("计数器2设置"));
+        for (int i = 0; i < 5; ++i)
+            kept[i]->setVisible(m_savedVisible[i]);
+    }
+}
+
+int PrintSetting::getCurrentTabWidget() const
+{
+    const int segment = ui->tabWidget_2->indexOf(ui->tab_12);
+    return segment >= 0 && segment == ui->tabWidget_2->currentIndex() && !authBusy ? 1 : 0;
+}
+
+void PrintSetting::showOptionalTabs()
+{
+    const SysParaRecord &p = sysPara->para;
+    if (p.metreMarkTab && ui->tabWidget_2->indexOf(ui->tab_9) < 0)
+        ui->tabWidget_2->addTab(ui->tab_9, trPage("米标显示"));
+    if (p.skipMetreTab && ui->tabWidget->indexOf(ui->tab_6) < 0)
+        ui->tabWidget->addTab(ui->tab_6, trPage("跳米设置"));
+    const int segment = ui->tabWidget_2->indexOf(ui->tab_12);
+    if (segment >= 0 && !p.segmentTabShown)
+        ui->tabWidget_2->removeTab(segment);
+    else if (segment < 0 && p.segmentTabShown)
+        ui->tabWidget_2->addTab(ui->tab_12, trPage("分段计米"));
+}
+
+void PrintSetting::updateAuthorization(int level)
+{
+    // HOOK: access levels: the access word's protected widgets of this page
+    Q_UNUSED(level);
+}
+
+void PrintSetting::getFpgaVersionSetDisable()
+{
+    // HOOK: machine-model adaptation of the print options
+    adjustPrintModeList();
+}
+
+void PrintSetting::adjustPrintModeList()
+{
+    QComboBox *list = ui->comboBoxPrintMode;
+    // HOOK: machine-model class 1 takes the fast-mode list too
+    const bool fast = ui->checkBox_FastMode->isChecked();
+    if (fast) {
+        if (list->count() > 2) {
+            list->setItemText(0, trPage("超高速"));
+            list->setItemText(1, trPage("高速"));
+            list->removeItem(2);
+        }
+    } else if (list->count() < 3) {
+        list->setItemText(0, trPage("快速"));
+        list->setItemText(1, trPage("标准"));
+        list->addItem(trPage("慢速"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fill
+
+void PrintSetting::PrintupdateSysParaToUI()
+{
+    if (BuildProfile::current().counterGroupTrace)
+        qDebug() << "PrintupdateSysParaToUI";
+    updateSysParaToUI();
+}
+
+void PrintSetting::updateSysParaToUI()
+{
+    if (!sysPara)
+        return;
+    m_filling = true;
+    fillGeneral();
+    m_filling = false;
+
+    SysParaRecord &p = sysPara->para;
+    DevOp *dev = sysPara->devOp;
+    if (BuildProfile::current().pushSettingsOnPageLoad && dev) {
+        dev->writeCnt1GroupSetting(true);
+        dev->writeCnt2GroupSetting(true);
+        dev->writeFpgaCalandar(false);
+        dev->writeFpgaPrintPara(false);
+    }
+    if (bit(p.printParaRegs.printBits2, 0) || p.fullColFixVal != 0) {
+        ui->spinBoxStartVoltage->setEnabled(false);
+        ui->spinBoxEndVoltage->setEnabled(false);
+    }
+    showOptionalTabs();
+    showMachInfo(QStringLiteral("No:") + QString::number(sysPara->status.machineModel));
+}
+
+void PrintSetting::fillGeneral()
+{
+    Ui_PrintSetting &u = *ui;
+    SysParaRecord &p = sysPara->para;
+    PrintParaRegs &r = p.printParaRegs;
+
+    u.checkVARLEN->setChecked(bit(p.printBits3, 7));
+    u.checkBoxNewAmplifyPlate->setChecked(bit(r.printBits1, 3));
+    u.comBoxExtSrceen->setCurrentIndex(p.extDevices & 0x07);
+    u.comBoxExtMeterType->setCurrentIndex((p.extDevices >> 3) & 0x07);
+    u.checkBoxLeftRightInverse->setChecked(p.leftRightInverse);
+    u.checkBoxUpDownInverse->setChecked(p.upDownInverse);
+    u.checkBoxScanInverse->setChecked(p.scanInverse);
+    u.checkBoxRecycleWarnAction->setChecked(p.recycleWarnAction != 0);
+    u.checkBoxPowerOffAfterPhaseFault->setChecked(p.powerOffAfterPhaseFault != 0);
+    u.checkBoxSuspendAfterPhaseFault->setChecked(p.suspendAfterPhaseFault);
+    u.checkBoxStopCounterMeterAfterFault->setEnabled(p.suspendAfterPhaseFault != 0);
+    u.checkBoxStopCounterMeterAfterFault->setChecked(p.stopCounterAfterFault);
+
+    u.comboBoxPrintMode->setCurrentIndex(p.printMode);
+    u.spinBox_gearPumpSpeedAlarm->showStored(p.gearPumpSpeedAlarm);
+    u.spinBoxColDelay->showStored(int(r.colDelay()));
+    u.spinBoxColRepeatCnt->showStored(r.colRepeatCnt);
+
+    fillCounters();
+    u.spinBoxStartVoltage->showStored(p.startVoltage);
+    u.spinBoxEndVoltage->showStored(p.endVoltage);
+    u.spinBoxHighVoltageValue->showStored(r.hvLevel);
+    u.spinBoxReducedPixelNum->showStored(p.reducedPixelNum);
+    u.comboBoxReducedPixMode->setCurrentIndex(r.reducedPix >> 6);
+    u.spinBoxRowSequenceMode->showStored(p.rowSequenceMode);
+    u.spinBoxPointVoltageAdjustPos->showStored(p.pointVoltageAdjustPos);
+    u.spinBoxVoltageAdjustValue->showStored(p.voltageAdjustValue);
+    u.spinBoxLineEndAdjustPointCnt->showStored(r.lineEndAdjustCnt);
+    u.comboBoxLineEndAdjustPointMode->setCurrentIndex(r.lineEndAdjustMode);
+    u.spinBoxLastLineEndPointFixedValue->showStored(p.lastLineEndPointFixedValue);
+    u.radioButtonFUllColFIxVal->setChecked(p.fullColFixVal != 0);
+
+    // Hidden-value printing: the editor's variable dialog follows the stored switch.
+    u.radioButtonSpecialCondition->setChecked(p.specialCondition != 0);
+    // HOOK: hidden-value fields and their register image
+    emit HiddenFunction(u.radioButtonSpecialCondition->isChecked());
+    if (p.specialCondition != 0) {
+        u.spinBoxdecimalpointnum->setValue(0);
+        u.spinBoxdecimalpointnum->setEnabled(false);
+    }
+    u.spinBoxdecimalpointnum->showStored((bit(r.printBits2, 7) ? 2 : 0) + (bit(r.printBits2, 6) ? 1 : 0));
+
+    u.comboBoxIndustry->setCurrentIndex(p.industry);
+    u.comboBoxRecommendedPrintSpeed->setCurrentIndex(p.recommendedPrintSpeed);
+    // HOOK: alternate-printing fields
+
+    u.checkBoxCnt1NatureValue->setChecked(bit(r.printBits1, 0));
+    u.checkBoxSpeedOver->setChecked(bit(p.speedOver, 0));
+    u.checkSynCntEn->setChecked(bit(p.printBits3, 0));
+    u.checkVol1of8En->setChecked(bit(r.printBits1, 5));
+    u.checkBoxEleEyeRetrigDis->setChecked(bit(r.printBits1, 6));
+    u.checkmode0211->setChecked(bit(r.printBits2, 0));
+    u.resetToCnt1InitValueCheckBox->setChecked(bit(r.printBits2, 3));
+
+    qDebug() << "checkmode0211:" << bit(r.printBits2, 0);
+    qDebug() << "checkVol1of8En:" << bit(r.printBits1, 5);
+    qDebug() << "radioButtonFUllColFIxVal:" << p.fullColFixVal;
+    qDebug() << "checkBoxCharWidthSet:" << (p.charWidthSet != 0);
+
+    u.checkBoxReciclar->setChecked(bit(p.miscBits, 3));
+    u.dacScaledSpinBox->showStored(p.dacScaled);
+    u.checkBoxResetSendData->setChecked(bit(p.miscBits, 4));
+    // HOOK: skip-metre fields
+    u.checkProductResetEn->setChecked(bit(p.printBits3, 1));
+    u.checkAllProductResetEn->setChecked(bit(p.printBits3, 2));
+    u.checkHVFaultCloseEn->setChecked(bit(p.printBits3, 3));
+    const quint32 dirs = quint32(p.eyeCntBits);
+    for (int c = 0; c < 3; ++c) {
+        u.cnt[c].incEn->setChecked((dirs >> (4 + c)) & 1);
+        u.cnt[c].resetEn->setChecked(!((dirs >> (4 + c)) & 1));
+    }
+    u.checkBoxGearPumpEnable->setChecked(bit(p.gearPumpFlags, 0));
+    u.checkBox_ReclaimPumpEnable->setChecked(p.reclaimPumpEnable);
+    u.checkBoxCharWidthSet->setChecked(p.charWidthSet);
+    u.checkBoxMagnet->setChecked(p.magnet);
+    u.printfLightCheckBox->setChecked(p.printfLight);
+    u.phaseHighCntSpinBox->showStored(p.phaseHighCnt);
+
+    p.bcOption.cnt1Digits = quint8(u.cnt[0].end->text().size());
+    p.bcOption.cnt2Digits = quint8(u.cnt[1].end->text().size());
+    u.checkBox_FastMode->setChecked(bit(r.printBits2, 4));
+
+    u.CBDateFormat1->setCurrentIndex(p.ExpirySplitMode);
+    u.spinBoxExpiryDate->showStored(p.expiryDays);
+    u.checkBoxSaveCNTStateValue->setChecked(p.saveCntStateValue != 0);
+
+    moduleDecimalFlag = p.moduleDecimal;
+    moduleHideFlag = p.moduleHide;
+    // HOOK: module displays of the decimal places and the hidden value
+
+    LoadCnt1GroupSettingsToUI();
+    LoadCnt2GroupSettingsToUI();
+}
+
+void PrintSetting::fillCounters()
+{
+    CounterPara *counters[3] = {&sysPara->para.counter1, &sysPara->para.counter2, &sysPara->para.counter3};
+    for (int c = 0; c < 3; ++c) {
+        const CounterPara &k = *counters[c];
+        Ui_PrintSetting::CounterPage &w = ui->cnt[c];
+        w.end->showStored(k.end);
+        w.repeat->showStored(k.repeat);
+        w.start->showStored(k.start);
+        w.step->showStored(k.step);
+        w.current->showStored(k.current);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Apply
+
+void PrintSetting::on_pushButtonApply_pressed()
+{
+    applyUIPara();
+    emit HiddenFunction(ui->radioButtonSpecialCondition->isChecked());
+    if (BuildProfile::current().autoFontWidthCheck && sysPara)
+        autoUpdateFontWidth(sysPara->status.textWidth);
+    PrintSettingLog();
+}
+
+void PrintSetting::autoUpdateFontWidth(unsigned int columns)
+{
+    if (!sysPara || !BuildProfile::current().autoFontWidthCheck)
+        return;
+    emit fontWidthCheckRequested(columns);
+    // The check may have lowered the width in the record.
+    m_filling = true;
+    ui->spinBoxColDelay->showStored(int(sysPara->para.printParaRegs.colDelay()));
+    m_filling = false;
+}
+
+void PrintSetting::applyUIPara()
+{
+    if (!sysPara)
+        return;
+    Ui_PrintSetting &u = *ui;
+    SysParaRecord &p = sysPara->para;
+    PrintParaRegs &r = p.printParaRegs;
+    DevOp *dev = sysPara->devOp;
+
+    const int screen = listValue(u.comBoxExtSrceen, p.extDevices & 0x07);
+    const int meter = listValue(u.comBoxExtMeterType, (p.extDevices >> 3) & 0x07);
+    p.extDevices = quint8((p.extDevices & 0xC0) | (screen & 0x07) | ((meter & 0x07) << 3));
+    p.gearPumpSpeedAlarm = u.spinBox_gearPumpSpeedAlarm->value();
+    if (p.extDevices & 0x07) {
+        if (dev)
+            dev->uart2Init();
+    } else {
+        sysPara->status.uart2Open = 0;
+    }
+
+    u.spinBoxColDelay->setEnabled(true);
+    setBit(p.printBits3, 7, u.checkVARLEN->isChecked());
+    setBit(p.printBits3, 6, false);
+
+    p.leftRightInverse = u.checkBoxLeftRightInverse->isChecked();
+    p.upDownInverse = u.checkBoxUpDownInverse->isChecked();
+    p.scanInverse = u.checkBoxScanInverse->isChecked();
+    p.suspendAfterPhaseFault = u.checkBoxSuspendAfterPhaseFault->isChecked();
+    p.printMode = listValue(u.comboBoxPrintMode, p.printMode);
+    p.powerOffAfterPhaseFault = u.checkBoxPowerOffAfterPhaseFault->isChecked();
+    p.recycleWarnAction = u.checkBoxRecycleWarnAction->isChecked();
+    p.stopCounterAfterFault = u.checkBoxStopCounterMeterAfterFault->isChecked();
+    r.setColDelay(quint32(u.spinBoxColDelay->value()));
+
+    applyCounters();
+    setBit(r.printBits1, 3, u.checkBoxNewAmplifyPlate->isChecked());
+    p.startVoltage = u.spinBoxStartVoltage->value();
+    p.endVoltage = u.spinBoxEndVoltage->value();
+    r.colRepeatCnt = quint8(u.spinBoxColRepeatCnt->value());
+    r.hvLevel = quint8(u.spinBoxHighVoltageValue->value());
+    SysStatus &s = sysPara->status;
+    s.cnt1Loaded = u.cnt[0].resetCurr->isChecked() ? 0 : 1;
+    s.cnt2Loaded = u.cnt[1].resetCurr->isChecked() ? 0 : 1;
+    s.cnt3Loaded = u.cnt[2].resetCurr->isChecked() ? 0 : 1;
+
+    ApplyCnt1GroupSetting();
+    ApplyCnt2GroupSetting();
+
+    setBit(r.printBits2, 4, u.checkBox_FastMode->isChecked());
+    adjustPrintModeList();
+
+    // HOOK: hidden-value fields (text edit mode only)
+    if (dev)
+        dev->writeFpgaCalandar(false);
+
+    p.reducedPixelNum = u.spinBoxReducedPixelNum->value();
+    r.reducedPix = quint8((r.reducedPix & 0x3F) | ((listValue(u.comboBoxReducedPixMode, r.reducedPix >> 6) & 0x03) << 6));
+    p.rowSequenceMode = u.spinBoxRowSequenceMode->value();
+    p.pointVoltageAdjustPos = u.spinBoxPointVoltageAdjustPos->value();
+    p.voltageAdjustValue = u.spinBoxVoltageAdjustValue->value();
+    r.lineEndAdjustCnt = quint8(u.spinBoxLineEndAdjustPointCnt->value());
+    r.lineEndAdjustMode = quint8(listValue(u.comboBoxLineEndAdjustPointMode, r.lineEndAdjustMode));
+    p.lastLineEndPointFixedValue = u.spinBoxLastLineEndPointFixedValue->value();
+    p.fullColFixVal = u.radioButtonFUllColFIxVal->isChecked();
+    p.dacScaled = quint16(u.dacScaledSpinBox->value());
+    p.industry = listValue(u.comboBoxIndustry, p.industry);
+    p.recommendedPrintSpeed = listValue(u.comboBoxRecommendedPrintSpeed, p.recommendedPrintSpeed);
+
+    quint32 dirs = quint32(p.eyeCntBits) & ~0x70u;
+    for (int c = 0; c < 3; ++c)
+        if (u.cnt[c].incEn->isChecked())
+            dirs |= 1u << (4 + c);
+    p.eyeCntBits = qint32(dirs);
+    // HOOK: alternate-printing fields with their corrections
+
+    setBit(r.printBits1, 0, u.checkBoxCnt1NatureValue->isChecked());
+    setBit(p.speedOver, 0, u.checkBoxSpeedOver->isChecked());
+    setBit(p.printBits3, 0, u.checkSynCntEn->isChecked());
+    setBit(r.printBits1, 5, u.checkVol1of8En->isChecked());
+    setBit(r.printBits2, 0, u.checkmode0211->isChecked());
+    setBit(r.printBits2, 3, u.resetToCnt1InitValueCheckBox->isChecked());
+    setBit(p.miscBits, 3, u.checkBoxReciclar->isChecked());
+
+    const int places = u.spinBoxdecimalpointnum->value();
+    if (places == 0) {
+        u.radioButtonSpecialCondition->setEnabled(true);
+    } else {
+        u.radioButtonSpecialCondition->setEnabled(false);
+        u.spinBoxMeterEnable->setValue(0);
+    }
+    setBit(r.printBits2, 6, places & 1);
+    setBit(r.printBits2, 7, places & 2);
+    // HOOK: skip-metre fields
+
+    setBit(p.miscBits, 4, u.checkBoxResetSendData->isChecked());
+    setBit(r.printBits1, 6, u.checkBoxEleEyeRetrigDis->isChecked());
+    setBit(p.printBits3, 2, u.checkAllProductResetEn->isChecked());
+    setBit(p.printBits3, 1, u.checkProductResetEn->isChecked());
+    setBit(p.printBits3, 3, u.checkHVFaultCloseEn->isChecked());
+    setBit(p.gearPumpFlags, 0, u.checkBoxGearPumpEnable->isChecked());
+    p.reclaimPumpEnable = u.checkBox_ReclaimPumpEnable->isChecked();
+    p.phaseHighCnt = quint16(u.phaseHighCntSpinBox->value());
+    p.charWidthSet = u.checkBoxCharWidthSet->isChecked();
+    p.magnet = u.checkBoxMagnet->isChecked();
+    p.printfLight = u.printfLightCheckBox->isChecked();
+
+    p.bcOption.cnt1Digits = quint8(u.cnt[0].end->text().size());
+    p.bcOption.cnt2Digits = quint8(u.cnt[1].end->text().size());
+    p.expiryDays = u.spinBoxExpiryDate->value();
+    p.ExpirySplitMode = quint8(listValue(u.CBDateFormat1, p.ExpirySplitMode));
+
+    // A refused compile has shown its own message; no success box follows it.
+    if (dev && dev->writeFpgaPrintPara(false) != -1)
+        MessageBoxService::information(this, trPage("提示"), trPage("应用成功"), QMessageBox::Ok);
+    resetCurrentFields();
+}
+
+void PrintSetting::applyCounters()
+{
+    CounterPara *counters[3] = {&sysPara->para.counter1, &sysPara->para.counter2, &sysPara->para.counter3};
+    for (int c = 0; c < 3; ++c) {
+        CounterPara &k = *counters[c];
+        const Ui_PrintSetting::CounterPage &w = ui->cnt[c];
+        k.end = w.end->value();
+        k.repeat = w.repeat->value();
+        k.start = w.start->value();
+        k.step = w.step->value();
+        k.current = w.current->value();
+    }
+}
+
+void PrintSetting::resetCurrentFields()
+{
+    for (auto &c : ui->cnt) {
+        c.current->setEnabled(false);
+        c.resetCurr->setChecked(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recommended settings, status, log
+
+void PrintSetting::on_pushButtonRecommendedSetting_clicked()
+{
+    if (MessageBoxService::warning(this, trPage("警告"), trPage("是否确认使用推荐设置?"),
+                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    Ui_PrintSetting &u = *ui;
+    const int i = u.comboBoxIndustry->currentIndex();
+    const int s = qMax(0, u.comboBoxRecommendedPrintSpeed->currentIndex());
+    const int k = i > 0 ? 1 : 0;
+    // A combination beyond the list takes its last entry.
+    u.comboBoxPrintMode->setCurrentIndex(qMin(s + k + 1, u.comboBoxPrintMode->count() - 1));
+    u.spinBoxVoltageAdjustValue->setValue(0);
+    u.comboBoxReducedPixMode->setCurrentIndex(0);
+    u.spinBoxReducedPixelNum->setValue(s == 0 ? 55 : s == 1 ? 30 : 0);
+    u.spinBoxRowSequenceMode->setValue(1);
+    u.checkBoxScanInverse->setChecked(false);
+    u.spinBoxLineEndAdjustPointCnt->setValue(2);
+    u.comboBoxLineEndAdjustPointMode->setCurrentIndex(i == 0 ? s + 2 : s + 4);
+    u.spinBoxLastLineEndPointFixedValue->setValue(s <= 1 ? -20 : 0);
+    on_pushButtonApply_pressed();
+}
+
+void PrintSetting::updateSysStatusToUI()
+{
+    if (!sysPara)
+        return;
+    const SysStatus &s = sysPara->status;
+    auto word = [](const quint8 *b) { return quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24; };
+    ui->cnt[0].currValue->setText(QString::number(word(s.calendarReadBack + 8), 16));
+    ui->cnt[1].currValue->setText(QString::number(word(s.calendarReadBack + 12), 16));
+    ui->cnt[2].currValue->setText(QString::number(s.cnt3ReadBack, 16));
+    const qint64 t = sysPara->para.runTime;
+    ui->labOpenInkLineTime->setText(QString::asprintf("%6d:%02d:%02d", int(t / 86400 * 24 + (t % 86400) / 3600),
+                                                      int((t % 3600) / 60), int(t % 60)));
+    ui->labTrunOnPowerCnt->setText(QString::number(sysPara->para.powerOnCount));
+}
+
+void PrintSetting::showMachInfo(QString fpgaVersion)
+{
+    LogInfo::showMachineInformation(QStringLiteral("QString SerialNum"), BuildProfile::current().machineInfoVersion(),
+                                    fpgaVersion);
+}
+
+void PrintSetting::PrintSettingLog()
+{
+    const Ui_PrintSetting &u = *ui;
+    auto line = [](const char *text, qint64 v) { qDebug() << QString::fromUtf8(text).arg(v); };
+    auto on = [](const QAbstractButton *b) { return qint64(b->isChecked() ? 1 : 0); };
+    line("PrntSetting  打印模式:%1", u.comboBoxPrintMode->currentIndex());
+    line("PrntSetting  字体宽度:%1", u.spinBoxColDelay->value());
+    line("PrntSetting  字体加粗:%1", u.spinBoxColRepeatCnt->value());
+    line("PrntSetting  首行电压(%): %1", u.spinBoxStartVoltage->value());
+    line("PrntSetting  行末电压(%): %1", u.spinBoxEndVoltage->value());
+    line("PrntSetting  字高设置(%): %1", u.spinBoxHighVoltageValue->value());
+    line("PrntSetting  回收故障处理: %1", on(u.checkBoxRecycleWarnAction));
+    line("PrntSetting  相位故障关机: %1", on(u.checkBoxPowerOffAfterPhaseFault));
+    line("PrntSetting  不打印走米: %1", on(u.checkSynCntEn));
+    line("PrntSetting  高压故障关回收槽: %1", on(u.checkHVFaultCloseEn));
+    line("PrntSetting  超速暂停打印: %1", on(u.checkBoxSpeedOver));
+    line("PrntSetting  相位故障不打印: %1", on(u.checkBoxSuspendAfterPhaseFault));
+    line("PrntSetting  省点: %1", on(u.checkmode0211));
+    line("PrntSetting  字形优化: %1", on(u.checkVol1of8En));
+    line("PrntSetting  自然数计米: %1", on(u.checkBoxCnt1NatureValue));
+    line("PrntSetting  故障停止走米: %1", on(u.checkBoxStopCounterMeterAfterFault));
+    line("PrntSetting  电眼误触禁止: %1", on(u.checkBoxEleEyeRetrigDis));
+    line("PrntSetting  调整电压: %1", on(u.radioButtonFUllColFIxVal));
+    line("PrntSetting  信息上下颠倒: %1", on(u.checkBoxUpDownInverse));
+    line("PrntSetting  信息左右颠倒: %1", on(u.checkBoxLeftRightInverse));
+    line("PrntSetting  行业: %1", u.comboBoxIndustry->currentIndex());
+    line("PrntSetting  速度: %1", u.comboBoxRecommendedPrintSpeed->currentIndex());
+    line("PrntSetting  不检测喷头盖: %1", on(u.checkBoxMagnet));
+    line("PrntSetting  非字宽: %1", on(u.checkBoxCharWidthSet));
+    line("PrntSetting  使用齿轮泵: %1", on(u.checkBoxGearPumpEnable));
+    line("PrntSetting  复位发送打印数据: %1", on(u.checkBoxResetSendData));
+    line("PrntSetting  计数器1起始值: %1", u.cnt[0].start->value());
+    line("PrntSetting  计数器1结束值: %1", u.cnt[0].end->value());
+    line("PrntSetting  计数器1重复数: %1", u.cnt[0].repeat->value());
+    line("PrntSetting  计数器1增量值: %1", u.cnt[0].step->value());
+    line("PrntSetting  计数器1当前值: %1", u.cnt[0].current->value());
+    line("PrntSetting  计数器1重设值: %1", on(u.cnt[0].resetCurr));
+    line("PrntSetting  计数器1可变长度: %1", on(u.checkVARLEN));
+    line("PrntSetting  复位到起始值: %1", on(u.resetToCnt1InitValueCheckBox));
+    line("PrntSetting  生产日期: %1", u.CBDateFormat1->currentIndex());
+    line("PrntSetting  计数器保存关机值: %1", on(u.checkBoxSaveCNTStateValue));
+    line("PrntSetting  有效期(天): %1", u.spinBoxExpiryDate->value());
+    line("PrntSetting  循环产品计数: %1", on(u.checkBoxCircleProductCnt));
+    line("PrntSetting  计数器2起始值: %1", u.cnt[1].start->value());
+    line("PrntSetting  计数器2结束值: %1", u.cnt[1].end->value());
+    line("PrntSetting  计数器2重复数: %1", u.cnt[1].repeat->value());
+    line("PrntSetting  计数器2增量值: %1", u.cnt[1].step->value());
+    line("PrntSetting  计数器2当前值: %1", u.cnt[1].current->value());
+    line("PrntSetting  计数器2重设值: %1", on(u.cnt[1].resetCurr));
+    line("PrntSetting  起始位置:: %1", u.spinBoxXStartValue->value());
+    line("PrntSetting  交替间隔: %1", u.spinBoxXGapValue->value());
+    line("PrntSetting  重复次数: %1", u.spinBoxXRepeatTimeValue->value());
+    line("PrntSetting  交替方式: %1", u.comboBoxAlterPrintEnable->currentIndex());
+    line("PrntSetting  隐藏值使能: %1", sysPara ? sysPara->para.specialCondition : 0);
+    if (u.radioButtonSpecialCondition->isChecked()) {
+        line("PrntSetting  隐藏打印值: %1", u.spinBoxHiddenValue->value());
+        line("PrntSetting  打印条件倍数值: %1", u.spinBoxConditionValue->value());
+        line("PrntSetting  隐藏值米标: %1", u.spinBoxMeterEnable->value());
+    }
+    line("PrntSetting  分段计米: %1", sysPara ? sysPara->para.segmentTabShown : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Slots of the general fields
+
+void PrintSetting::on_checkBoxSuspendAfterPhaseFault_clicked()
+{
+    ui->checkBoxStopCounterMeterAfterFault->setEnabled(ui->checkBoxSuspendAfterPhaseFault->isChecked());
+}
+
+void PrintSetting::on_checkBoxPowerOffAfterPhaseFault_clicked()
+{
+    const bool powerOff = ui->checkBoxPowerOffAfterPhaseFault->isChecked();
+    ui->checkBoxStopCounterMeterAfterFault->setEnabled(!powerOff && ui->checkBoxSuspendAfterPhaseFault->isChecked());
+    ui->checkBoxSuspendAfterPhaseFault->setEnabled(!powerOff);
+}
+
+void PrintSetting::on_spinBoxLastLineEndPointFixedValue_valueChanged(int value)
+{
+    if (!m_filling && sysPara && sysPara->devOp)
+        sysPara->devOp->setLastLineEndPointFixedValue(value);
+}
+
+void PrintSetting::on_spinBoxExpiryDate_valueChanged(int)
+{
+    const QDateTime now = ClockService::instance().now();
+    for (int i = 0; i < ui->CBDateFormat1->count(); ++i)
+        ui->CBDateFormat1->setItemText(i, now.toString(ui->CBDateFormat1->itemText(i)));
+}
+
+void PrintSetting::on_CBDateFormat1_currentIndexChanged(int index)
+{
+    if (!m_filling && sysPara && index >= 0)
+        sysPara->para.ExpirySplitMode = quint8(index);
+}
+
+void PrintSetting::setVoltageFieldsEnabled()
+{
+    const bool on = !ui->checkmode0211->isChecked() && !ui->radioButtonFUllColFIxVal->isChecked();
+    ui->spinBoxStartVoltage->setEnabled(on);
+    ui->spinBoxEndVoltage->setEnabled(on);
+}
+
+void PrintSetting::on_checkVol1of8En_clicked(bool checked)
+{
+    if (checked)
+        ui->checkmode0211->setChecked(false);
+}
+
+void PrintSetting::on_checkmode0211_clicked(bool checked)
+{
+    if (checked) {
+        ui->checkVol1of8En->setChecked(false);
+        ui->radioButtonFUllColFIxVal->setChecked(false);
+    }
+    setVoltageFieldsEnabled();
+}
+
+void PrintSetting::on_radioButtonFUllColFIxVal_clicked(bool checked)
+{
+    if (checked)
+        ui->checkmode0211->setChecked(false);
+    setVoltageFieldsEnabled();
+}
+
+void PrintSetting::on_spinBoxColDelay_valueChanged(int value)
+{
+    // A fill only shows the stored width.
+    if (m_filling || !sysPara)
+        return;
+    PrintParaRegs &r = sysPara->para.printParaRegs;
+    if (sysPara->para.charWidthSet) {
+        r.setColDelay(quint32(value));
+    } else if (value == 0) {
+        MessageBoxService::warning(this, trPage("警告"), trPage("字体宽度不能为0"),
+                                   QMessageBox::Ok | QMessageBox::Cancel);
+        m_filling = true;
+        ui->spinBoxColDelay->showStored(int(r.colDelay()));
+        m_filling = false;
+    }
+}
+
+void PrintSetting::on_lockoulsepushButton_clicked()
+{
+    pulseCountLock = pulseCountLock ? 0 : 1;
+    ui->lockoulsepushButton->setText(pulseCountLock ? trPage("解锁脉冲计数") : trPage("锁定脉冲计数"));
+}
+
+void PrintSetting::on_checkBox_FastMode_clicked()
+{
+    ui->spinBoxReducedPixelNum->setValue(ui->checkBox_FastMode->isChecked() ? 60 : 0);
+}
+
+void PrintSetting::on_pushButtonClearRunTime_pressed()
+{
+    if (!sysPara)
+        return;
+    sysPara->para.powerOnCount = 0;
+    sysPara->para.runTime = 0;
+    sysPara->saveParaToFile();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counters
+
+void PrintSetting::on_checkBoxResetCnt1CurrValue_released()
+{
+    ui->cnt[0].current->setEnabled(ui->cnt[0].resetCurr->isChecked());
+}
+void PrintSetting::on_checkBoxResetCnt2CurrValue_released()
+{
+    ui->cnt[1].current->setEnabled(ui->cnt[1].resetCurr->isChecked());
+}
+void PrintSetting::on_checkBoxResetCnt3CurrValue_released()
+{
+    ui->cnt[2].current->setEnabled(ui->cnt[2].resetCurr->isChecked());
+}
+
+void PrintSetting::on_pushOnlyCNT1Clear_pressed()
+{
+    if (sysPara && sysPara->devOp)
+        sysPara->devOp->clearProductCnt(4);
+}
+void PrintSetting::on_pushOnlyCNT2Clear_pressed()
+{
+    if (sysPara && sysPara->devOp)
+        sysPara->devOp->clearProductCnt(8);
+}
+void PrintSetting::on_pushOnlyCNT3Clear_pressed()
+{
+    if (sysPara && sysPara->devOp)
+        sysPara->devOp->clearProductCnt(16);
+}
+
+void PrintSetting::on_checkBoxSaveCNTStateValue_released()
+{
+    if (sysPara)
+        sysPara->para.saveCntStateValue = ui->checkBoxSaveCNTStateValue->isChecked() ? 1 : 0;
+}
+
+void PrintSetting::on_checkBoxCircleProductCnt_released() {}
+
+void PrintSetting::on_spinBoxCnt1EndValue_valueChanged(int value)
+{
+    if (m_filling || !pulseCountLock || !sysPara)
+        return;
+    sysPara->para.productCntPerPulse = value;
+    emit change_OutputPulse();
+}
+
+static void markCounter(QRadioButton *r, bool used)
+{
+    if (used) {
+        r->setCheckable(true);
+        r->setChecked(true);
+    } else {
+        r->setChecked(false);
+        r->setCheckable(false);
+    }
+}
+void PrintSetting::setCNT1BackColor(bool used) { markCounter(ui->radioCNT1, used); }
+void PrintSetting::setCNT2BackColor(bool used) { markCounter(ui->radioCNT2, used); }
+void PrintSetting::setCNT3BackColor(bool used) { markCounter(ui->radioCNT3, used); }
+
+// ---------------------------------------------------------------------------------------------
+// Counter segments (counter 0 is counter 1)
+
+CounterGroupTable &PrintSetting::groupTable(int counter) const
+{
+    return counter == 0 ? sysPara->para.cnt1Groups : sysPara->para.cnt2Groups;
+}
+
+quint8 &PrintSetting::groupEnable(int counter) const
+{
+    return counter == 0 ? sysPara->para.cnt1GroupEnable : sysPara->para.cnt2GroupEnable;
+}
+
+QTableWidget *PrintSetting::groupTableWidget(int counter) const { return ui->group[counter].table; }
+
+QLineEdit *PrintSetting::cell(int counter, int row, int column) const
+{
+    return qobject_cast<QLineEdit *>(groupTableWidget(counter)->cellWidget(row, column));
+}
+
+qint32 PrintSetting::cellValue(const QLineEdit *edit)
+{
+    bool ok = false;
+    const qint32 v = edit ? edit->text().toInt(&ok, 10) : 0;
+    return ok ? v : 0;
+}
+
+void PrintSetting::makeValidators()
+{
+    m_digitsValidator = new QRegularExpressionValidator(QRegularExpression("[0-9]+$"), this);
+    m_loopValidator = new QRegularExpressionValidator(QRegularExpression("[1-9][0-9]+$"), this);
+}
+
+void PrintSetting::createRow(int counter, int row, const QString &start, const QString &end, const QString &loop)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    const QString texts[3] = {start, end, loop};
+    for (int c = 0; c < 3; ++c) {
+        auto *e = new QLineEdit(texts[c]);
+        e->setMaxLength(CellDigits);
+        e->setValidator(c == 2 ? m_loopValidator : m_digitsValidator);
+        t->setCellWidget(row, c, e);
+    }
+}
+
+void PrintSetting::setGroupSwitch(int counter, bool checked)
+{
+    // Both switches are on or both off; while on, the fixed start and end values of counters
+    // 1 and 2 cannot be edited.
+    Ui_PrintSetting &u = *ui;
+    const int other = 1 - counter;
+    u.cnt[counter].start->setEnabled(!checked);
+    u.cnt[counter].end->setEnabled(!checked);
+    u.group[other].enable->setChecked(checked);
+    u.cnt[other].start->setEnabled(!checked);
+    u.cnt[other].end->setEnabled(!checked);
+}
+
+void PrintSetting::on_checkBoxGroupCnt1_clicked(bool checked) { setGroupSwitch(0, checked); }
+void PrintSetting::on_checkBoxGroupCnt_2_clicked(bool checked) { setGroupSwitch(1, checked); }
+
+void PrintSetting::loadGroups(int counter)
+{
+    CounterGroupTable &g = groupTable(counter);
+    // A damaged record may hold a count above the table's 50 rows.
+    if (g.rowCount > MaxGroupRows)
+        g.rowCount = MaxGroupRows;
+    const bool on = groupEnable(counter) != 0;
+    ui->group[counter].enable->setChecked(on);
+    setGroupSwitch(counter, on);
+    QTableWidget *t = groupTableWidget(counter);
+    t->setRowCount(g.rowCount);
+    makeValidators();
+    for (int i = 0; i < g.rowCount; ++i)
+        createRow(counter, i, QString::number(g.rows[i].start), QString::number(g.rows[i].end),
+                  QString::number(g.rows[i].loop));
+    colourGroups(counter);
+}
+
+void PrintSetting::LoadCnt1GroupSettingsToUI()
+{
+    if (sysPara)
+        loadGroups(0);
+}
+void PrintSetting::LoadCnt2GroupSettingsToUI()
+{
+    if (sysPara)
+        loadGroups(1);
+}
+
+void PrintSetting::applyGroups(int counter)
+{
+    const char *name = counter == 0 ? "ApplyCnt1GroupSetting" : "ApplyCnt2GroupSetting";
+    const char *n = counter == 0 ? "1" : "2";
+    const bool trace = BuildProfile::current().counterGroupTrace;
+    CounterGroupTable &g = groupTable(counter);
+    quint8 &enable = groupEnable(counter);
+    QTableWidget *t = groupTableWidget(counter);
+    enable = ui->group[counter].enable->isChecked() ? 1 : 0;
+    g.rowCount = quint8(qMin(t->rowCount(), MaxGroupRows));
+    if (enable == 1 && g.rowCount == 0) {
+        enable = 0;
+        ui->group[counter].enable->setChecked(false);
+        setGroupSwitch(counter, false);
+    }
+    if (trace) {
+        qDebug() << QString("%1:cnt%2ByGroupEnalbe: ").arg(name, n) << enable;
+        qDebug() << QString("%1:cnt%2GroupCnt: ").arg(name, n) << g.rowCount;
+    }
+    for (int i = 0; i < g.rowCount; ++i) {
+        CounterGroupRow &row = g.rows[i];
+        row.start = cellValue(cell(counter, i, 0));
+        row.end = cellValue(cell(counter, i, 1));
+        row.loop = cellValue(cell(counter, i, 2));
+        if (trace)
+            qDebug() << "i: " << i << QString("start%1: ").arg(n) << row.start << QString("end%1: ").arg(n) << row.end
+                     << QString("Loop%1: ").arg(n) << row.loop;
+    }
+    if (DevOp *dev = sysPara->devOp) {
+        if (counter == 0)
+            dev->writeCnt1GroupSetting(true);
+        else
+            dev->writeCnt2GroupSetting(true);
+    }
+    sysPara->saveParaToFile();
+    colourGroups(counter);
+}
+
+void PrintSetting::ApplyCnt1GroupSetting()
+{
+    if (sysPara)
+        applyGroups(0);
+}
+void PrintSetting::ApplyCnt2GroupSetting()
+{
+    if (sysPara)
+        applyGroups(1);
+}
+
+void PrintSetting::rowWidgetCreate(int row) { createRow(0, row, tr("0"), tr("0"), tr("1")); }
+void PrintSetting::rowWidgetCreate2(int row) { createRow(1, row, tr("0"), tr("0"), tr("1")); }
+
+void PrintSetting::addRow(int counter)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    if (t->rowCount() >= MaxGroupRows)
+        return;
+    const int row = t->rowCount();
+    t->setRowCount(row + 1);
+    makeValidators();
+    counter == 0 ? rowWidgetCreate(row) : rowWidgetCreate2(row);
+}
+
+void PrintSetting::insertRow(int counter)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    if (t->rowCount() >= MaxGroupRows || t->currentRow() < 0)
+        return;
+    const int row = t->currentRow() + 1;
+    t->insertRow(row);
+    makeValidators();
+    counter == 0 ? rowWidgetCreate(row) : rowWidgetCreate2(row);
+}
+
+void PrintSetting::removeRow(int counter)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    const int row = t->currentRow();
+    if (row < 0)
+        return;
+    // The FPGA's running row stays while its segments print.
+    const quint8 running = counter == 0 ? sysPara->status.cnt1GroupRow : sysPara->status.cnt2GroupRow;
+    if (groupEnable(counter) && sysPara->status.printing && row == running) {
+        MessageBoxService::warning(this, tr("错误"), tr("正在打印第%1组设置,不可删除").arg(row + 1), QMessageBox::Ok);
+        return;
+    }
+    if (MessageBoxService::warning(this, tr("警告"), tr("是否确认删除第%1组设置?").arg(row + 1),
+                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) == QMessageBox::Ok)
+        t->removeRow(row);
+}
+
+void PrintSetting::removeAllRows(int counter)
+{
+    if (MessageBoxService::warning(this, tr("警告"), tr("是否确认删除全部设置?"),
+                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    QTableWidget *t = groupTableWidget(counter);
+    for (int r = t->rowCount() - 1; r >= 0; --r)
+        t->removeRow(r);
+}
+
+void PrintSetting::moveGroupRow(int counter, int from, int to)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    if (from == to || from < 0 || to < 0 || from >= t->rowCount() || to >= t->rowCount())
+        return;
+    qint32 a[3], b[3];
+    for (int c = 0; c < 3; ++c) {
+        a[c] = cellValue(cell(counter, from, c));
+        b[c] = cellValue(cell(counter, to, c));
+    }
+    makeValidators();
+    createRow(counter, from, QString::number(b[0]), QString::number(b[1]), QString::number(b[2]));
+    createRow(counter, to, QString::number(a[0]), QString::number(a[1]), QString::number(a[2]));
+    t->selectRow(to);
+    t->setCurrentCell(to, 0);
+}
+
+void PrintSetting::moveRow(int from, int to) { moveGroupRow(0, from, to); }
+void PrintSetting::moveRow_2(int from, int to) { moveGroupRow(1, from, to); }
+
+void PrintSetting::colourGroups(int counter)
+{
+    QTableWidget *t = groupTableWidget(counter);
+    const bool on = sysPara && groupEnable(counter) != 0;
+    const int running = !sysPara ? -1 : counter == 0 ? sysPara->status.cnt1GroupRow : sysPara->status.cnt2GroupRow;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            if (QLineEdit *e = cell(counter, r, c)) {
+                QPalette pal = e->palette();
+                pal.setColor(QPalette::Active, QPalette::Base, on && r == running ? Qt::green : Qt::lightGray);
+                e->setPalette(pal);
+            }
+}
+
+void PrintSetting::updateCnt1GroupsTblWgt() { colourGroups(0); }
+void PrintSetting::updateCnt2GroupsTblWgt() { colourGroups(1); }
+
+void PrintSetting::onUpdateCnt1GroupDisp(bool bChangeToNext)
+{
+    if (bChangeToNext)
+        colourGroups(0);
+}
+void PrintSetting::onUpdateCnt2GroupDisp(bool bChangeToNext)
+{
+    if (bChangeToNext)
+        colourGroups(1);
+}
+
+void PrintSetting::clearLoopCount(int counter)
+{
+    const char *text = counter == 0 ? "是否确认清零计数器1的循环值已经打印次数?" : "是否确认清零计数器2的循环值已经打印次数?";
+    if (MessageBoxService::warning(this, tr("警告"), tr(text), QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    if (!sysPara || !sysPara->devOp)
+        return;
+    unsigned char v = counter == 0 ? 1 : 2;
+    sysPara->devOp->fpgaWr(0xB12C, &v, 1);
+    v = 0;
+    sysPara->devOp->fpgaWr(0xB12C, &v, 1);
+}
+
+void PrintSetting::on_Cnt3AddRowBtn_pressed() { addRow(0); }
+void PrintSetting::on_Cnt3AddRowBtn_2_pressed() { addRow(1); }
+void PrintSetting::on_Cnt3InsertRowBtn_pressed() { insertRow(0); }
+void PrintSetting::on_Cnt3InsertRowBtn_2_pressed() { insertRow(1); }
+void PrintSetting::on_Cnt3RemoveRowBtn_pressed()
+{
+    if (sysPara)
+        removeRow(0);
+}
+void PrintSetting::on_Cnt3RemoveRowBtn_2_pressed()
+{
+    if (sysPara)
+        removeRow(1);
+}
+void PrintSetting::on_cnt3RemoveAllRowsBtn_pressed() { removeAllRows(0); }
+void PrintSetting::on_cnt3RemoveAllRowsBtn_2_pressed() { removeAllRows(1); }
+void PrintSetting::on_pushButtonUpRow_clicked() { moveRow(ui->group[0].table->currentRow(), ui->group[0].table->currentRow() - 1); }
+void PrintSetting::on_pushButtonUpRow_2_clicked() { moveRow_2(ui->group[1].table->currentRow(), ui->group[1].table->currentRow() - 1); }
+void PrintSetting::on_pushButtonDownRow_clicked() { moveRow(ui->group[0].table->currentRow(), ui->group[0].table->currentRow() + 1); }
+void PrintSetting::on_pushButtonDownRow_2_clicked() { moveRow_2(ui->group[1].table->currentRow(), ui->group[1].table->currentRow() + 1); }
+void PrintSetting::on_cnt3RemoveAllRowsBtn_3_pressed() { clearLoopCount(0); }
+void PrintSetting::on_cnt3RemoveAllRowsBtn_4_pressed() { clearLoopCount(1); }

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/ParaSettingUI.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QTableWidget;
+class QValidator;
+class Ui_PrintSetting;
+struct CounterGroupTable;
+
+// The print-settings page (tab 3 of the top-level window): general print parameters,
+// counters 1-3 and the counter segments of counters 1 and 2. It edits its copy on screen,
+// writes it back into the system record on Apply and has the device layer load the FPGA.
+// GUI thread only.
+class PrintSetting : public QWidget, public ParaSettingUI {
+    Q_OBJECT
+public:
+    explicit PrintSetting(QWidget *parent = nullptr);
+    ~PrintSetting() override;
+
+    // Page protocol: fill from the record (and load the FPGA), refresh the status, apply.
+    void updateSysParaToUI();
+    void updateSysStatusToUI();
+    void applyUIPara();
+    // One diagnostic line per setting, with the values on screen.
+    void PrintSettingLog();
+    // Print-mode list by machine model and fast mode, once at start.
+    void getFpgaVersionSetDisable();
+    // Access word from the top-level window.
+    void updateAuthorization(int level);
+    // 1 while the segment tab is shown and no access-code wait runs, else 0.
+    int getCurrentTabWidget() const;
+    // Machine information of the log page, each time the page loads its values.
+    void showMachInfo(QString fpgaVersion);
+
+    // Counter segments.
+    void LoadCnt1GroupSettingsToUI();
+    void LoadCnt2GroupSettingsToUI();
+    void ApplyCnt1GroupSetting();
+    void ApplyCnt2GroupSetting();
+    void rowWidgetCreate(int row);
+    void rowWidgetCreate2(int row);
+    void moveRow(int from, int to);
+    void moveRow_2(int from, int to);
+    void updateCnt1GroupsTblWgt();
+    void updateCnt2GroupsTblWgt();
+
+    Ui_PrintSetting *ui = nullptr;
+
+    int authLevel = 0;                 // access word, 0 at start
+    quint8 specialSettingsFlag = 0;    // display flags, never stored
+    quint8 engineeringModeFlag = 0;
+    quint8 moduleDecimalFlag = 0;
+    quint8 moduleHideFlag = 0;
+    quint8 authBusy = 0;               // set during the access button's wait
+    int pulseCountLock = 0;            // counter 1's end value goes to the pulse output while 1
+    int metreRangeEnd = 0;
+    int appliedMetreRangeEnd = 0;
+
+public slots:
+    void PrintupdateSysParaToUI();
+    void on_pushButtonApply_pressed();
+    void on_pushButtonRecommendedSetting_clicked();
+    // Automatic font-width check (builds that have it): asks for the check and shows its result.
+    void autoUpdateFontWidth(unsigned int columns);
+    void currentChanged(int index);
+
+    void onUpdateCnt1GroupDisp(bool bChangeToNext);
+    void onUpdateCnt2GroupDisp(bool bChangeToNext);
+    void setCNT1BackColor(bool used);
+    void setCNT2BackColor(bool used);
+    void setCNT3BackColor(bool used);
+
+    // General fields.
+    void on_checkBoxSuspendAfterPhaseFault_clicked();
+    void on_checkBoxPowerOffAfterPhaseFault_clicked();
+    void on_spinBoxLastLineEndPointFixedValue_valueChanged(int value);
+    void on_spinBoxExpiryDate_valueChanged(int);
+    void on_CBDateFormat1_currentIndexChanged(int index);
+    void on_checkVol1of8En_clicked(bool checked);
+    void on_checkmode0211_clicked(bool checked);
+    void on_spinBoxColDelay_valueChanged(int value);
+    void on_radioButtonFUllColFIxVal_clicked(bool checked);
+    void on_lockoulsepushButton_clicked();
+    void on_checkBox_FastMode_clicked();
+    void on_pushButtonClearRunTime_pressed();
+
+    // Counters.
+    void on_checkBoxResetCnt1CurrValue_released();
+    void on_checkBoxResetCnt2CurrValue_released();
+    void on_checkBoxResetCnt3CurrValue_released();
+    void on_pushOnlyCNT1Clear_pressed();
+    void on_pushOnlyCNT2Clear_pressed();
+    void on_pushOnlyCNT3Clear_pressed();
+    void on_checkBoxSaveCNTStateValue_released();
+    void on_checkBoxCircleProductCnt_released();
+    void on_spinBoxCnt1EndValue_valueChanged(int value);
+
+    // Counter segments.
+    void on_checkBoxGroupCnt1_clicked(bool checked);
+    void on_checkBoxGroupCnt_2_clicked(bool checked);
+    void on_Cnt3AddRowBtn_pressed();
+    void on_Cnt3AddRowBtn_2_pressed();
+    void on_Cnt3InsertRowBtn_pressed();
+    void on_Cnt3InsertRowBtn_2_pressed();
+    void on_Cnt3RemoveRowBtn_pressed();
+    void on_Cnt3RemoveRowBtn_2_pressed();
+    void on_cnt3RemoveAllRowsBtn_pressed();
+    void on_cnt3RemoveAllRowsBtn_2_pressed();
+    void on_pushButtonUpRow_clicked();
+    void on_pushButtonUpRow_2_clicked();
+    void on_pushButtonDownRow_clicked();
+    void on_pushButtonDownRow_2_clicked();
+    void on_cnt3RemoveAllRowsBtn_3_pressed();
+    void on_cnt3RemoveAllRowsBtn_4_pressed();
+
+signals:
+    void HiddenFunction(bool on);
+    void authChanged(int level);
+    void change_OutputPulse();
+    // The automatic font-width check of the builds that have it; the receiver runs it at once.
+    void fontWidthCheckRequested(unsigned int columns);
+
+private:
+    // One counter's segment block: 0 counter 1, 1 counter 2.
+    void setGroupSwitch(int counter, bool checked);
+    void loadGroups(int counter);
+    void applyGroups(int counter);
+    void createRow(int counter, int row, const QString &start, const QString &end, const QString &loop);
+    void addRow(int counter);
+    void insertRow(int counter);
+    void removeRow(int counter);
+    void removeAllRows(int counter);
+    void moveGroupRow(int counter, int from, int to);
+    void colourGroups(int counter);
+    void clearLoopCount(int counter);
+    QLineEdit *cell(int counter, int row, int column) const;
+    static qint32 cellValue(const QLineEdit *edit);
+    CounterGroupTable &groupTable(int counter) const;
+    quint8 &groupEnable(int counter) const;
+    QTableWidget *groupTableWidget(int counter) const;
+    void makeValidators();
+
+    void fillGeneral();
+    void fillCounters();
+    void applyCounters();
+    void adjustPrintModeList();
+    void showOptionalTabs();
+    void accessDisplays();
+    void setVoltageFieldsEnabled();
+    void resetCurrentFields();
+
+    bool m_filling = false;          // fills set the widgets without the slots' side effects
+    bool m_savedVisible[5] = {};     // decimal places, variable length and heading of counter 1
+    QValidator *m_digitsValidator = nullptr;
+    QValidator *m_loopValidator = nullptr;
+};
