@@ -1,6 +1,7 @@
 #include "core/DevOp.h"
 
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
+#include "platform/fpga/VarCtrlWord.h"
 #include "core/CharRamPool.h"
 #include "core/DacTableWriter.h"
 #include "core/PrintParaCompiler.h"
@@ -11,7 +12,7 @@
 #include "core/Uart2Link.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 
 #include <QDebug>
@@ -321,12 +322,8 @@ int DevOp::writeCnt2GroupSetting(bool)
 
 quint64 DevOp::variableControlWord(const vars_t &v)
 {
-    const quint64 digits = quint64(v.digits) & 0xF;
-    const quint64 cell = v.digits ? quint64(v.width / v.digits) & 0x3F : 0;
-    return digits | (quint64(v.charRamAddr) & 0xFFF) << 4 | (quint64(v.startColPos + 3) & 0xFFFF) << 16
-           | (quint64(v.width) & 0x1FF) << 32 | (quint64(v.startRowPos) & 0x3F) << 41
-           | (quint64(v.endRowPos - v.startRowPos) & 0x3F) << 47 | cell << 53
-           | (quint64(Public::getType(v.type) % 20) & 0xF) << 59;
+    return VarCtrlWord::build(Public::getType(v.type), v.digits, v.width, v.startColPos, v.startRowPos, v.endRowPos,
+                              v.charRamAddr);
 }
 
 int DevOp::writeFpgaVariCtrl()
@@ -346,9 +343,8 @@ int DevOp::writeFpgaVariCtrl()
             if (len > 0)
                 fpgaWrBytes(RegCharRam + v.charRamAddr, strip, len);
         }
-        unsigned char word[8];
-        qToLittleEndian<quint64>(variableControlWord(v), word);
-        ret = fpgaWr(RegVariCtrl, word, 8);
+        QByteArray word = VarCtrlWord::toBytes(variableControlWord(v));
+        ret = fpgaWr(RegVariCtrl, reinterpret_cast<unsigned char *>(word.data()), 8);
     }
     return ret;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IoctlDevice.h"
+#include "platform/fpga/FpgaImage.h"
 #include "platform/PanelDevices.h"
 #include "platform/RegisterWindow.h"
 #include "platform/TemperatureInput.h"
@@ -129,8 +130,8 @@ public:
         RegTankMotor = 0xA442,
         RegResumeFault = 0xA443,
         RegPrintBits = 0xA444,
-        RegVariNum = 0xA450,
-        RegVariCtrl = 0xA451,
+        RegVariNum = FpgaImage::VarCountAddr,
+        RegVariCtrl = FpgaImage::VarCtrlAddr,
         RegPumpValve = 0xA459,
         RegStepPrint = 0xA468,
         RegGearPump = 0xA470,
@@ -142,7 +143,7 @@ public:
         RegCnt2GroupCount = 0xB16E,
         RegCnt2GroupIndex = 0xB16F,
         RegCnt2GroupRow = 0xB170,
-        RegCharRam = 0xE000,
+        RegCharRam = FpgaImage::CharRamBase,
     };
     // Output lines of the output driver.
     enum : int {

@@ -3,8 +3,8 @@
 
 #include "core/Public.h"
 #include "core/RunStatusLog.h"
-#include "editors/FileTransfer.h"
-#include "editors/MyFileDialog.h"
+#include "platform/FileTransfer.h"
+#include "platform/MyFileDialog.h"
 #include "platform/UsbStick.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"

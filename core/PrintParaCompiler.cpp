@@ -4,7 +4,7 @@
 #include "core/LogInfo.h"
 #include "core/PrintVoltageSets.h"
 #include "core/SysPara.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "core/SysPara.h"
 
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"

@@ -2,7 +2,7 @@
 #include "ui_DialogFileOperation.h"
 
 #include "editors/DocFolderView.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "platform/UsbStick.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"

@@ -9,7 +9,7 @@
 #include "editors/DialogInsertVari.h"
 #include "editors/DialogLineSpace.h"
 #include "editors/DialogSaveFile.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"

@@ -1,7 +1,7 @@
 #include "input/InputMethod.h"
 
 #include "core/Public.h"
-#include "editors/ClickLabel.h"
+#include "input/ClickLabel.h"
 #include "input/InsertSpaceNumDialog.h"
 #include "input/MyInputMethod.h"
 #include "input/Ui_InputMethod.h"

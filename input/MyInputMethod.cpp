@@ -1,11 +1,11 @@
 #include "input/MyInputMethod.h"
 
 #include "core/Public.h"
-#include "editors/TextEditOption.h"
 #include "input/DigitalInput.h"
 #include "input/InputMethod.h"
-#include "print/MainWindow.h"
+#include "input/InputMethodClient.h"
 
+#include <QMetaMethod>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -174,12 +174,15 @@ void MyInputMethod::attachTo(QWidget *window)
 {
     if (!window)
         return;
-    for (TextEditOption *panel : window->findChildren<TextEditOption *>())
-        connect(panel, &TextEditOption::switchBengalLanguage, this, &MyInputMethod::switchBangalInput,
-                Qt::UniqueConnection);
-    for (MainWindow *page : window->findChildren<MainWindow *>()) {
-        InputMethod *kb = keyboard;
-        page->setKeyRepeatStop([kb] { kb->on_Key_Backspace_released(); });
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("switchBangalInput(bool)"));
+    for (QObject *child : window->findChildren<QObject *>()) {
+        const int signal = child->metaObject()->indexOfSignal("switchBengalLanguage(bool)");
+        if (signal >= 0)
+            connect(child, child->metaObject()->method(signal), this, slot, Qt::UniqueConnection);
+        if (auto *client = dynamic_cast<InputMethodClient *>(child)) {
+            InputMethod *kb = keyboard;
+            client->setKeyRepeatStop([kb] { kb->on_Key_Backspace_released(); });
+        }
     }
 }
 

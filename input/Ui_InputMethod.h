@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/ClickLabel.h"
+#include "input/ClickLabel.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "input/dlgmutilanguage.h"
 #include "ui_dlgmutilanguage.h"
 
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/Public.h"
 #include "platform/PanelPaths.h"
 

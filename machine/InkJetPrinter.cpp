@@ -3,10 +3,9 @@
 #include "machine/PressureControl.h"
 
 #include "core/DevOp.h"
-#include "core/Globals.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
 #include "net/NetworkManager.h"
@@ -82,9 +81,6 @@ void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show)
 InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     : QTabWidget(parent), form(new Ui_InkJetPrinter)
 {
-    // Services and threads started below reach the window through this pointer.
-    pInkJectPrinter = this;
-
     // Second Ethernet interface off; the old window server's TrueType fonts go.
     SystemRunner::instance().run("ifconfig", {"eth1", "down"});
     FileTransfer::removeFiles(PanelPaths::resolve(WindowServerFontFolder), {"*.ttf"});
@@ -108,7 +104,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     DevOp *dev = sp->devOp;
 
     PrintSetting *printPage = form->tabPrintSetting;
-    // File-transfer services on ports 5001 and 5002 start here (row 1).
     if (TextEditOption *panel = textPanel(m_main))
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
@@ -125,7 +120,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     m_main->updateSysParaToUI();
     printPage->updateSysParaToUI();
     printPage->getFpgaVersionSetDisable();
-    // Then SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI().
+    // HOOK: SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI()
 
     controlTimer = new QTimer(this);
     controlTimer->setTimerType(Qt::PreciseTimer);
@@ -220,8 +215,6 @@ InkJetPrinter::~InkJetPrinter()
     disconnect(this, &QTabWidget::currentChanged, nullptr, nullptr);
     delete form;
     form = nullptr;
-    if (pInkJectPrinter == this)
-        pInkJectPrinter = nullptr;
 }
 
 quint16 InkJetPrinter::modbusPort = ModbusTcp::DefaultPort;
@@ -833,9 +826,11 @@ void InkJetPrinter::refreshShownPage()
         page->updateSysStatusToUI();
         keypad = page->getCurrentTabWidget() != 0;
     }
-    if (myInputMethod)
-        myInputMethod->keypadForLineEdits = keypad;
+    if (m_inputMethod)
+        m_inputMethod->keypadForLineEdits = keypad;
 }
+
+void InkJetPrinter::setInputMethod(MyInputMethod *inputMethod) { m_inputMethod = inputMethod; }
 
 void InkJetPrinter::autoControlValvePump()
 {
@@ -936,7 +931,7 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
         // Travel time: one second less than measured, at least 12 s (not saved here).
         const int travel = st.tankPos > 120 ? st.tankPos / 10 - 1 : 12;
         sysPara->para.reclaimTankTime = travel;
-        // The tuning page shows it: SystemSetting::updateReclaimTime(travel).
+        // HOOK: tuning page: SystemSetting::updateReclaimTime(travel)
         break;
     }
     case 6:

@@ -3,6 +3,7 @@
 #include "core/ParaSettingUI.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QTabWidget>
 #include <memory>
@@ -14,6 +15,7 @@ class MainScreenLink;
 class PrintSetting;
 class PressureControl;
 class ModbusTcp;
+class MyInputMethod;
 class FileTranseceiver;
 class RemoteExchange;
 class QCloseEvent;
@@ -43,6 +45,8 @@ public:
     LogInfo *logInfo() const;
     PrintSetting *printSetting() const;
     MainScreenLink *mainScreen() const { return m_main; }
+    // The on-screen input method the page refresh tells when line edits take the keypad.
+    void setInputMethod(MyInputMethod *inputMethod);
 
     // State of the control loop, kept from tick to tick.
     struct LoopState {
@@ -161,6 +165,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QPointer<MyInputMethod> m_inputMethod;
     void startControlTick();
     void armVirtualTick();
     void waitBeforeEventLoop(int ms);

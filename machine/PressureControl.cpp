@@ -1,6 +1,6 @@
 #include "machine/PressureControl.h"
 
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"

@@ -2,10 +2,10 @@
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "net/ModbusTcp.h"
 #include "net/filetranseceiver.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 

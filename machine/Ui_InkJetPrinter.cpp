@@ -57,16 +57,16 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     window->setUsesScrollButtons(true);
     window->setMovable(false);
 
-    // The pages in tab order; a page whose class is not built in yet is left out at its place.
+    // The pages in tab order; a page not built in is left out at its place.
     addPage(window, MainPage, mainScreen ? mainScreen->page() : nullptr);
-    // PicEditPage: PicEdit
-    // ZkEditPage: ZkEdit
+    // HOOK: addPage(window, PicEditPage, new PicEdit)
+    // HOOK: addPage(window, ZkEditPage, new ZkEdit)
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
-    // TriggerPage: TriggerCtrl
-    // SystemSettingPage: SystemSetting
-    // SystemManagePage: SystemManage
-    // OtherInfoPage: OtherInfo
+    // HOOK: addPage(window, TriggerPage, new TriggerCtrl)
+    // HOOK: addPage(window, SystemSettingPage, new SystemSetting)
+    // HOOK: addPage(window, SystemManagePage, new SystemManage)
+    // HOOK: addPage(window, OtherInfoPage, new OtherInfo)
     tabLogInfo = new LogInfo;
     addPage(window, LogInfoPage, tabLogInfo);
     tabNetworkManager = new NetworkManager;

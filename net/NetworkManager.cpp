@@ -1,7 +1,7 @@
 #include "net/NetworkManager.h"
 
 #include "core/SysPara.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "net/Ui_NetworkManager.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NetworkHelper.h"

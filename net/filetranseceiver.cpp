@@ -1,6 +1,6 @@
 #include "net/filetranseceiver.h"
 
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 

@@ -2,9 +2,8 @@
 
 #include "platform/PanelPaths.h"
 #include "platform/SimPanel.h"
-#include "print/CharRamData.h"
-#include "print/PrintData.h"
-#include "print/VarCtrlWord.h"
+#include "platform/fpga/FpgaImage.h"
+#include "platform/fpga/VarCtrlWord.h"
 
 #include <QDate>
 #include <QDir>
@@ -50,7 +49,7 @@ SimHead::SimHead(SimPanel *panel) : QObject(panel), m_panel(panel)
 {
     connect(panel, &SimPanel::productPrinted, this, &SimHead::onProduct);
     connect(panel, &SimPanel::registersWritten, this, &SimHead::onWritten);
-    const QList<SimPanel::Entry> images = panel->writes(PrintData::DataAddr);
+    const QList<SimPanel::Entry> images = panel->writes(FpgaImage::DataAddr);
     if (!images.isEmpty())
         m_dataLen = int(images.last().data.size());
     takeCounters();
@@ -74,7 +73,7 @@ void SimHead::takeCounters()
 
 void SimHead::onWritten(int addr, int len)
 {
-    if (addr == PrintData::DataAddr)
+    if (addr == FpgaImage::DataAddr)
         m_dataLen = len;
     // A counter load or clear sets what the next product finds.
     if (overlaps(addr, len, RegCalendar, CalendarBytes) || overlaps(addr, len, RegCounter3, Counter3Bytes)
@@ -140,20 +139,20 @@ QImage SimHead::render(quint32 product) const
     if (!m_panel)
         return QImage();
     // The FPGA image: three blank columns, then what was written at 0x000F.
-    const int dataCols = m_dataLen / PrintData::BytesPerCol;
-    const int imageCols = PrintData::BlankCols + dataCols;
-    const QByteArray data = m_panel->writeSpace(PrintData::DataAddr, dataCols * PrintData::BytesPerCol);
+    const int dataCols = m_dataLen / FpgaImage::BytesPerCol;
+    const int imageCols = FpgaImage::BlankCols + dataCols;
+    const QByteArray data = m_panel->writeSpace(FpgaImage::DataAddr, dataCols * FpgaImage::BytesPerCol);
     const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
 
-    QVector<quint8> dots(size_t(imageCols) * PrintData::Rows, 0);
+    QVector<quint8> dots(size_t(imageCols) * FpgaImage::Rows, 0);
     auto set = [&](int col, int row, bool on) {
-        if (col >= 0 && col < imageCols && row >= 0 && row < PrintData::Rows)
-            dots[col * PrintData::Rows + row] = on;
+        if (col >= 0 && col < imageCols && row >= 0 && row < FpgaImage::Rows)
+            dots[col * FpgaImage::Rows + row] = on;
     };
     for (int c = 0; c < dataCols; ++c)
-        for (int r = 0; r < PrintData::Rows; ++r)
-            if (PrintData::dot(bytes, dataCols, c, r))
-                set(PrintData::BlankCols + c, r, true);
+        for (int r = 0; r < FpgaImage::Rows; ++r)
+            if (FpgaImage::dot(bytes, dataCols, c, r))
+                set(FpgaImage::BlankCols + c, r, true);
 
     // Variable digits from the character RAM.
     const bool blank = m_panel->writeByte(RegPrintBits1) & 0x01;
@@ -166,10 +165,10 @@ QImage SimHead::render(quint32 product) const
         for (int c = f.column; c < f.column + f.width; ++c)
             for (int r = f.topRow; r < f.topRow + f.rows; ++r)
                 set(c, r, false);
-        const int bpc = CharRamData::bytesPerColumn(f.rows);
+        const int bpc = FpgaImage::stripBytesPerColumn(f.rows);
         const int glyphs = 13;
         const QByteArray strip =
-            m_panel->writeSpace(PrintData::CharRamBase + f.charRamAddr, glyphs * f.cellWidth * bpc);
+            m_panel->writeSpace(FpgaImage::CharRamBase + f.charRamAddr, glyphs * f.cellWidth * bpc);
         const auto *s = reinterpret_cast<const quint8 *>(strip.constData());
         const qint64 value = qMax<qint64>(0, variableValue(f.type, f.digits, product)) % power10(f.digits);
         int first = 0;
@@ -180,7 +179,7 @@ QImage SimHead::render(quint32 product) const
             const int digit = int(value / power10(f.digits - 1 - p) % 10);
             for (int c = 0; c < f.cellWidth; ++c)
                 for (int r = 0; r < f.rows; ++r)
-                    if (CharRamData::dot(s, bpc, digit * f.cellWidth + c, r))
+                    if (FpgaImage::stripDot(s, bpc, digit * f.cellWidth + c, r))
                         set(f.column + p * f.cellWidth + c, f.topRow + r, true);
         }
     }
@@ -189,17 +188,17 @@ QImage SimHead::render(quint32 product) const
     const QByteArray colsReg = m_panel->writeSpace(RegPrintCols, 2);
     int cols = quint8(colsReg[0]) | quint8(colsReg[1]) << 8;
     int rows = m_panel->writeByte(RegDotRows);
-    if (cols <= 0 || cols > imageCols || rows <= 0 || rows > PrintData::Rows) {
+    if (cols <= 0 || cols > imageCols || rows <= 0 || rows > FpgaImage::Rows) {
         int lastCol = -1, lastRow = -1;
         for (int c = 0; c < imageCols; ++c)
-            for (int r = 0; r < PrintData::Rows; ++r)
-                if (dots[c * PrintData::Rows + r]) {
+            for (int r = 0; r < FpgaImage::Rows; ++r)
+                if (dots[c * FpgaImage::Rows + r]) {
                     lastCol = c;
                     lastRow = qMax(lastRow, r);
                 }
         if (cols <= 0 || cols > imageCols)
             cols = lastCol + 1;
-        if (rows <= 0 || rows > PrintData::Rows)
+        if (rows <= 0 || rows > FpgaImage::Rows)
             rows = lastRow + 1;
     }
     cols = qMax(1, cols);
@@ -210,7 +209,7 @@ QImage SimHead::render(quint32 product) const
     QPainter painter(&mark);
     for (int c = 0; c < cols && c < imageCols; ++c)
         for (int r = 0; r < rows; ++r)
-            if (dots[c * PrintData::Rows + r])
+            if (dots[c * FpgaImage::Rows + r])
                 painter.fillRect(c * DotSize, r * DotSize, DotSize, DotSize, Qt::black);
     painter.end();
     return mark;

@@ -2,8 +2,10 @@
 
 #include "platform/ClockService.h"
 #include "platform/FileTemperatureInput.h"
-#include "platform/FpgaDigits.h"
 #include "platform/PanelPaths.h"
+#include "platform/fpga/FpgaDigits.h"
+#include "platform/fpga/FpgaImage.h"
+#include "platform/fpga/VarCtrlWord.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -19,8 +21,8 @@ constexpr int RegPrintCtrl = 0xA440;
 constexpr int RegClearCnt = 0xA441;
 constexpr int RegTankMotor = 0xA442;
 constexpr int RegResumeFault = 0xA443;
-constexpr int RegVariNum = 0xA450;
-constexpr int RegVariCtrl = 0xA451;
+constexpr int RegVariNum = FpgaImage::VarCountAddr;
+constexpr int RegVariCtrl = FpgaImage::VarCtrlAddr;
 constexpr int RegPumpValve = 0xA459;
 constexpr int RegGearPump = 0xA470;
 constexpr int RegCalendar = 0xB100;
@@ -247,7 +249,7 @@ void SimPanel::applyWrite(int addr, const QByteArray &bytes)
         m_varWords.clear();
     }
     if (addr == RegVariCtrl && len == 8)
-        m_varWords << qFromLittleEndian<quint64>(bytes.constData());
+        m_varWords << VarCtrlWord::fromBytes(bytes);
     if (addr == RegCalendar && len >= 52)
         loadCalendar();
     if (addr == RegCounter3 && len >= 20)
@@ -531,7 +533,7 @@ void SimPanel::advancePlant(double dtMs)
         m_productPhaseMs += dtMs;
         bool randomVar = false;
         for (int i = 0; i < m_varWords.size() && i < m_varCount; ++i)
-            if (((m_varWords[i] >> 59) & 0xF) == RandomTypeCode)
+            if (VarCtrlWord::decode(m_varWords[i]).type == RandomTypeCode)
                 randomVar = true;
         while (m_productPhaseMs >= interval) {
             m_productPhaseMs -= interval;

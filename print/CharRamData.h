@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fpga/FpgaImage.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -19,7 +21,7 @@ public:
     static QString glyphText(bool thirteen);
     // Strip width: cell × 10 (or × 13); 12 when there are no digits.
     static int stripColumns(int width, int digits, bool thirteen);
-    static int bytesPerColumn(int rows) { return rows > 0 ? (rows + 7) / 8 : 0; }
+    static int bytesPerColumn(int rows) { return FpgaImage::stripBytesPerColumn(rows); }
 
     // One below the lowest row holding a pixel with non-zero alpha; 0 for an empty image.
     static int lastInkRow(const QImage &image);
@@ -35,7 +37,7 @@ public:
 
     static bool dot(const quint8 *strip, int bytesPerCol, int col, int row)
     {
-        return (strip[bytesPerCol * col + row / 8] >> (row % 8)) & 1;
+        return FpgaImage::stripDot(strip, bytesPerCol, col, row);
     }
 
     // Builds the strip of every variable in use and fills its record (address, size, pixel

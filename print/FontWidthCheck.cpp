@@ -1,5 +1,5 @@
 #include "print/FontWidthCheck.h"
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/SysPara.h"
 #include "core/SysParaRecords.h"
 #include "platform/MessageBoxService.h"

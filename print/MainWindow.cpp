@@ -5,10 +5,10 @@
 #include "core/DevOp.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
-#include "editors/ClickLabel.h"
 #include "editors/MyView.h"
 #include "editors/PicScene.h"
 #include "editors/SceneEditOption.h"
+#include "input/ClickLabel.h"
 #include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
 #include "print/CharRamData.h"
@@ -284,7 +284,7 @@ TextRenderer::Screen MainWindow::renderScreen()
     s.textChanged = [this] { ontextEdittextChanged(); };
     s.drawDate = [this](char kind) { ExpiryDotUpdate(kind); };
     s.drawCodes = [this](int type) { onUpdateDispQRCode(type); };
-    // Still to come here: dotPicture (the dot-picture widget's print data).
+    // HOOK: s.dotPicture (the dot-picture widget's print data)
     return s;
 }
 
@@ -313,7 +313,7 @@ PrintController::Screen MainWindow::printScreen()
     s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
     s.clearTankTest = [] { test_flag = 0; };
     s.previewScene = [this] { onPreviewScene(); };
-    // Still to come here: loadPicture (the dot-picture widget).
+    // HOOK: s.loadPicture (the dot-picture widget)
     return s;
 }
 

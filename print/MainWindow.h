@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/InputMethodClient.h"
 #include "core/ParaSettingUI.h"
 #include "print/PrintController.h"
 #include "print/TextRenderer.h"
@@ -28,7 +29,7 @@ class MainWindow;
 // The main print screen, tab 0 of the top-level window: the editors of the three edit modes,
 // the preview, the print buttons, the reclaim-tank controls, the counters, the fault lamps,
 // the ink-system readings, the run-status line and the clock.
-class MainWindow : public QWidget, public ParaSettingUI {
+class MainWindow : public QWidget, public ParaSettingUI, public InputMethodClient {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -59,7 +60,7 @@ public:
     };
     void setFontControls(const FontControls &controls) { fontControls = controls; }
     // Stops the on-screen keyboard's backspace repeat (set by the input method).
-    void setKeyRepeatStop(std::function<void()> stop) { keyRepeatStop = std::move(stop); }
+    void setKeyRepeatStop(std::function<void()> stop) override { keyRepeatStop = std::move(stop); }
 
     // Text changes since the last automatic font-width update.
     static int numOfTextChange;

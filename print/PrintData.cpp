@@ -1,5 +1,5 @@
 #include "print/PrintData.h"
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -29,22 +29,6 @@ const quint8 *PrintData::current(const SysStatus &s)
 int PrintData::currentColumns(const SysStatus &s)
 {
     return columns(useShortBuffer(s));
-}
-
-bool PrintData::dot(const quint8 *buf, int cols, int col, int row)
-{
-    if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
-        return false;
-    return (buf[col * BytesPerCol + row / 8] >> (row % 8)) & 1;
-}
-
-void PrintData::setDot(quint8 *buf, int cols, int col, int row, bool on)
-{
-    if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
-        return;
-    quint8 &b = buf[col * BytesPerCol + row / 8];
-    const quint8 mask = quint8(1u << (row % 8));
-    b = on ? quint8(b | mask) : quint8(b & ~mask);
 }
 
 int PrintData::handOver(SysPara *sysPara)

@@ -1,31 +1,32 @@
 #pragma once
 
+#include "platform/fpga/FpgaImage.h"
+
 #include <QtGlobal>
 
 struct SysStatus;
 class SysPara;
 
-// The print buffer in the FPGA's image format: column-major, 5 bytes (40 dot rows) per
-// column, column c at byte 5c, dot row r (row 0 at the top) in bit r%8 of byte 5c + r/8.
+// The print buffer in the FPGA's image format (platform/fpga/FpgaImage).
 // Two buffers live in the status: the long one (7999 columns) and the short one (3999),
 // which is used with the small-memory FPGA or when the model asks for it.
 class PrintData {
 public:
     enum : int {
-        BytesPerCol = 5,
-        Rows = 40,
+        BytesPerCol = FpgaImage::BytesPerCol,
+        Rows = FpgaImage::Rows,
         LongCols = 7999,
         ShortCols = 3999,
-        BlankCols = 3,          // the FPGA image starts with three blank columns
+        BlankCols = FpgaImage::BlankCols,
     };
     // FPGA write addresses of the hand-over.
     enum : int {
-        BlankAddr = 0x0000,
-        BlankBytes = BlankCols * BytesPerCol,
-        DataAddr = 0x000F,
-        VarCountAddr = 0xA450,
-        VarCtrlAddr = 0xA451,
-        CharRamBase = 0xE000,
+        BlankAddr = FpgaImage::BlankAddr,
+        BlankBytes = FpgaImage::BlankBytes,
+        DataAddr = FpgaImage::DataAddr,
+        VarCountAddr = FpgaImage::VarCountAddr,
+        VarCtrlAddr = FpgaImage::VarCtrlAddr,
+        CharRamBase = FpgaImage::CharRamBase,
     };
 
     // The one rule for which buffer is in use.
@@ -43,8 +44,11 @@ public:
     static int currentColumns(const SysStatus &s);
 
     // Dot access; out-of-range positions read as clear and are not written.
-    static bool dot(const quint8 *buf, int cols, int col, int row);
-    static void setDot(quint8 *buf, int cols, int col, int row, bool on = true);
+    static bool dot(const quint8 *buf, int cols, int col, int row) { return FpgaImage::dot(buf, cols, col, row); }
+    static void setDot(quint8 *buf, int cols, int col, int row, bool on = true)
+    {
+        FpgaImage::setDot(buf, cols, col, row, on);
+    }
 
     // Hands the print parameters, the variables and the buffer in use to the FPGA, in this
     // order: print parameters, calendar, variable count, strips and control words, 15 zero

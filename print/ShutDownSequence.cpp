@@ -2,9 +2,9 @@
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 #include "platform/ClockService.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"

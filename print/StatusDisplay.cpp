@@ -1,11 +1,11 @@
 #include "print/StatusDisplay.h"
 
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "print/MainWindow.h"
 #include "print/PrintTextDisplay.h"
 #include "print/ReclaimTankPanel.h"

@@ -3,6 +3,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
+# No folder may include a header of a layer above it.
+bash "$here/scripts/check_layers.sh"
 bash "$here/scripts/build.sh"
 
 # The Modbus slave's peer tests once more, built with AddressSanitizer.

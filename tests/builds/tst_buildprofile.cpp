@@ -1,4 +1,4 @@
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 
 #include <QtTest>
 
@@ -36,7 +36,7 @@ void TestBuildProfile::versionTexts_data()
 void TestBuildProfile::versionTexts()
 {
     QFETCH(QString, output);
-    const BuildProfile *p = BuildProfile::byOutputName(output);
+    const BuildProfile *p = BuildProfiles::byOutputName(output);
     QVERIFY(p);
     QTEST(p->softwareVersion(), "software");
     QTEST(p->machineInfoVersion(), "machineInfo");
@@ -65,7 +65,7 @@ void TestBuildProfile::switches_data()
 void TestBuildProfile::switches()
 {
     QFETCH(QString, output);
-    const BuildProfile *p = BuildProfile::byOutputName(output);
+    const BuildProfile *p = BuildProfiles::byOutputName(output);
     QVERIFY(p);
     QTEST(p->pushSettingsOnPageLoad, "pushOnLoad");
     QTEST(p->speedOverPause, "speedOverPause");

@@ -1,7 +1,7 @@
 // Register operations of the device layer, checked against the simulated panel's journal.
 
 #include "DevOpRig.h"
-#include "builds/BuildProfile.h"
+#include "core/BuildProfile.h"
 #include "core/CharRamPool.h"
 
 #include <QtEndian>

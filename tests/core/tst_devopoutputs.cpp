@@ -2,7 +2,7 @@
 // simulated panel's journal records them.
 
 #include "DevOpRig.h"
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 
 #include <QtTest>
 
@@ -255,7 +255,7 @@ void TestDevOpOutputs::inkValvePwm()
     QFETCH(QString, build);
     QFETCH(bool, reclaimRunning);
     QFETCH(int, holdDuty);
-    BuildProfile::select(*BuildProfile::byOutputName(build));
+    BuildProfile::select(*BuildProfiles::byOutputName(build));
     DevOpRig rig;
     if (reclaimRunning) {
         rig.dev->controlInkValvePWM(true);   // so the reclaim pump starts without the valve pulse

@@ -1,6 +1,6 @@
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "core/LogInfo.h"
-#include "editors/MyFileDialog.h"
+#include "platform/MyFileDialog.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
@@ -107,7 +107,7 @@ void TestLogPage::machineInformation()
     if (!procVersion.isEmpty())
         root.writeFile("/proc/version", procVersion);
     const BuildProfile &before = BuildProfile::current();
-    BuildProfile::select(*BuildProfile::byOutputName(profile));
+    BuildProfile::select(*BuildProfiles::byOutputName(profile));
     LogInfo page;
     const QString version = BuildProfile::current().machineInfoVersion();
     LogInfo::showMachineInformation("QString SerialNum", version, "No:73");

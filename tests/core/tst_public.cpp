@@ -1,5 +1,5 @@
 #include "core/Public.h"
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "platform/FontTable.h"
 #include "TestRoot.h"
 

@@ -1,7 +1,7 @@
-#include "editors/ClickLabel.h"
+#include "input/ClickLabel.h"
 #include "editors/DialogFileOperation.h"
 #include "editors/DialogSaveFile.h"
-#include "editors/MyFileDialog.h"
+#include "platform/MyFileDialog.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
 

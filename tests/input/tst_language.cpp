@@ -2,7 +2,7 @@
 // button it checks on opening, Cancel, and the builds without the marker.
 
 #include "TestRoot.h"
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "input/dlgmutilanguage.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +24,7 @@ class TestLanguage : public QObject {
     }
 
 private slots:
-    void cleanup() { BuildProfile::select(*BuildProfile::byOutputName("6.2.01")); }
+    void cleanup() { BuildProfile::select(*BuildProfiles::byOutputName("6.2.01")); }
 
     void choose_data()
     {
@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(QString, radio);
         QFETCH(bool, markerBefore);
-        BuildProfile::select(*BuildProfile::byOutputName("5.3.01"));
+        BuildProfile::select(*BuildProfiles::byOutputName("5.3.01"));
         QVERIFY(!BuildProfile::current().languageMarkerFile);
         TestRoot root;
         if (markerBefore)

@@ -3,7 +3,7 @@
 
 #include "SimStoreRig.h"
 #include "WindowRig.h"
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "machine/AlarmWatch.h"
 #include "machine/RemoteExchange.h"
 
@@ -198,7 +198,7 @@ void TestAlarms::overspeedHeldOffAndReset()
 
 void TestAlarms::overspeedLimitsOfOlderBuild()
 {
-    BuildProfile::select(*BuildProfile::byOutputName("5.2.01-V1"));
+    BuildProfile::select(*BuildProfiles::byOutputName("5.2.01-V1"));
     const BuildProfile::OverspeedLimits limits = BuildProfile::current().gearPumpOverspeedLimits;
     AlarmRig r;
     r.status().gearPumpRpm = quint16(limits.hardStopSpeed + 1);
@@ -278,7 +278,7 @@ void TestAlarms::overSpeedBox()
     QFETCH(QString, boxText);
     QFETCH(QString, logText);
     if (!build.isEmpty())
-        BuildProfile::select(*BuildProfile::byOutputName(build.constData()));
+        BuildProfile::select(*BuildProfiles::byOutputName(build.constData()));
     AlarmRig r;
     r.dev->controlGreenLight(true);
     r.status().fpgaStatus.speedBits = 0x08;
@@ -317,7 +317,7 @@ void TestAlarms::overSpeedPopups()
     QFETCH(bool, pause);
     QFETCH(QString, boxText);
     QFETCH(QString, statusText);
-    BuildProfile::select(*BuildProfile::byOutputName("5.12.01"));
+    BuildProfile::select(*BuildProfiles::byOutputName("5.12.01"));
     AlarmRig r;
     r.dev->controlGreenLight(true);
     r.store->para.speedOver = pause ? 1 : 0;

@@ -2,7 +2,6 @@
 
 #include "WindowRig.h"
 
-#include "core/Globals.h"
 #include "machine/MainWindowLink.h"
 #include "print/MainWindow.h"
 #include "platform/SystemRunner.h"
@@ -71,9 +70,6 @@ void TstInkJetPrinter::startUpWindow()
     for (const SystemRunner::Record &r : SystemRunner::instance().records())
         ifconfig |= r.program == "ifconfig" && r.args == QStringList{"eth1", "down"};
     QVERIFY(ifconfig);
-
-    // The process-wide pointer is this window while it lives.
-    QCOMPARE(pInkJectPrinter, w);
 }
 
 void TstInkJetPrinter::startUpOnlyExistingPages()

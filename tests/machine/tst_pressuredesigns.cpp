@@ -2,7 +2,7 @@
 // boost, no reclaim-pump band, no overspeed latch and no over-pressure cut-off.
 
 #include "SimStoreRig.h"
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "machine/PressureControl.h"
 
 #include <QtEndian>
@@ -16,7 +16,7 @@ const QDateTime Start(QDate(2024, 3, 5), QTime(10, 0, 0));
 struct DesignRig : SimStoreRig {
     explicit DesignRig(const char *build) : SimStoreRig(Start), control(store, u)
     {
-        BuildProfile::select(*BuildProfile::byOutputName(build));
+        BuildProfile::select(*BuildProfiles::byOutputName(build));
         control.setReporter([this](const QString &t) { reports << t; });
         control.PID_init();
         store->para.gearPumpFlags = 0x01;

@@ -1,7 +1,7 @@
 // The simulated panel's plant model, driven through the device layer in virtual time.
 
 #include "../core/DevOpRig.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 
 #include <QSignalSpy>
 #include <QtEndian>

@@ -3,7 +3,7 @@
 #include "platform/FontTable.h"
 #include "print/CharRamData.h"
 #include "print/MainWindow.h"
-#include "print/VarCtrlWord.h"
+#include "platform/fpga/VarCtrlWord.h"
 
 #include <QFile>
 #include <QtTest>
@@ -69,11 +69,11 @@ void TestHandOver::order()
     QCOMPARE(w[i + 1].address, 0xE000);
     QCOMPARE(w[i + 1].data.size(), 120);
     QCOMPARE(w[i + 2].address, 0xA451);
-    QCOMPARE(VarCtrlWord::fromBytes(w[i + 2].data), VarCtrlWord::build(v[0]));
+    QCOMPARE(VarCtrlWord::fromBytes(w[i + 2].data), DevOp::variableControlWord(v[0]));
     QCOMPARE(w[i + 3].address, 0xE000 + 120);
     QCOMPARE(w[i + 3].data.size(), 50);
     QCOMPARE(w[i + 4].address, 0xA451);
-    QCOMPARE(VarCtrlWord::fromBytes(w[i + 4].data), VarCtrlWord::build(v[1]));
+    QCOMPARE(VarCtrlWord::fromBytes(w[i + 4].data), DevOp::variableControlWord(v[1]));
     QCOMPARE(w[i + 5].address, 0x0000);
     QCOMPARE(w[i + 5].data, QByteArray(15, '\0'));
     QCOMPARE(w[i + 6].address, 0x000F);

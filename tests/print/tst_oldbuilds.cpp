@@ -1,7 +1,7 @@
 #include "FreePorts.h"
 #include "PrintRig.h"
 
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "machine/InkJetPrinter.h"
 #include "print/MainWindow.h"
 #include "platform/MessageBoxService.h"
@@ -26,7 +26,7 @@ private slots:
 private:
     static void selectBuild(const QString &name)
     {
-        const BuildProfile *p = BuildProfile::byOutputName(name);
+        const BuildProfile *p = BuildProfiles::byOutputName(name);
         QVERIFY2(p, qPrintable(name));
         BuildProfile::select(*p);
     }

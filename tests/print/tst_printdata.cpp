@@ -1,7 +1,8 @@
+#include "core/DevOp.h"
 #include "core/SysParaRecords.h"
 #include "print/CharRamData.h"
 #include "print/PrintData.h"
-#include "print/VarCtrlWord.h"
+#include "platform/fpga/VarCtrlWord.h"
 
 #include <QImage>
 #include <QtTest>
@@ -57,6 +58,8 @@ void TestPrintData::ctrlWord_data()
                                                    << 15 << 0 << 4 << 90 << 1 << 8 << 6 << 12;
     QTest::newRow("width cut to 9 bits") << 0 << 4 << 600 << 0 << 0 << 8 << 0
                                          << 4 << 0 << 3 << 88 << 0 << 8 << 150 % 64 << 0;
+    QTest::newRow("font decade 30 stripped before mod 20") << 35 << 2 << 10 << 0 << 0 << 8 << 0
+                                                          << 2 << 0 << 3 << 10 << 0 << 8 << 5 << 5;
     QTest::newRow("digits cut to 4 bits") << 13 << 17 << 34 << 0 << 0 << 8 << 0
                                           << 1 << 0 << 3 << 34 << 0 << 8 << 2 << 13;
 }
@@ -71,7 +74,15 @@ void TestPrintData::ctrlWord()
     QFETCH(int, endRow);
     QFETCH(int, ramAddr);
 
-    const quint64 word = VarCtrlWord::build(type, digits, width, startCol, startRow, endRow, ramAddr);
+    vars_t v{};
+    v.type = type;
+    v.digits = digits;
+    v.width = width;
+    v.startColPos = startCol;
+    v.startRowPos = startRow;
+    v.endRowPos = endRow;
+    v.charRamAddr = ramAddr;
+    const quint64 word = DevOp::variableControlWord(v);
     const VarCtrlWord::Fields f = VarCtrlWord::decode(word);
 
     QTEST(f.digits, "eDigits");

@@ -1,7 +1,7 @@
 #include "ScreenRig.h"
 
 #include "peers/SocatPair.h"
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ScreenRig.h"
 
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "input/dlgmywarring.h"
 #include "print/PrintTextDisplay.h"
 
@@ -73,7 +73,7 @@ private:
 void TestStatus::initTestCase()
 {
     QVERIFY(m_lamps.install());
-    BuildProfile::select(*BuildProfile::byOutputName("6.2.01"));
+    BuildProfile::select(*BuildProfiles::byOutputName("6.2.01"));
 }
 
 void TestStatus::faultLamps_data()

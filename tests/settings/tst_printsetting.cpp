@@ -1,6 +1,6 @@
 #include "PrintSettingRig.h"
 
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "settings/FieldSpinBox.h"
 
 #include <QLabel>
@@ -402,7 +402,7 @@ void TstPrintSetting::perBuild()
     QFETCH(QString, build);
     QFETCH(bool, tabAlways);
     QFETCH(bool, pushOnLoad);
-    const BuildProfile *profile = BuildProfile::byOutputName(build);
+    const BuildProfile *profile = BuildProfiles::byOutputName(build);
     QVERIFY(profile);
     BuildProfile::select(*profile);
     {

@@ -1,37 +1,12 @@
-#include "builds/BuildProfile.h"
-
-#include "core/Public.h"
+#include "builds/BuildProfiles.h"
 
 namespace {
 
 using P = BuildProfile;
 
-constexpr P kReference = {
-    "Tarvel 6.2.01", "6.2.01", 6, 2, 1, "Feb 27 2026", "09:50:25", "Tevo", "",
-    P::SpeedWarningText::Reference,
-    true,  // pushSettingsOnPageLoad
-    false, // speedOverPause
-    false, // counterGroupsOnEverySend
-    true,  // segmentedMeteringTabAlways
-    false, // autoFontWidthCheck
-    true,  // counterGroupTrace
-    45,    // inkValveHoldDuty
-    {4, 2999},
-    P::PressureControlDesign::Automatic,
-    P::AlternationCounting::FpgaHalf,
-    true,  // languageMarkerFile
-    P::UpdateInstallSet::Reference,
-    P::CleaningSequence::Reference,
-    false, // deferredAutoSwitch
-    P::FaultResetScope::Reference,
-    P::MeteringResetScope::WithAlternation,
-    false, // changeScreenButtonEnabled
-    P::StartupScripts::Reference,
-};
-
 P make61()
 {
-    P p = kReference;
+    P p = P::reference();
     p.deliverable = "Tarvel build 6.1.01";
     p.outputName = "6.1.01";
     p.versionMinor = 1;
@@ -44,7 +19,7 @@ P make61()
 
 P make512()
 {
-    P p = kReference;
+    P p = P::reference();
     p.deliverable = "Tarvel build 5.12.01";
     p.outputName = "5.12.01";
     p.versionMajor = 5;
@@ -60,7 +35,7 @@ P make512()
 
 P make56()
 {
-    P p = kReference;
+    P p = P::reference();
     p.deliverable = "Tarvel build 5.6.01";
     p.outputName = "5.6.01";
     p.versionMajor = 5;
@@ -119,49 +94,30 @@ P make52(bool v1)
     return p;
 }
 
-const P kProfiles[] = {kReference, make61(), make512(), make56(), make53(), make52(true), make52(false)};
+const P k61 = make61();
+const P k512 = make512();
+const P k56 = make56();
+const P k53 = make53();
+const P k52v1 = make52(true);
+const P k52v2 = make52(false);
 
-const P *g_current = &kProfiles[0];
+// The reference build is the one the program runs until a profile is selected.
+const P *const kProfiles[] = {&P::reference(), &k61, &k512, &k56, &k53, &k52v1, &k52v2};
 
 } // namespace
 
-QString BuildProfile::softwareVersion() const
-{
-    return QString::asprintf("%d.%d.%02d_%s", versionMajor, versionMinor, versionPatch, editionCode);
-}
-
-QString BuildProfile::machineInfoVersion() const
-{
-    return QString::asprintf("%d.%d.%02d.", versionMajor, versionMinor, versionPatch)
-        + Public::DateToString(buildDate) + "_Std";
-}
-
-QString BuildProfile::buildIdentification() const
-{
-    QString text = QString::asprintf("%d.%d.%02d_%s_", versionMajor, versionMinor, versionPatch, editionCode);
-    if (editionSuffix && *editionSuffix)
-        text += QString::fromLatin1(editionSuffix) + "_";
-    return text + Public::DateToString(buildDate) + "_" + QString::fromLatin1(buildTime) + "_Std";
-}
-
-const BuildProfile &BuildProfile::current() { return *g_current; }
-
-void BuildProfile::select(const BuildProfile &profile) { g_current = &profile; }
-
-const BuildProfile &BuildProfile::reference() { return kProfiles[0]; }
-
-QList<const BuildProfile *> BuildProfile::all()
+QList<const BuildProfile *> BuildProfiles::all()
 {
     QList<const BuildProfile *> list;
-    for (const P &p : kProfiles)
-        list << &p;
+    for (const P *p : kProfiles)
+        list << p;
     return list;
 }
 
-const BuildProfile *BuildProfile::byOutputName(const QString &name)
+const BuildProfile *BuildProfiles::byOutputName(const QString &name)
 {
-    for (const P &p : kProfiles)
-        if (name == QLatin1String(p.outputName))
-            return &p;
+    for (const P *p : kProfiles)
+        if (name == QLatin1String(p->outputName))
+            return p;
     return nullptr;
 }

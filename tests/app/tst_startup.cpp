@@ -1,4 +1,4 @@
-#include "builds/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "TestRoot.h"
 
 #include <QProcess>
@@ -17,7 +17,7 @@ private slots:
 void TestStartup::everyDeliverableIsBuilt_data()
 {
     QTest::addColumn<QString>("output");
-    for (const BuildProfile *p : BuildProfile::all())
+    for (const BuildProfile *p : BuildProfiles::all())
         QTest::newRow(p->outputName) << QString::fromLatin1(p->outputName);
 }
 

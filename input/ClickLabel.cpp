@@ -1,4 +1,4 @@
-#include "editors/ClickLabel.h"
+#include "input/ClickLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // Compile-time identity and behaviour switches of one deliverable.
@@ -56,10 +55,9 @@ struct BuildProfile {
     QString buildIdentification() const;     // "6.2.01_Tevo_2026-02-27_09:50:25_Std"
 
     // The profile of the running program (the reference build until one is selected).
+    // The table of the seven deliverables lives in builds/BuildProfiles.
     static const BuildProfile &current();
     static void select(const BuildProfile &profile);
 
     static const BuildProfile &reference();
-    static QList<const BuildProfile *> all();
-    static const BuildProfile *byOutputName(const QString &name);
 };

@@ -1,4 +1,4 @@
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 
 quint32 FpgaDigits::encode(qint64 value)
 {

@@ -1,5 +1,5 @@
-#include "builds/BuildProfile.h"
-#include "core/Startup.h"
+#include "builds/BuildProfiles.h"
+#include "app/Startup.h"
 
 #include <cstdio>
 
@@ -9,7 +9,7 @@
 
 int main(int argc, char **argv)
 {
-    const BuildProfile *profile = BuildProfile::byOutputName(QStringLiteral(TARVEL_PROFILE));
+    const BuildProfile *profile = BuildProfiles::byOutputName(QStringLiteral(TARVEL_PROFILE));
     if (!profile) {
         std::fprintf(stderr, "unknown build profile %s\n", TARVEL_PROFILE);
         return 2;

@@ -1,4 +1,4 @@
-#include "editors/MyFileDialog.h"
+#include "platform/MyFileDialog.h"
 
 #include "platform/PanelPaths.h"
 

@@ -1,4 +1,4 @@
-#include "editors/FileTransfer.h"
+#include "platform/FileTransfer.h"
 
 #include <QDir>
 #include <QFile>

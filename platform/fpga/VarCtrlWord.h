@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-struct vars_t;
-
 // The 8-byte descriptor of one print variable, as the FPGA reads it at 0xA451
 // (little-endian 64-bit word). Every value is cut to its field width.
 //   bits  0-3  digits            bits 41-46 top row
@@ -25,10 +23,12 @@ public:
         int type = 0;
     };
 
-    static quint64 build(const vars_t &v);
-    static quint64 build(int type, int digits, int width, int startColPos, int startRowPos, int endRowPos,
+    static quint64 encode(const Fields &f);
+    // The word of a variable placed from startColPos (print column) and its rows
+    // startRowPos..endRowPos; baseType is the variable's base type (font decade removed).
+    static quint64 build(int baseType, int digits, int width, int startColPos, int startRowPos, int endRowPos,
                          int charRamAddr);
+    static Fields decode(quint64 word);
     static QByteArray toBytes(quint64 word);    // 8 bytes, little-endian
     static quint64 fromBytes(const QByteArray &bytes);
-    static Fields decode(quint64 word);
 };

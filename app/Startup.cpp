@@ -1,7 +1,7 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
-#include "builds/BuildProfile.h"
-#include "core/Globals.h"
+#include "core/BuildProfile.h"
+#include "app/Globals.h"
 #include "core/Public.h"
 #include "core/filelogger.h"
 #include "input/MyInputMethod.h"
@@ -113,7 +113,10 @@ int tarvelMain(int argc, char **argv)
     w.showFullScreen();
     w.setVisible(true);
     pInkJectPrinter = &w;
+    w.setInputMethod(myInputMethod);
     myInputMethod->attachTo(&w);
 
-    return app.exec();
+    const int rc = app.exec();
+    pInkJectPrinter = nullptr;
+    return rc;
 }

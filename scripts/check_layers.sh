@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Fails when a source folder includes a header of a layer above it.
+# Layers, lowest first: modbus (net/modbus, no Qt) · platform · core · net · input ·
+# ui (print, editors, settings) · machine · app; builds (the profile table) sits on core
+# and only app uses it. A layer may include its own headers and those of the layers below;
+# a .ui form's custom-widget <header> counts as an include.
+# Usage: check_layers.sh [source root]   (default: this tree)
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+cd "$root"
+
+folders=()
+for d in app builds core editors input machine net platform print settings; do
+  [ -d "$d" ] && folders+=("$d")
+done
+
+status=0
+{ grep -rnE --include='*.cpp' --include='*.h' --include='*.c' '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" || true
+  grep -rnoE --include='*.ui' '<header>[^<]*</header>' "${folders[@]}" || true
+} | awk '
+function layer(p) {
+  if (p ~ /^net\/modbus\//) return "modbus"
+  if (p ~ /^platform\//) return "platform"
+  if (p ~ /^core\//) return "core"
+  if (p ~ /^net\//) return "net"
+  if (p ~ /^input\//) return "input"
+  if (p ~ /^(print|editors|settings)\//) return "ui"
+  if (p ~ /^machine\//) return "machine"
+  if (p ~ /^builds\//) return "builds"
+  if (p ~ /^app\//) return "app"
+  return ""
+}
+BEGIN {
+  allowed["modbus"] = " modbus "
+  allowed["platform"] = " platform modbus "
+  allowed["core"] = " core platform modbus "
+  allowed["net"] = " net core platform modbus "
+  allowed["input"] = " input net core platform modbus "
+  allowed["ui"] = " ui input net core platform modbus "
+  allowed["machine"] = " machine ui input net core platform modbus "
+  allowed["builds"] = " builds core platform modbus "
+  allowed["app"] = " app builds machine ui input net core platform modbus "
+  bad = 0
+}
+{
+  file = $0; sub(/:.*/, "", file)
+  rest = substr($0, length(file) + 2)
+  line = rest; sub(/:.*/, "", line)
+  text = substr(rest, length(line) + 2)
+  own = layer(file)
+  if (own == "") next
+  if (match(text, /"[^"]+"/)) {
+    header = substr(text, RSTART + 1, RLENGTH - 2)
+  } else if (match(text, /<header>[^<]*<\/header>/)) {
+    header = substr(text, RSTART + 8, RLENGTH - 17)
+  } else if (own == "modbus" && match(text, /<Q[^>]*>/)) {
+    printf "%s:%s: the Modbus core may not include %s\n", file, line, substr(text, RSTART, RLENGTH)
+    bad = 1
+    next
+  } else next
+  target = layer(header)
+  if (target != "" && index(allowed[own], " " target " ") == 0) {
+    printf "%s:%s: %s may not include %s (%s)\n", file, line, own, header, target
+    bad = 1
+  }
+}
+END { exit bad }
+' || status=1
+
+if [ "$status" -eq 0 ]; then
+  echo "layers: no back-edge"
+fi
+exit "$status"
