@@ -1051,14 +1051,26 @@ struct SysStatus {
     qint32 mixValveFaultCount;          // 60952
     qint32 valvePumpFaultCount;         // 60956
     qint32 timedPowerOn;                // 60960 the power controller's timer woke the panel
-    quint8 hvDetectRunning;             // 60964
-    quint8 oscSearchRunning;            // 60965
+    quint8 hvDetectRunning;             // 60964 (also called hvDataRunning): HV current run
+    quint8 oscSearchRunning;            // 60965 (also called freqSearchRunning): crystal frequency search
     quint8 printParaLoaded;             // 60966 set by every print-parameter compile
     quint8 networkEditing;              // 60967
 
     quint32 alterCounter;               // 60968 software alternation count, 1 after construction
 
-    quint8 reservedTail[340];           // 60972
+    // Searches of the ink-system tuning page and its back-flush cleaning.
+    quint8 hvDataRetried;               // 60972 the one repeat of a high HV reading is used
+    quint8 voltSearchRunning;           // 60973 crystal voltage search
+    quint8 reserved60974[2];            // 60974
+    qint32 hvDataStep;                  // 60976 step of the HV current run, 0-9
+    qint32 searchStep;                  // 60980 step of the running search
+    qint32 searchBestScore;             // 60984
+    qint32 searchBestFreq;              // 60988 Hz
+    qint32 searchStartFreq;             // 60992 Hz
+    qint32 searchBestVolt;              // 60996 percent
+    qint32 cleanUpCloseCount;           // 61000 refreshes at the closed tank before the end
+
+    quint8 reservedTail[308];           // 61004
 };
 static_assert(sizeof(SysStatus) == 61312, "SysStatus");
 TARVEL_AT(SysStatus, phaseSamples, 68);
@@ -1078,7 +1090,9 @@ TARVEL_AT(SysStatus, cnt3ReadBack, 60820);
 TARVEL_AT(SysStatus, calendarReadBack2, 60838);
 TARVEL_AT(SysStatus, shortBuffer2, 60842);
 TARVEL_AT(SysStatus, alterCounter, 60968);
-TARVEL_AT(SysStatus, reservedTail, 60972);
+TARVEL_AT(SysStatus, hvDataStep, 60976);
+TARVEL_AT(SysStatus, cleanUpCloseCount, 61000);
+TARVEL_AT(SysStatus, reservedTail, 61004);
 
 // ---------------------------------------------------------------------------------------------
 // Production-server task (2292 bytes, never stored). Texts are NUL-terminated UTF-8.

@@ -62,7 +62,7 @@ void SysParaUart2Store::takeStatusFrame(const QByteArray &frame)
     // Calendar and counter read-back only: the bytes after it in the frame have no field of
     // their own here and must not land on the status fields that follow.
     std::memcpy(s.calendarReadBack, f + 128, sizeof s.calendarReadBack);
-    if (frame.size() == 512 && (s.hvDetectRunning || s.oscSearchRunning))
+    if (frame.size() == 512 && (s.hvDetectRunning || s.oscSearchRunning || s.voltSearchRunning))
         std::memcpy(s.phaseSamples, f + 256, sizeof s.phaseSamples);
     std::memcpy(&s.fpgaVersion, f + 98, sizeof s.fpgaVersion);
     // Model word and the six build bytes after it.

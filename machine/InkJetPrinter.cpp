@@ -2,6 +2,7 @@
 #include "machine/AlarmWatch.h"
 #include "machine/PressureControl.h"
 
+#include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
@@ -15,6 +16,7 @@
 #include "machine/MainScreenLink.h"
 #include "machine/MainWindowLink.h"
 #include "machine/RemoteExchange.h"
+#include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
@@ -108,8 +110,11 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind OtherInfo, SystemSetting, TriggerCtrl, SystemManage, PicEdit
+    // HOOK: bind OtherInfo, TriggerCtrl, SystemManage, PicEdit
     printPage->bindSysPara(sp);
+    SystemSetting *tuning = form->tabSystemSetting;
+    tuning->bindSysPara(sp);
+    tuning->relearnLeakWatch = [this] { loop.gearPumpRunNormalFlag = false; };
     form->tabNetworkManager->bindSysPara(sp);
     // HOOK: trigger page's autoUpdateFontWidthByTriggerCtrl to PrintSetting::autoUpdateFontWidth
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
@@ -120,7 +125,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     m_main->updateSysParaToUI();
     printPage->updateSysParaToUI();
     printPage->getFpgaVersionSetDisable();
-    // HOOK: SystemSetting, OtherInfo and TriggerCtrl::updateSysParaToUI()
+    tuning->updateSysParaToUI();
+    // HOOK: OtherInfo and TriggerCtrl::updateSysParaToUI()
 
     controlTimer = new QTimer(this);
     controlTimer->setTimerType(Qt::PreciseTimer);
@@ -131,7 +137,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, viscosityTimer);
     m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
     connect(viscosityTimer, &QTimer::timeout, this, &InkJetPrinter::viscosity_timerHandler);
-    // The tuning page shows the viscosity correction: m_viscosity->viscosityAdjustShown.
+    m_viscosity->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
 
     inkLineOn = (p.gearPumpFlags & 0x01) != 0;
 
@@ -142,9 +148,14 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });
     connect(this, &InkJetPrinter::reclaimTankBlock, this, &InkJetPrinter::onReclaimTankBlock);
     connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
-    // Rows 12-14 (clean-up, pressure fault, pressure adjust) come with their pages.
+    // Rows 12-14 (clean-up, pressure fault, pressure adjust): the main screen's clean-up button
+    // is wired with the main screen.
+    if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::Automatic)
+        connect(tuning, &SystemSetting::pressureAdjust, this, &InkJetPrinter::pressureAdjustForsystemseeting);
     connect(this, &InkJetPrinter::updateCnt1GroupDisp, printPage, &PrintSetting::onUpdateCnt1GroupDisp);
     connect(this, &InkJetPrinter::updateCnt2GroupDisp, printPage, &PrintSetting::onUpdateCnt2GroupDisp);
+    connect(tuning, &SystemSetting::changeEditMode, this, &InkJetPrinter::onchangeEditMode);
+    connect(tuning, &SystemSetting::setRunStatus, this, [this](const QString &text) { m_main->setRunStatus(text); });
     overSpeedBox = new QMessageBox(this);
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
     // Rows 18-37 connect the main screen, the settings pages and the pressure control.
@@ -336,7 +347,8 @@ void InkJetPrinter::onAuthChanged(int auth)
         controlTabDisplay(this, form->pages[row.page], U::translatedTitle(row.page), auth & row.bit);
     if (PrintSetting *page = printSetting())
         page->updateAuthorization(auth);
-    // HOOK: SystemSetting::updateAuthorization
+    if (form->tabSystemSetting)
+        form->tabSystemSetting->updateAuthorization(auth);
     form->tabNetworkManager->updateAuthorization(auth);
 }
 
@@ -429,6 +441,16 @@ void InkJetPrinter::pressureAdjustForsystemseeting()
 
 void InkJetPrinter::showMessage(QString text)
 {
+    if (PressureControl::twoPoint()) {
+        // The two-point design's diagnosis: its box pops up every tenth diagnosis second.
+        overSpeedBox->setText(text);
+        if (pressureControl->logCnt % 10 == 0)
+            overSpeedBox->show();
+        m_main->setRunStatus(text);
+        LogInfo::setRunStatusText(text);
+        qDebug() << text;
+        return;
+    }
     if (logCnt % 30 == 0) {
         LogInfo::setRunStatusText(text);
         qDebug() << text;
@@ -815,10 +837,11 @@ void InkJetPrinter::refreshShownPage()
     QWidget *shown = currentWidget();
     if (shown && shown == form->pages[Ui_InkJetPrinter::MainPage])
         m_main->updateSysStatusToUI();
-    else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara
-             && !sysPara->status.networkEditing)
+    else if (shown && shown == form->tabSystemSetting)
+        form->tabSystemSetting->updateSysStatusToUI();
+    else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
         form->tabNetworkManager->updateSysStatusToUI();
-    // HOOK: trigger page (status, build label), tuning, management and phase pages
+    // HOOK: trigger page (status, build label), management and phase pages
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;
@@ -931,7 +954,8 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
         // Travel time: one second less than measured, at least 12 s (not saved here).
         const int travel = st.tankPos > 120 ? st.tankPos / 10 - 1 : 12;
         sysPara->para.reclaimTankTime = travel;
-        // HOOK: tuning page: SystemSetting::updateReclaimTime(travel)
+        if (form->tabSystemSetting)
+            form->tabSystemSetting->updateReclaimTime(travel);
         break;
     }
     case 6:

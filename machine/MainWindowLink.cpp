@@ -1,4 +1,6 @@
 #include "machine/MainWindowLink.h"
+#include "machine/SystemSetting.h"
+#include "machine/Ui_InkJetPrinter.h"
 
 #include "machine/InkJetPrinter.h"
 #include "print/FontWidthCheck.h"
@@ -26,6 +28,10 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
         QObject::connect(m_screen, &MainWindow::setCNT1Select, page, &PrintSetting::setCNT1BackColor);
         QObject::connect(m_screen, &MainWindow::setCNT2Select, page, &PrintSetting::setCNT2BackColor);
         QObject::connect(m_screen, &MainWindow::setCNT3Select, page, &PrintSetting::setCNT3BackColor);
+    }
+    if (SystemSetting *tuning = window->form ? window->form->tabSystemSetting : nullptr) {
+        QObject::connect(m_screen, &MainWindow::InkjetCleanUP, tuning, &SystemSetting::on_pushButtonCleanUP_pressed);
+        QObject::connect(m_screen, &MainWindow::openFileChange, tuning, &SystemSetting::SystemupdateSysParaToUI);
     }
     // Font-width check, direct: at a print start it runs before the print parameters go out.
     MainWindow *screen = m_screen;

@@ -171,6 +171,19 @@ void PressureControl::startupHold()
     m_sp->devOp->WriteMoterPump();
 }
 
+void PressureControl::cleaningHold(SysPara &sp)
+{
+    SysParaRecord &p = sp.para;
+    const double measured = sp.status.fpgaStatus.inkPressure;
+    if (measured < 1.1 * p.pressureSetpoint)
+        p.gearPumpValue = 260;
+    else if (measured > 1.25 * p.pressureSetpoint)
+        p.gearPumpValue = 0;
+    else
+        return;
+    sp.devOp->WriteMoterPump();
+}
+
 void PressureControl::stopPump(bool manual)
 {
     m_sp->para.gearPumpValue = 0;

@@ -41,6 +41,9 @@ public:
     // Two-point design: end of the ink-circuit step; 420/100 around the set-point during the
     // self-check with gear pump and reclaim pump, then the command is written on every call.
     void startupHold();
+    // Two-point design: the gear-pump hold during the back-flush of nozzle cleaning (260 below
+    // 1.1 x set-point, 0 above 1.25 x set-point, else no write).
+    static void cleaningHold(SysPara &sp);
     // The running build uses the two-point design.
     static bool twoPoint();
     void setReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }

@@ -2,6 +2,7 @@
 
 #include "core/LogInfo.h"
 #include "machine/MainScreenLink.h"
+#include "machine/SystemSetting.h"
 #include "net/NetworkManager.h"
 #include "settings/PrintSetting.h"
 
@@ -64,7 +65,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
     // HOOK: addPage(window, TriggerPage, new TriggerCtrl)
-    // HOOK: addPage(window, SystemSettingPage, new SystemSetting)
+    tabSystemSetting = new SystemSetting;
+    addPage(window, SystemSettingPage, tabSystemSetting);
     // HOOK: addPage(window, SystemManagePage, new SystemManage)
     // HOOK: addPage(window, OtherInfoPage, new OtherInfo)
     tabLogInfo = new LogInfo;

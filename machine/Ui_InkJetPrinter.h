@@ -8,6 +8,7 @@ class LogInfo;
 class NetworkManager;
 class MainScreenLink;
 class PrintSetting;
+class SystemSetting;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
@@ -41,6 +42,7 @@ public:
 
     // Pages by class (null while the class is not built in).
     PrintSetting *tabPrintSetting = nullptr;
+    SystemSetting *tabSystemSetting = nullptr;
     LogInfo *tabLogInfo = nullptr;
     NetworkManager *tabNetworkManager = nullptr;
 

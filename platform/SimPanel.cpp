@@ -15,6 +15,8 @@
 namespace {
 
 // Write space.
+constexpr int RegOscVoltage = 0xA408;
+constexpr int RegDivideRatio = 0xA418;
 constexpr int RegLinkCode = 0xA42F;
 constexpr int RegHvLevel = 0xA42E;
 constexpr int RegPrintCtrl = 0xA440;
@@ -30,6 +32,21 @@ constexpr int RegCounter3 = 0xB150;
 
 // Read space.
 constexpr int RdRandomCodes = 512;
+constexpr int RdHalfFlightTime = 18;
+constexpr int RdPhasePosition = 20;
+constexpr int RdPhaseResult = 24;
+constexpr int RdPhaseStatus = 32;
+constexpr int RdPhaseMarks = 42;
+constexpr int RdPhaseSamples = 256;
+
+// Phase detection: 64 samples of the longest high level per phase, one drop period = 32 phases.
+constexpr int PhaseSamples = 64;
+constexpr int PhasesPerPeriod = 32;
+constexpr double SampleFullScale = 2000.0;
+constexpr double CrystalWidthHz = 2500.0;
+constexpr double CrystalWidthCode = 15.0;
+constexpr double DetectionFloor = 0.05;   // relative drop quality below which detection fails
+constexpr double DivideClockHz = 50000000.0;
 
 constexpr int TickMs = 50;
 constexpr int RandomTypeCode = 12;
@@ -115,6 +132,12 @@ SimPanel::SimPanel(QObject *parent) : QObject(parent)
     const double rate = qEnvironmentVariable("TARVEL_SIM_PRODUCTS_PER_S").toDouble(&ok);
     if (ok && rate >= 0)
         m_productsPerSecond = rate;
+    const int hz = qEnvironmentVariableIntValue("TARVEL_SIM_CRYSTAL_HZ", &ok);
+    if (ok && hz > 0)
+        m_crystalHz = hz;
+    const int code = qEnvironmentVariableIntValue("TARVEL_SIM_CRYSTAL_CODE", &ok);
+    if (ok && code >= 0 && code <= 255)
+        m_crystalCode = code;
     m_lastMs = ClockService::instance().elapsedMs();
     s_current = this;
     armTick();
@@ -361,6 +384,7 @@ void SimPanel::buildReadSpace(QByteArray &s) const
     s[55] = char(qMin<int>(32, int(m_randomCodes.size())));
     put32(s, 56, m_totalCount);
     put16(s, 78, quint16(le16(RegGearPump) / 4));
+    buildPhaseDetection(s);
 
     s[236] = char(m_chip);
     s[237] = char(26);
@@ -388,6 +412,44 @@ void SimPanel::buildReadSpace(QByteArray &s) const
         for (int i = 0; i < it.value().size(); ++i)
             if (it.key() + i >= 0 && it.key() + i < s.size())
                 s[it.key() + i] = it.value()[i];
+}
+
+void SimPanel::buildPhaseDetection(QByteArray &s) const
+{
+    // Without a divide ratio the crystal is not driven: no detection runs, nothing is reported.
+    const int ratio = le16(RegDivideRatio);
+    if (ratio == 0)
+        return;
+    const double hz = DivideClockHz / ratio;
+    const double dHz = (hz - m_crystalHz) / CrystalWidthHz;
+    const double dCode = (writeByte(RegOscVoltage) - m_crystalCode) / CrystalWidthCode;
+    const double quality = std::exp(-dHz * dHz) * std::exp(-dCode * dCode);
+    const bool valid = quality >= DetectionFloor;
+    const double amplitude = std::round(SampleFullScale * quality);
+
+    quint8 result[8] = {};
+    for (int k = 0; k < PhaseSamples; ++k) {
+        const double shape = 0.5 + 0.5 * std::cos(2 * M_PI * (k - ChargePhase) / PhasesPerPeriod);
+        const quint16 sample = quint16(std::round(amplitude * shape));
+        put16(s, RdPhaseSamples + 2 * k, sample);
+        if (valid && sample > amplitude / 2)
+            result[k / 8] |= quint8(1 << (k % 8));
+    }
+    for (int b = 0; b < 8; ++b)
+        s[RdPhaseResult + b] = char(result[b]);
+    s[RdPhaseStatus] = char(ChargePhase | (valid ? 0 : 0xC0));
+    if (valid) {
+        put16(s, RdHalfFlightTime, HalfFlightTime);
+        put16(s, RdPhasePosition, quint16(ChargePhase * 2 * ratio / PhasesPerPeriod));
+    }
+    s[RdPhaseMarks] = char(ChargePhase - 3);
+    s[RdPhaseMarks + 1] = char(ChargePhase + 3);
+}
+
+void SimPanel::setCrystalPeak(int hz, int oscCode)
+{
+    m_crystalHz = qMax(1, hz);
+    m_crystalCode = qBound(0, oscCode, 255);
 }
 
 int SimPanel::deviceRequest(const QString &device, unsigned long req, unsigned long arg)

@@ -108,6 +108,14 @@ public:
     void setChassisAdc(int raw) { m_chassisAdc = raw; }
     void setInkLevel(quint16 level) { m_inkLevel = level; }
     void setModel(quint16 model, quint16 version, quint8 chip);
+    // The nozzle crystal: drops break off best at this frequency (Hz) and oscillator code (the
+    // byte written to the crystal-voltage register); phase detection fails far from both.
+    // TARVEL_SIM_CRYSTAL_HZ and TARVEL_SIM_CRYSTAL_CODE set them at start.
+    void setCrystalPeak(int hz, int oscCode);
+    int crystalPeakHz() const { return m_crystalHz; }
+    int crystalPeakCode() const { return m_crystalCode; }
+    // Phase the drops charge best at, 0-31.
+    enum { ChargePhase = 12, HalfFlightTime = 175 };
     // Codes as 16 decimal digits in nibbles, high digit first (0x0000000000123456).
     void queueRandomCodes(const QList<quint64> &codes);
     void requestRandomCodes(int count);           // that many random 16-digit codes
@@ -134,6 +142,7 @@ private:
     void stepCounters();
     void advancePlant(double dtMs);
     void buildReadSpace(QByteArray &space) const;
+    void buildPhaseDetection(QByteArray &space) const;
     QDateTime calendarNow() const;
     void armTick();
     quint16 le16(int addr) const;
@@ -183,4 +192,6 @@ private:
     quint16 m_model = 66;
     quint16 m_version = 0x0001;
     quint8 m_chip = 2;
+    int m_crystalHz = 64400;
+    int m_crystalCode = 58;
 };

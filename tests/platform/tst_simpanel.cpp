@@ -24,7 +24,80 @@ private slots:
     void randomCodesOnRequest();
     void identity();
     void writeSpaceForThePrintHead();
+    void phaseDetectionPeaksAtTheCrystal_data();
+    void phaseDetectionPeaksAtTheCrystal();
+    void hvCurrentFollowsLevel();
 };
+
+// The phase samples at 256 and the status byte at 32 follow the crystal drive: highest at the
+// panel's own frequency and oscillator code, invalid far from them, nothing without a ratio.
+void TestSimPanel::phaseDetectionPeaksAtTheCrystal_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("peakSample");   // -1: below the one at the crystal's peak
+    QTest::newRow("at the peak") << 50000000 / 64000 << 60 << true << 2000;
+    QTest::newRow("frequency off") << 50000000 / 66000 << 60 << true << -1;
+    QTest::newRow("voltage off") << 50000000 / 64000 << 48 << true << -1;
+    QTest::newRow("far off: invalid") << 50000000 / 72000 << 60 << false << -1;
+    QTest::newRow("no drive") << 0 << 60 << true << 0;
+}
+
+void TestSimPanel::phaseDetectionPeaksAtTheCrystal()
+{
+    QFETCH(int, ratio);
+    QFETCH(int, code);
+    QFETCH(bool, valid);
+    QFETCH(int, peakSample);
+    TestRoot root;
+    SimPanel sim;
+    sim.setCrystalPeak(50000000 / (50000000 / 64000), 60);
+    const std::unique_ptr<RegisterWindow> window = sim.registerWindow();
+    const unsigned char r[2] = {quint8(ratio), quint8(ratio >> 8)};
+    window->write(0xA418, r, 2);
+    const unsigned char c = quint8(code);
+    window->write(0xA408, &c, 1);
+    unsigned char samples[128];
+    window->read(256, samples, 128);
+    unsigned char status = 0;
+    window->read(32, &status, 1);
+    int best = 0, bestPhase = -1;
+    for (int k = 0; k < 64; ++k) {
+        const int v = qFromLittleEndian<quint16>(samples + 2 * k);
+        if (v > best) {
+            best = v;
+            bestPhase = k;
+        }
+    }
+    QCOMPARE((status & 0xC0) == 0, valid);
+    if (peakSample >= 0) {
+        QCOMPARE(best, peakSample);
+    } else {
+        QVERIFY(best < 2000);
+    }
+    if (ratio && valid) {
+        QCOMPARE(bestPhase, int(SimPanel::ChargePhase));
+        QCOMPARE(status & 0x3F, int(SimPanel::ChargePhase));
+    }
+}
+
+void TestSimPanel::hvCurrentFollowsLevel()
+{
+    TestRoot root;
+    SimPanel sim;
+    const std::unique_ptr<RegisterWindow> window = sim.registerWindow();
+    int last = -1;
+    for (int level : {0, 10, 50, 90}) {
+        const unsigned char l = quint8(level);
+        window->write(0xA42E, &l, 1);
+        unsigned char cur[2];
+        window->read(6, cur, 2);
+        const int current = qFromLittleEndian<quint16>(cur);
+        QVERIFY(current > last);
+        last = current;
+    }
+}
 
 // The link byte says whether print parameters were loaded: 0x58 before, 0x73 after a block
 // whose link-code register holds 0x73.

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/ParaSettingUI.h"
+
+#include <QString>
+#include <functional>
+#include <QWidget>
+
+class ClockTimer;
+class DlgMutiLanguage;
+class QProgressBar;
+class Ui_SystemSetting;
+
+// Sorts count 16-bit values in place, ascending.
+void bubbleSort(unsigned short *values, int count);
+
+// The ink-system tuning page (tab "系统设置"): crystal drive, high-voltage tolerance, pressure,
+// viscosity and temperature set-points, reclaim pump and tank, diaphragm, nozzle, edit mode, and
+// the live readings of the ink system. It also runs the crystal and high-voltage searches and the
+// nozzle back-flush cleaning.
+class SystemSetting : public QWidget, public ParaSettingUI {
+    Q_OBJECT
+public:
+    explicit SystemSetting(QWidget *parent = nullptr);
+    ~SystemSetting() override;
+
+    void bindSysPara(SysPara *p) { ParaSettingUI::bindSysPara(p); }
+    void updateSysParaToUI();
+    void applyUIPara();
+    void updateSysStatusToUI();
+    void updateAuthorization(int) {}
+    // The learned reclaim-tank travel time in seconds.
+    void updateReclaimTime(int seconds);
+    // Temperature-corrected viscosity set-point for this excess over 35 °C.
+    void updateViscosityAdjust(int excess);
+    void setSpinBoxPressureMaxValue(int max);
+    void SystemSettingLog();
+
+    // Nominal crystal frequency (Hz) of a frequency choice; 0 for an unknown one.
+    static int nominalFrequency(int index);
+    // The lowest crystal frequency whose divide ratio fits the 16-bit register.
+    enum { DivideClock = 50000000, MinCrystalHz = 763 };
+    // A search or the high-voltage current run is going.
+    bool searchRunning() const;
+
+    Ui_SystemSetting *form() const { return ui; }
+    DlgMutiLanguage *languageDialogWidget() const { return languageDialog; }
+    QProgressBar *progressBar() const { return searchProgress; }
+    ClockTimer *searchTimerObject() const { return searchTimer; }
+    ClockTimer *cleanUpTimerObject() const { return cleanUpTimer; }
+    ClockTimer *pressureTimerObject() const { return pressureTimer; }
+    quint8 cleanUpStep = 0;   // back-flush step, 0 idle
+    // Apply makes the gear-pump leak watch learn the pump's normal output afresh.
+    std::function<void()> relearnLeakWatch;
+
+signals:
+    void changeEditMode(int mode);
+    void setRunStatus(QString text);
+    void pressureAdjust();
+
+public slots:
+    void SystemupdateSysParaToUI() { updateSysParaToUI(); }
+    void on_spinBoxReclaimPumpPower_valueChanged(int value);
+    void on_pushButtonCleanUP_pressed();
+    void on_pushButtonHighVoltageData_pressed();
+    void on_pushButtonApply_pressed();
+    void on_pushButtonSearchBestOscillatorVoltage_pressed();
+    void on_pushButtonSearchBestOscillatorFreq_pressed();
+    void timerHandler();
+    void on_spinBoxOscillatorVoltage_valueChanged(int value);
+    void on_pushButtonInterFace_pressed();
+    void ondialogAuthorizationAccepted();
+    void onCleanUPNow();
+    void timerHandler2();
+    void autoControlPressure();
+
+private:
+    bool searchStartAllowed();
+    // Checks, asks, then printing and high voltage off and the progress shown.
+    bool beginSearch(const QString &question, int steps);
+    void hvDataStep();
+    void voltSearchStep();
+    void freqSearchStep();
+    void enableSearchButtons();
+    bool gearReclaimMode() const;
+    void startCleaning();
+
+    QProgressBar *searchProgress = nullptr;
+    Ui_SystemSetting *ui = nullptr;
+    DlgMutiLanguage *languageDialog = nullptr;
+    ClockTimer *searchTimer = nullptr;
+    ClockTimer *cleanUpTimer = nullptr;
+    ClockTimer *pressureTimer = nullptr;   // none in the builds without a cleaning pressure hold
+};

@@ -1,0 +1,122 @@
+// The ink-system tuning page in the top-level window: its tab, the stored values at start,
+// the slow-tick refresh while it is shown, its signals to the main screen and the window, the
+// learned tank travel time, the main screen's clean-up button, and one real-time run.
+
+#include "WindowRig.h"
+#include "machine/MainWindowLink.h"
+#include "machine/SystemSetting.h"
+#include "machine/Ui_SystemSetting.h"
+#include "platform/MessageBoxService.h"
+#include "print/MainWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+
+class TstTuningWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { MessageBoxService::clearResponder(); }
+
+    void pageInWindow()
+    {
+        WindowRig rig([](SysParaRecord &r) {
+            r.editMode = 0;
+            r.pressureSetpoint = 640;
+            r.reclaimTankTime = 20;
+        });
+        SystemSetting *page = rig.w->form->tabSystemSetting;
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("tabSystemSetting"));
+        QCOMPARE(page->sysPara, rig.sp);
+        QCOMPARE(page->form()->spinBoxPressure->value(), 640);
+        rig.w->onAuthChanged(0x1);
+        QCOMPARE(rig.tabTitles(), QStringList({"     主窗口 ", "系统设置"}));
+
+        // Shown: the slow tick refreshes the readings.
+        rig.w->setCurrentWidget(page);
+        rig.sim->setReadOverride(2, QByteArray("\x39\x05", 2));   // motor current 1337
+        rig.tick(40);
+        QCOMPARE(page->form()->labelMotorCurrent->text(), QString("1337"));
+
+        // Apply goes to the window's edit-mode switch and the main screen.
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        rig.main.calls.clear();
+        page->form()->comboBoxEditMode->setCurrentIndex(2);
+        page->on_pushButtonApply_pressed();
+        QCOMPARE(rig.sp->para.editMode, 2);
+        QVERIFY(rig.main.calls.contains("changeEditMode(2)"));
+
+        // The cleaning's texts reach the main screen's status line.
+        emit page->setRunStatus("正在喷嘴逆清洗......");
+        QVERIFY(rig.main.statusLines.contains("正在喷嘴逆清洗......"));
+
+        // The tank monitor's learned travel time lands on the page.
+        rig.sim->setTankTravelSeconds(16);
+        rig.dev->controlReclaimTankOpen(true);
+        for (int i = 0; i < 2500 && !rig.sp->status.reclaimTankOpen; ++i)
+            rig.tick();
+        QVERIFY(rig.sp->status.reclaimTankOpen);
+        QCOMPARE(page->form()->spinBoxReclaimTankTime->value(), rig.sp->para.reclaimTankTime);
+        QCOMPARE(page->form()->spinBoxReclaimTankTime->value(), 15);
+    }
+
+    void mainScreenCleanUpButton()
+    {
+        ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+        {
+            TestRoot root;
+            useFreeWindowPorts();
+            MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
+                return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+            });
+            auto *w = new InkJetPrinter;
+            w->stopControlTick();
+            auto *link = dynamic_cast<MainWindowLink *>(w->mainScreen());
+            QVERIFY(link && link->mainWindow());
+            SystemSetting *page = w->form->tabSystemSetting;
+            emit link->mainWindow()->InkjetCleanUP();
+            QCOMPARE(page->cleanUpStep, quint8(1));
+            QCOMPARE(int(w->sysPara->status.inkCtrlBase), 1);
+            SysPara *sp = w->sysPara;
+            delete w;
+            delete sp->devOp;
+            delete sp;
+        }
+        ClockService::instance().setReal();
+    }
+
+    // Real time, the window's own tick and the panel's serial peers running: a cleaning
+    // started from the shown page moves the tank, then stops and closes it.
+    void cleaningInRealTime()
+    {
+        TestRoot root;
+        useFreeWindowPorts();
+        MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
+            return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+        });
+        RecordingMainScreen main;
+        auto *w = new InkJetPrinter(nullptr, &main);
+        SysPara *sp = w->sysPara;
+        SystemSetting *page = w->form->tabSystemSetting;
+        w->onAuthChanged(0x1);
+        w->setCurrentWidget(page);
+        w->show();
+        page->on_pushButtonCleanUP_pressed();
+        QCOMPARE(page->cleanUpStep, quint8(1));
+        QTRY_COMPARE_WITH_TIMEOUT(page->cleanUpStep, quint8(2), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(sp->status.tankPos > 0, 4000);
+        page->on_pushButtonCleanUP_pressed();   // stop
+        QCOMPARE(page->cleanUpStep, quint8(4));
+        QTRY_COMPARE_WITH_TIMEOUT(page->cleanUpStep, quint8(0), 15000);
+        QCOMPARE(int(sp->status.inkCtrlBase), 0);
+        delete w;
+        delete sp->devOp;
+        delete sp;
+    }
+};
+
+QTEST_MAIN(TstTuningWindow)
+#include "tst_tuningwindow.moc"
