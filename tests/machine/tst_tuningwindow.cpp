@@ -32,8 +32,10 @@ private slots:
         QCOMPARE(page->objectName(), QString("tabSystemSetting"));
         QCOMPARE(page->sysPara, rig.sp);
         QCOMPARE(page->form()->spinBoxPressure->value(), 640);
+        QCOMPARE(rig.w->indexOf(page), -1);
         rig.w->onAuthChanged(0x1);
-        QCOMPARE(rig.tabTitles(), QStringList({"     主窗口 ", "系统设置"}));
+        QVERIFY(rig.w->indexOf(page) > 0);
+        QCOMPARE(rig.w->tabText(rig.w->indexOf(page)), QString("系统设置"));
 
         // Shown: the slow tick refreshes the readings.
         rig.w->setCurrentWidget(page);
