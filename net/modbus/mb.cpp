@@ -1,20 +1,9 @@
 #include "net/modbus/mb.h"
 
 #include "net/modbus/functions/mbfunc.h"
-#include "net/modbus/mbtcp.h"
 #include "net/modbus/port/port.h"
 
 namespace {
-
-uint8_t ucMBAddress = MB_ADDRESS_TCP;
-eMBStateType eMBState = STATE_NOT_INITIALIZED;
-
-// Frame functions of the installed transport.
-void (*pvMBFrameStartCur)(void) = nullptr;
-void (*pvMBFrameStopCur)(void) = nullptr;
-void (*pvMBFrameCloseCur)(void) = nullptr;
-eMBErrorCode (*peMBFrameReceiveCur)(uint8_t *, uint8_t **, uint16_t *) = nullptr;
-eMBErrorCode (*peMBFrameSendCur)(uint8_t, const uint8_t *, uint16_t) = nullptr;
 
 // Scanned in slot order; a code 0 ends the table.
 const xMBFunctionHandler xFuncHandlers[MB_FUNC_HANDLERS_MAX] = {
@@ -26,87 +15,75 @@ const xMBFunctionHandler xFuncHandlers[MB_FUNC_HANDLERS_MAX] = {
     {MB_FUNC_READWRITE_MULTIPLE_REGISTERS, eMBFuncReadWriteMultipleHoldingRegister},
 };
 
-// The current request between the receive and the execute step.
-uint8_t *ucMBFrame = nullptr;
-uint16_t usLength = 0;
-uint8_t ucRcvAddress = 0;
-
-void vMBClearFrameFunctions()
-{
-    pvMBFrameStartCur = nullptr;
-    pvMBFrameStopCur = nullptr;
-    peMBFrameReceiveCur = nullptr;
-    peMBFrameSendCur = nullptr;
-    pvMBFrameCloseCur = nullptr;
-}
-
 } // namespace
 
-eMBErrorCode eMBTCPInit(uint16_t ucTCPPort)
+void vMBContextInit(xMBContext *pxCtx, const xMBRegisterMap *pxRegs)
 {
-    // One stack per process: a second service cannot take it over.
-    if (eMBState != STATE_NOT_INITIALIZED)
-        return MB_EILLSTATE;
-
-    eMBErrorCode eStatus = eMBTCPDoInit(ucTCPPort);
-    if (eStatus == MB_ENOERR) {
-        if (!xMBPortEventInit()) {
-            eStatus = MB_EPORTERR;
-        } else {
-            pvMBFrameStartCur = eMBTCPStart;
-            pvMBFrameStopCur = eMBTCPStop;
-            peMBFrameReceiveCur = eMBTCPReceive;
-            peMBFrameSendCur = eMBTCPSend;
-            pvMBFrameCloseCur = eMBTCPClose;
-            ucMBAddress = MB_ADDRESS_TCP;
-        }
-    }
-    // Disabled whether the port opened or not; only a working port can be enabled.
-    eMBState = STATE_DISABLED;
-    if (eStatus != MB_ENOERR)
-        vMBClearFrameFunctions();
-    return eStatus;
+    pxCtx->eState = STATE_NOT_INITIALIZED;
+    pxCtx->ucAddress = MB_ADDRESS_TCP;
+    pxCtx->pxTransport = nullptr;
+    pxCtx->pvPort = nullptr;
+    pxCtx->xRegs = pxRegs ? *pxRegs : xMBRegisterMap{nullptr, nullptr, nullptr};
+    pxCtx->eQueuedEvent = EV_READY;
+    pxCtx->xEventInQueue = false;
+    pxCtx->pucFrame = nullptr;
+    pxCtx->usLength = 0;
+    pxCtx->ucRcvAddress = 0;
 }
 
-eMBErrorCode eMBEnable(void)
+eMBErrorCode eMBInit(xMBContext *pxCtx, const xMBTransport *pxTransport, void *pvPort, uint8_t ucAddress)
 {
-    if (eMBState != STATE_DISABLED || pvMBFrameStartCur == nullptr)
+    if (pxCtx->eState != STATE_NOT_INITIALIZED)
         return MB_EILLSTATE;
-    pvMBFrameStartCur();
-    eMBState = STATE_ENABLED;
+    if (pxTransport == nullptr || !xMBPortEventInit(pxCtx))
+        return MB_EPORTERR;
+    pxCtx->pxTransport = pxTransport;
+    pxCtx->pvPort = pvPort;
+    pxCtx->ucAddress = ucAddress;
+    pxCtx->eState = STATE_DISABLED;
     return MB_ENOERR;
 }
 
-eMBErrorCode eMBDisable(void)
+eMBErrorCode eMBEnable(xMBContext *pxCtx)
 {
-    if (eMBState == STATE_ENABLED) {
-        pvMBFrameStopCur();
-        eMBState = STATE_DISABLED;
+    if (pxCtx->eState != STATE_DISABLED || pxCtx->pxTransport == nullptr)
+        return MB_EILLSTATE;
+    pxCtx->pxTransport->pvStart(pxCtx->pvPort);
+    pxCtx->eState = STATE_ENABLED;
+    return MB_ENOERR;
+}
+
+eMBErrorCode eMBDisable(xMBContext *pxCtx)
+{
+    if (pxCtx->eState == STATE_ENABLED) {
+        pxCtx->pxTransport->pvStop(pxCtx->pvPort);
+        pxCtx->eState = STATE_DISABLED;
         return MB_ENOERR;
     }
-    if (eMBState == STATE_DISABLED)
+    if (pxCtx->eState == STATE_DISABLED)
         return MB_ENOERR;
     return MB_EILLSTATE;
 }
 
-eMBErrorCode eMBClose(void)
+eMBErrorCode eMBClose(xMBContext *pxCtx)
 {
-    if (eMBState != STATE_DISABLED)
+    if (pxCtx->eState != STATE_DISABLED)
         return MB_EILLSTATE;
-    if (pvMBFrameCloseCur != nullptr)
-        pvMBFrameCloseCur();
-    vMBClearFrameFunctions();
-    // The port is gone: a later service may initialise the stack again.
-    eMBState = STATE_NOT_INITIALIZED;
+    if (pxCtx->pxTransport != nullptr)
+        pxCtx->pxTransport->pvClose(pxCtx->pvPort);
+    pxCtx->pxTransport = nullptr;
+    pxCtx->pvPort = nullptr;
+    // The port is gone: the context may take a transport again.
+    pxCtx->eState = STATE_NOT_INITIALIZED;
     return MB_ENOERR;
 }
 
-eMBStateType eMBGetState(void)
+eMBStateType eMBGetState(const xMBContext *pxCtx)
 {
-    return eMBState;
+    return pxCtx->eState;
 }
 
-void vMBExecutePDU(uint8_t *pucPDU, uint16_t *pusLength)
+void vMBExecutePDU(xMBContext *pxCtx, uint8_t *pucPDU, uint16_t *pusLength)
 {
     const uint8_t ucFunctionCode = pucPDU[0];
     eMBException eException = MB_EX_ILLEGAL_FUNCTION;
@@ -114,7 +91,7 @@ void vMBExecutePDU(uint8_t *pucPDU, uint16_t *pusLength)
         if (xFuncHandlers[i].ucFunctionCode == 0)
             break;
         if (xFuncHandlers[i].ucFunctionCode == ucFunctionCode) {
-            eException = xFuncHandlers[i].pxHandler(pucPDU, pusLength);
+            eException = xFuncHandlers[i].pxHandler(pxCtx, pucPDU, pusLength);
             break;
         }
     }
@@ -125,28 +102,29 @@ void vMBExecutePDU(uint8_t *pucPDU, uint16_t *pusLength)
     }
 }
 
-eMBErrorCode eMBPoll(void)
+eMBErrorCode eMBPoll(xMBContext *pxCtx)
 {
-    if (eMBState != STATE_ENABLED)
+    if (pxCtx->eState != STATE_ENABLED)
         return MB_EILLSTATE;
+    const xMBTransport *t = pxCtx->pxTransport;
 
     eMBEventType eEvent;
-    if (!xMBPortEventGet(&eEvent)) {
-        xMBPortTCPPool();
+    if (!xMBPortEventGet(pxCtx, &eEvent)) {
+        t->pxPoll(pxCtx->pvPort, pxCtx);
         return MB_ENOERR;
     }
 
     switch (eEvent) {
     case EV_FRAME_RECEIVED:
-        if (peMBFrameReceiveCur(&ucRcvAddress, &ucMBFrame, &usLength) == MB_ENOERR) {
-            if (ucRcvAddress == ucMBAddress)
-                xMBPortEventPost(EV_EXECUTE);
+        if (t->peReceive(pxCtx->pvPort, &pxCtx->ucRcvAddress, &pxCtx->pucFrame, &pxCtx->usLength) == MB_ENOERR) {
+            if (pxCtx->ucRcvAddress == pxCtx->ucAddress)
+                xMBPortEventPost(pxCtx, EV_EXECUTE);
         }
         break;
     case EV_EXECUTE:
-        if (ucMBFrame != nullptr && usLength > 0) {
-            vMBExecutePDU(ucMBFrame, &usLength);
-            peMBFrameSendCur(ucMBAddress, ucMBFrame, usLength);
+        if (pxCtx->pucFrame != nullptr && pxCtx->usLength > 0) {
+            vMBExecutePDU(pxCtx, pxCtx->pucFrame, &pxCtx->usLength);
+            t->peSend(pxCtx->pvPort, pxCtx->ucAddress, pxCtx->pucFrame, pxCtx->usLength);
         }
         break;
     case EV_READY:

@@ -13,16 +13,21 @@
 #define MB_FUNC_READWRITE_MULTIPLE_REGISTERS 0x17
 #define MB_FUNC_ERROR 0x80
 
-eMBException eMBFuncReadHoldingRegister(uint8_t *pucFrame, uint16_t *usLen);
-eMBException eMBFuncWriteHoldingRegister(uint8_t *pucFrame, uint16_t *usLen);
-eMBException eMBFuncWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *usLen);
-eMBException eMBFuncReadWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *usLen);
-eMBException eMBFuncReadInputRegister(uint8_t *pucFrame, uint16_t *usLen);
-eMBException eMBFuncReportSlaveID(uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncReadHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncWriteHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncWriteMultipleHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncReadWriteMultipleHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncReadInputRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+eMBException eMBFuncReportSlaveID(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen);
+
+// The context's register callbacks; a missing one answers "no such register".
+eMBErrorCode eMBRegInputCB(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs);
+eMBErrorCode eMBRegHoldingCB(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs,
+                             eMBRegisterMode eMode);
 
 // Reads of 0x03 and 0x04: PDU of exactly 5 bytes, quantity 1..125, reply built in place.
-typedef eMBErrorCode (*pxMBReadCB)(uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs);
-eMBException prveMBFuncReadRegisters(uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead);
+typedef eMBErrorCode (*pxMBReadCB)(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs);
+eMBException prveMBFuncReadRegisters(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead);
 
 // Callback error code -> exception code.
 eMBException prveMBError2Exception(eMBErrorCode eErrorCode);

@@ -21,17 +21,17 @@
 #define MB_PDU_FUNC_READWRITE_READ_REGCNT_MAX 125
 #define MB_PDU_FUNC_READWRITE_WRITE_REGCNT_MAX 121
 
-eMBException eMBFuncWriteHoldingRegister(uint8_t *pucFrame, uint16_t *usLen)
+eMBException eMBFuncWriteHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen)
 {
     if (*usLen != MB_PDU_FUNC_WRITE_SIZE)
         return MB_EX_ILLEGAL_DATA_VALUE;
     const uint16_t usRegAddress = static_cast<uint16_t>(usMBField(pucFrame, MB_PDU_FUNC_WRITE_ADDR_OFF) + 1);
     // The reply is the request unchanged.
     return prveMBError2Exception(
-        eMBRegHoldingCB(&pucFrame[MB_PDU_FUNC_WRITE_VALUE_OFF], usRegAddress, 1, MB_REG_WRITE));
+        eMBRegHoldingCB(pxCtx, &pucFrame[MB_PDU_FUNC_WRITE_VALUE_OFF], usRegAddress, 1, MB_REG_WRITE));
 }
 
-eMBException eMBFuncWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *usLen)
+eMBException eMBFuncWriteMultipleHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen)
 {
     if (*usLen < MB_PDU_FUNC_WRITE_MUL_SIZE_MIN)
         return MB_EX_ILLEGAL_DATA_VALUE;
@@ -45,7 +45,7 @@ eMBException eMBFuncWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *us
     if (*usLen < MB_PDU_FUNC_WRITE_MUL_VALUES_OFF + ucRegByteCount)
         return MB_EX_ILLEGAL_DATA_VALUE;
 
-    const eMBErrorCode eRegStatus = eMBRegHoldingCB(&pucFrame[MB_PDU_FUNC_WRITE_MUL_VALUES_OFF],
+    const eMBErrorCode eRegStatus = eMBRegHoldingCB(pxCtx, &pucFrame[MB_PDU_FUNC_WRITE_MUL_VALUES_OFF],
                                                     usRegAddress, usRegCount, MB_REG_WRITE);
     if (eRegStatus != MB_ENOERR)
         return prveMBError2Exception(eRegStatus);
@@ -55,18 +55,18 @@ eMBException eMBFuncWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *us
 }
 
 namespace {
-eMBErrorCode eMBRegHoldingReadCB(uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs)
+eMBErrorCode eMBRegHoldingReadCB(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs)
 {
-    return eMBRegHoldingCB(pucRegBuffer, usAddress, usNRegs, MB_REG_READ);
+    return eMBRegHoldingCB(pxCtx, pucRegBuffer, usAddress, usNRegs, MB_REG_READ);
 }
 } // namespace
 
-eMBException eMBFuncReadHoldingRegister(uint8_t *pucFrame, uint16_t *usLen)
+eMBException eMBFuncReadHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen)
 {
-    return prveMBFuncReadRegisters(pucFrame, usLen, eMBRegHoldingReadCB);
+    return prveMBFuncReadRegisters(pxCtx, pucFrame, usLen, eMBRegHoldingReadCB);
 }
 
-eMBException eMBFuncReadWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t *usLen)
+eMBException eMBFuncReadWriteMultipleHoldingRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen)
 {
     if (*usLen < MB_PDU_FUNC_READWRITE_SIZE_MIN)
         return MB_EX_ILLEGAL_DATA_VALUE;
@@ -83,11 +83,11 @@ eMBException eMBFuncReadWriteMultipleHoldingRegister(uint8_t *pucFrame, uint16_t
         return MB_EX_ILLEGAL_DATA_VALUE;
 
     // Write first, then read: overlapping ranges read back what was just written.
-    eMBErrorCode eRegStatus = eMBRegHoldingCB(&pucFrame[MB_PDU_FUNC_READWRITE_WRITE_VALUES_OFF],
+    eMBErrorCode eRegStatus = eMBRegHoldingCB(pxCtx, &pucFrame[MB_PDU_FUNC_READWRITE_WRITE_VALUES_OFF],
                                               usRegWriteAddress, usRegWriteCount, MB_REG_WRITE);
     if (eRegStatus != MB_ENOERR)
         return prveMBError2Exception(eRegStatus);
-    eRegStatus = eMBRegHoldingCB(&pucFrame[2], usRegReadAddress, usRegReadCount, MB_REG_READ);
+    eRegStatus = eMBRegHoldingCB(pxCtx, &pucFrame[2], usRegReadAddress, usRegReadCount, MB_REG_READ);
     if (eRegStatus != MB_ENOERR)
         return prveMBError2Exception(eRegStatus);
     pucFrame[0] = MB_FUNC_READWRITE_MULTIPLE_REGISTERS;

@@ -1,6 +1,6 @@
 #include "net/modbus/functions/mbfunc.h"
 
-eMBException eMBFuncReadInputRegister(uint8_t *pucFrame, uint16_t *usLen)
+eMBException eMBFuncReadInputRegister(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen)
 {
-    return prveMBFuncReadRegisters(pucFrame, usLen, eMBRegInputCB);
+    return prveMBFuncReadRegisters(pxCtx, pucFrame, usLen, eMBRegInputCB);
 }

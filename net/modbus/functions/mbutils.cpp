@@ -19,7 +19,7 @@ eMBException prveMBError2Exception(eMBErrorCode eErrorCode)
 #define MB_PDU_FUNC_READ_SIZE 5
 #define MB_PDU_FUNC_READ_REGCNT_MAX 125
 
-eMBException prveMBFuncReadRegisters(uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead)
+eMBException prveMBFuncReadRegisters(xMBContext *pxCtx, uint8_t *pucFrame, uint16_t *usLen, pxMBReadCB pxRead)
 {
     if (*usLen != MB_PDU_FUNC_READ_SIZE)
         return MB_EX_ILLEGAL_DATA_VALUE;
@@ -29,10 +29,25 @@ eMBException prveMBFuncReadRegisters(uint8_t *pucFrame, uint16_t *usLen, pxMBRea
         return MB_EX_ILLEGAL_DATA_VALUE;
 
     // Function code stays; byte count, then the register bytes.
-    const eMBErrorCode eRegStatus = pxRead(&pucFrame[2], usRegAddress, usRegCount);
+    const eMBErrorCode eRegStatus = pxRead(pxCtx, &pucFrame[2], usRegAddress, usRegCount);
     if (eRegStatus != MB_ENOERR)
         return prveMBError2Exception(eRegStatus);
     pucFrame[1] = static_cast<uint8_t>(usRegCount * 2);
     *usLen = static_cast<uint16_t>(2 + usRegCount * 2);
     return MB_EX_NONE;
+}
+
+eMBErrorCode eMBRegInputCB(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs)
+{
+    if (pxCtx->xRegs.peInput == nullptr)
+        return MB_ENOREG;
+    return pxCtx->xRegs.peInput(pxCtx->xRegs.pvUser, pucRegBuffer, usAddress, usNRegs);
+}
+
+eMBErrorCode eMBRegHoldingCB(xMBContext *pxCtx, uint8_t *pucRegBuffer, uint16_t usAddress, uint16_t usNRegs,
+                             eMBRegisterMode eMode)
+{
+    if (pxCtx->xRegs.peHolding == nullptr)
+        return MB_ENOREG;
+    return pxCtx->xRegs.peHolding(pxCtx->xRegs.pvUser, pucRegBuffer, usAddress, usNRegs, eMode);
 }

@@ -1,28 +1,23 @@
 #include "net/modbus/port/port.h"
 
-namespace {
-eMBEventType eQueuedEvent = EV_READY;
-bool xEventInQueue = false;
-} // namespace
-
-bool xMBPortEventInit(void)
+bool xMBPortEventInit(xMBContext *pxCtx)
 {
-    xEventInQueue = false;
+    pxCtx->xEventInQueue = false;
     return true;
 }
 
-bool xMBPortEventPost(eMBEventType eEvent)
+bool xMBPortEventPost(xMBContext *pxCtx, eMBEventType eEvent)
 {
-    xEventInQueue = true;
-    eQueuedEvent = eEvent;
+    pxCtx->xEventInQueue = true;
+    pxCtx->eQueuedEvent = eEvent;
     return true;
 }
 
-bool xMBPortEventGet(eMBEventType *eEvent)
+bool xMBPortEventGet(xMBContext *pxCtx, eMBEventType *eEvent)
 {
-    if (!xEventInQueue)
+    if (!pxCtx->xEventInQueue)
         return false;
-    *eEvent = eQueuedEvent;
-    xEventInQueue = false;
+    *eEvent = pxCtx->eQueuedEvent;
+    pxCtx->xEventInQueue = false;
     return true;
 }
