@@ -3,7 +3,6 @@
 
 #include "WindowRig.h"
 
-#include "core/Globals.h"
 #include "input/MyInputMethod.h"
 #include "settings/PrintSetting.h"
 
@@ -38,7 +37,7 @@ void TstWindowPrintSetting::keypadFollowsSegmentTab()
     QFETCH(bool, keypad);
     WindowRig rig;
     MyInputMethod input;
-    myInputMethod = &input;
+    rig.w->setInputMethod(&input);
     PrintSetting *page = rig.w->printSetting();
     QVERIFY(page);
     QCOMPARE(rig.w->indexOf(page), 1);
@@ -50,7 +49,6 @@ void TstWindowPrintSetting::keypadFollowsSegmentTab()
     rig.tick(100);
     QCOMPARE(input.keypadForLineEdits, keypad);
     QCOMPARE(page->findChild<QLabel *>("labTrunOnPowerCnt")->text(), pageShown ? QString("42") : QString("0"));
-    myInputMethod = nullptr;
 }
 
 void TstWindowPrintSetting::runningRowRepainted()

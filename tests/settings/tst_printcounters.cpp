@@ -1,6 +1,6 @@
 #include "PrintSettingRig.h"
 
-#include "platform/FpgaDigits.h"
+#include "platform/fpga/FpgaDigits.h"
 
 #include <QLabel>
 #include <QLineEdit>
