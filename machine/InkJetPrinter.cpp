@@ -16,6 +16,7 @@
 #include "machine/MainScreenLink.h"
 #include "machine/MainWindowLink.h"
 #include "machine/RemoteExchange.h"
+#include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "machine/ViscosityHeater.h"
@@ -110,7 +111,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind OtherInfo, TriggerCtrl, SystemManage, PicEdit
+    // HOOK: bind TriggerCtrl, SystemManage, PicEdit
+    form->tabOtherInfo->bindSysPara(sp);
     printPage->bindSysPara(sp);
     SystemSetting *tuning = form->tabSystemSetting;
     tuning->bindSysPara(sp);
@@ -126,7 +128,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     printPage->updateSysParaToUI();
     printPage->getFpgaVersionSetDisable();
     tuning->updateSysParaToUI();
-    // HOOK: OtherInfo and TriggerCtrl::updateSysParaToUI()
+    form->tabOtherInfo->updateSysParaToUI();
+    // HOOK: TriggerCtrl::updateSysParaToUI()
 
     controlTimer = new QTimer(this);
     controlTimer->setTimerType(Qt::PreciseTimer);
@@ -148,6 +151,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });
     connect(this, &InkJetPrinter::reclaimTankBlock, this, &InkJetPrinter::onReclaimTankBlock);
     connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
+    connect(printPage, &PrintSetting::authChanged, form->tabOtherInfo, &OtherInfo::onAuthChanged);
     // Rows 12-14 (clean-up, pressure fault, pressure adjust): the main screen's clean-up button
     // is wired with the main screen.
     if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::Automatic)
@@ -839,9 +843,11 @@ void InkJetPrinter::refreshShownPage()
         m_main->updateSysStatusToUI();
     else if (shown && shown == form->tabSystemSetting)
         form->tabSystemSetting->updateSysStatusToUI();
+    else if (shown && shown == form->tabOtherInfo)
+        form->tabOtherInfo->updateSysStatusToUI();
     else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
         form->tabNetworkManager->updateSysStatusToUI();
-    // HOOK: trigger page (status, build label), management and phase pages
+    // HOOK: trigger page (status, build label), management page
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;

@@ -1,4 +1,5 @@
 #include "machine/MainWindowLink.h"
+#include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
 
@@ -32,6 +33,9 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     if (SystemSetting *tuning = window->form ? window->form->tabSystemSetting : nullptr) {
         QObject::connect(m_screen, &MainWindow::InkjetCleanUP, tuning, &SystemSetting::on_pushButtonCleanUP_pressed);
         QObject::connect(m_screen, &MainWindow::openFileChange, tuning, &SystemSetting::SystemupdateSysParaToUI);
+    }
+    if (OtherInfo *phase = window->form ? window->form->tabOtherInfo : nullptr) {
+        QObject::connect(m_screen, &MainWindow::openFileChange, phase, &OtherInfo::OtherupdateSysParaToUI);
     }
     // Font-width check, direct: at a print start it runs before the print parameters go out.
     MainWindow *screen = m_screen;

@@ -2,6 +2,7 @@
 
 #include "core/LogInfo.h"
 #include "machine/MainScreenLink.h"
+#include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "net/NetworkManager.h"
 #include "settings/PrintSetting.h"
@@ -68,7 +69,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     tabSystemSetting = new SystemSetting;
     addPage(window, SystemSettingPage, tabSystemSetting);
     // HOOK: addPage(window, SystemManagePage, new SystemManage)
-    // HOOK: addPage(window, OtherInfoPage, new OtherInfo)
+    tabOtherInfo = new OtherInfo;
+    addPage(window, OtherInfoPage, tabOtherInfo);
     tabLogInfo = new LogInfo;
     addPage(window, LogInfoPage, tabLogInfo);
     tabNetworkManager = new NetworkManager;

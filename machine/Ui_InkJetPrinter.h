@@ -9,6 +9,7 @@ class NetworkManager;
 class MainScreenLink;
 class PrintSetting;
 class SystemSetting;
+class OtherInfo;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
@@ -43,6 +44,7 @@ public:
     // Pages by class (null while the class is not built in).
     PrintSetting *tabPrintSetting = nullptr;
     SystemSetting *tabSystemSetting = nullptr;
+    OtherInfo *tabOtherInfo = nullptr;
     LogInfo *tabLogInfo = nullptr;
     NetworkManager *tabNetworkManager = nullptr;
 

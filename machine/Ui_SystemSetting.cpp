@@ -1,5 +1,7 @@
 #include "machine/Ui_SystemSetting.h"
 
+#include "machine/FormParts.h"
+
 #include "input/ClickLabel.h"
 
 #include <QComboBox>
@@ -16,24 +18,10 @@
 
 namespace {
 
+using FormParts::named;
+using FormParts::spin;
+
 QString tr(const char *text) { return QCoreApplication::translate("SystemSetting", text); }
-
-template <class W>
-W *named(QWidget *page, const char *name)
-{
-    auto *w = new W(page);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QSpinBox *spin(QWidget *page, const char *name, int min, int max, int step, int value)
-{
-    auto *box = named<QSpinBox>(page, name);
-    box->setRange(min, max);
-    box->setSingleStep(step);
-    box->setValue(value);
-    return box;
-}
 
 QFrame *hline(QWidget *page, const char *name)
 {
@@ -174,10 +162,7 @@ void Ui_SystemSetting::setupUi(QWidget *page)
     pushButtonSearchBestOscillatorVoltage =
         bigButton(page, "pushButtonSearchBestOscillatorVoltage", ":/icon/searchsuitablevoltage.png");
     pushButtonApply = bigButton(page, "pushButtonApply", ":/icon/apply.png");
-    QPalette palette = pushButtonApply->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(g, QPalette::Button, QColor(255, 170, 127));
-    pushButtonApply->setPalette(palette);
+    FormParts::paintButton(pushButtonApply, QColor(255, 170, 127));
     horizontalLayout->addWidget(pushButtonSearchBestOscillatorFreq);
     horizontalLayout->addWidget(pushButtonSearchBestOscillatorVoltage);
     horizontalLayout->addWidget(pushButtonApply);

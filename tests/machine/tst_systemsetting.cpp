@@ -2,6 +2,7 @@
 // fields, the settings log, the crystal and high-voltage searches against the panel's own
 // crystal, the nozzle back-flush in every build, and the language dialog it opens.
 
+#include "DebugCapture.h"
 #include "SimStoreRig.h"
 #include "builds/BuildProfiles.h"
 #include "core/Public.h"
@@ -29,16 +30,6 @@ constexpr int RegOscVoltage = 0xA408;
 constexpr int RegDivideRatio = 0xA418;
 constexpr int RegHvLevel = 0xA42E;
 constexpr int RegTankMotor = 0xA442;
-
-QStringList g_debug;
-QtMessageHandler g_previous = nullptr;
-void captureDebug(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
-{
-    if (type == QtDebugMsg)
-        g_debug << msg;
-    else if (g_previous)
-        g_previous(type, ctx, msg);
-}
 
 struct PageRig : SimStoreRig {
     explicit PageRig(const char *build = "6.2.01") : SimStoreRig(QDateTime(QDate(2025, 6, 2), QTime(9, 0)), false, true)
@@ -145,10 +136,12 @@ private slots:
         p.oscillatorFreqFix = -150;
         p.miscBits = 0x0A;   // diameter 2, tank-test bit kept
         rig.page->updateSysParaToUI();
-        g_debug.clear();
-        g_previous = qInstallMessageHandler(captureDebug);
-        rig.page->SystemSettingLog();
-        qInstallMessageHandler(g_previous);
+        QStringList debug;
+        {
+            DebugCapture capture;
+            rig.page->SystemSettingLog();
+            debug = DebugCapture::lines();
+        }
         const QStringList expected = {
             "\"SystemSetting  晶振电压(%): 44\"",        "\"SystemSetting  高压包容差: 65\"",
             "\"SystemSetting  回收泵力度(%): 20\"",      "\"SystemSetting  粘度校正(%): 3\"",
@@ -159,7 +152,7 @@ private slots:
             "\"SystemSetting  晶振频率: 2\"",            "\"SystemSetting  频率修正: -150\"",
             "\"SystemSetting  喷嘴直径: 2\"",
         };
-        QCOMPARE(g_debug, expected);
+        QCOMPARE(debug, expected);
         rig.page->applyUIPara();
         QCOMPARE(int(rig.store->para.miscBits), 0x0A);
     }

@@ -4,6 +4,9 @@
 
 #include "WindowRig.h"
 #include "machine/MainWindowLink.h"
+#include "machine/OtherInfo.h"
+#include "machine/PhaseGraphic.h"
+#include "machine/Ui_OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_SystemSetting.h"
 #include "platform/MessageBoxService.h"
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QDir>
 #include <QTest>
 
 class TstTuningWindow : public QObject {
@@ -63,6 +67,40 @@ private slots:
         QVERIFY(rig.sp->status.reclaimTankOpen);
         QCOMPARE(page->form()->spinBoxReclaimTankTime->value(), rig.sp->para.reclaimTankTime);
         QCOMPARE(page->form()->spinBoxReclaimTankTime->value(), 15);
+    }
+
+    // The phase page: its tab, the slow-tick refresh from the panel's phase detection.
+    // With TARVEL_SHOT_DIR set, both pages are saved there as pictures.
+    void phasePageInWindow()
+    {
+        WindowRig rig([](SysParaRecord &r) {
+            r.editMode = 0;
+            r.highLowRatio = 65;
+            r.printParaRegs.divideRatio = 781;
+            r.printParaRegs.oscVoltIndex = 30;
+        });
+        OtherInfo *page = rig.w->form->tabOtherInfo;
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("tabOtherInfo"));
+        QCOMPARE(page->form()->spinBoxHighLowRatio->value(), 65);
+        rig.w->onAuthChanged(0x9);
+        QCOMPARE(rig.w->tabText(rig.w->indexOf(page)), QString("其他信息"));
+        rig.w->resize(800, 600);
+        rig.w->setCurrentWidget(page);
+        rig.tick(40);
+        QCOMPARE(page->form()->labelFlightTm->text(), QString("350|12点"));
+        QVERIFY(rig.sp->status.phaseSamples[24] | rig.sp->status.phaseSamples[25]);
+
+        const QString dir = qEnvironmentVariable("TARVEL_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            rig.w->show();
+            QVERIFY(page->grab().save(dir + "/phase-page.png"));
+            SystemSetting *tuning = rig.w->form->tabSystemSetting;
+            rig.w->setCurrentWidget(tuning);
+            rig.tick(40);
+            QVERIFY(tuning->grab().save(dir + "/tuning-page.png"));
+        }
     }
 
     void mainScreenCleanUpButton()
