@@ -32,3 +32,6 @@ foreach(f ${TARVEL_FONT_SOURCES})
     message(WARNING "font ${f} missing")
   endif()
 endforeach()
+
+# The dot-font library (/opt/zk) built by tools/make_dot_fonts.
+set(TARVEL_ZK_STAGE ${CMAKE_BINARY_DIR}/zk)

@@ -9,6 +9,7 @@
 #include "editors/PicScene.h"
 #include "editors/SceneEditOption.h"
 #include "input/ClickLabel.h"
+#include "editors/PicWidget.h"
 #include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
 #include "print/CharRamData.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
 
     // The text editor panel works on the page's editor and stacks.
     ui->textEditOption->bindText(ui->textEdit);
+    ui->textEditOption->bindPicWidget(ui->PicWidgetDisp);
     ui->textEditOption->bindStackWidget(ui->stackedWidgetOption, ui->stackedWidgetText);
     setFontControls({ui->textEditOption->getLabelFontSize(), ui->textEditOption->getLabelFontFamily(),
                      ui->textEditOption->getCheckBoxBold(), [this] { ui->textEditOption->setFontFormat(); }, {}});
@@ -197,6 +199,8 @@ SceneEditOption *MainWindow::sceneEditOption() const { return ui->senceEditOptio
 
 MyTextEdit *MainWindow::textEditor() const { return ui->textEdit; }
 
+PicWidget *MainWindow::picWidget() const { return ui->PicWidgetDisp; }
+
 PrintTextDisplay *MainWindow::printTextDisplay() const { return ui->widgetPrintTextDisplay; }
 
 void MainWindow::generateCharRamData() { CharRamData::generate(sysPara); }
@@ -284,7 +288,7 @@ TextRenderer::Screen MainWindow::renderScreen()
     s.textChanged = [this] { ontextEdittextChanged(); };
     s.drawDate = [this](char kind) { ExpiryDotUpdate(kind); };
     s.drawCodes = [this](int type) { onUpdateDispQRCode(type); };
-    // HOOK: s.dotPicture (the dot-picture widget's print data)
+    s.dotPicture = [this] { ui->PicWidgetDisp->renderPrintData(sysPara); };
     return s;
 }
 
@@ -313,7 +317,7 @@ PrintController::Screen MainWindow::printScreen()
     s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
     s.clearTankTest = [] { test_flag = 0; };
     s.previewScene = [this] { onPreviewScene(); };
-    // HOOK: s.loadPicture (the dot-picture widget)
+    s.loadPicture = [this](const QString &path) { ui->PicWidgetDisp->loadImage(path, false); };
     return s;
 }
 

@@ -17,6 +17,7 @@ class QTextCharFormat;
 class QTimer;
 class PrintTextDisplay;
 class MyTextEdit;
+class PicWidget;
 class ScreenParts;
 class QBarCode;
 class dlgQrCode;
@@ -46,6 +47,7 @@ public:
     void generateCharRamData();
 
     MyTextEdit *textEditor() const;
+    PicWidget *picWidget() const;     // the dot-picture message of picture mode
     PrintTextDisplay *printTextDisplay() const;
 
     // Controls of the text panel that follow the character format at the cursor; the panel

@@ -13,6 +13,9 @@ mkdir -p "$root/home/dov" "$root/usr/lib/fonts" "$root/sim" "$root/dev/input"
 # A desktop has a pointer: the screen hides the cursor when no mouse device is there.
 [ -e "$root/dev/input/event1" ] || : > "$root/dev/input/event1"
 cp -n "$here"/build/panel-fonts/* "$root/usr/lib/fonts/" 2>/dev/null || true
+# The dot-font library the panel ships under /opt/zk.
+mkdir -p "$root/opt/zk"
+cp -n "$here"/build/zk/* "$root/opt/zk/" 2>/dev/null || true
 cp -f "$bin"/*.qm "$root/home/dov/" 2>/dev/null || true
 # A small pinyin dictionary, so the keyboard has candidates (the panel installs its own).
 [ -e "$root/home/dov/WINPY_utf8.txt" ] || cp "$here/scripts/sim/WINPY_utf8.txt" "$root/home/dov/"

@@ -116,7 +116,7 @@ void TestMainWindow::form_data()
         {"labelSynRate", L, ""}, {"line", "QFrame", ""}, {"labelCurrentTime", L, ""},
         {"stackedWidgetText", "QStackedWidget", ""}, {"pageTextEdit", "QWidget", ""}, {"textEdit", "MyTextEdit", ""},
         {"pagePrintTextDisplay", "QWidget", ""}, {"scrollArea", "QScrollArea", ""},
-        {"widgetPrintTextDisplay", "PrintTextDisplay", ""}, {"PicWidgetDisp", "QWidget", ""},
+        {"widgetPrintTextDisplay", "PrintTextDisplay", ""}, {"PicWidgetDisp", "PicWidget", ""},
         {"fileSceneViewer", "SceneViewWidget", ""}, {"graphicsView", "MyView", ""},
         {"labelStatusInkSwint", C, ""}, {"labelStatusHDINT", C, ""}, {"labelStatusInkLeak", C, ""},
         {"labelStatusInkWaterLevel", C, ""}, {"labelStatusSolvLevelWarn", C, ""},

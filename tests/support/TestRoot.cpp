@@ -28,6 +28,18 @@ void TestRoot::installFonts() const
         QFile::copy(stage.filePath(f), target + "/" + f);
 }
 
+void TestRoot::installDotFonts() const
+{
+    const QString target = path("/opt/zk");
+    QDir().mkpath(target);
+    QDir stage(TARVEL_ZK_STAGE);
+    for (const QString &f : stage.entryList(QDir::Files)) {
+        QFile::remove(target + "/" + f);
+        QFile::copy(stage.filePath(f), target + "/" + f);
+        QFile(target + "/" + f).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
 void TestRoot::installTranslations(const QString &version) const
 {
     QDir bin(QString(TARVEL_BIN_DIR) + "/" + version);
