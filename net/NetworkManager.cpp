@@ -1,6 +1,8 @@
 #include "net/NetworkManager.h"
 
+#include "core/DevOp.h"
 #include "core/SysPara.h"
+#include "net/PrintNet.h"
 #include "platform/FileTransfer.h"
 #include "net/Ui_NetworkManager.h"
 #include "platform/MessageBoxService.h"
@@ -110,7 +112,14 @@ NetworkManager::NetworkManager(QWidget *parent) : QWidget(parent), ui(new Ui_Net
     connect(ui->pushButtonDisconnect, &QPushButton::pressed, this, &NetworkManager::on_pushButtonDisconnect_pressed);
     connect(ui->pushButtonAddNetworkd, &QPushButton::pressed, this, &NetworkManager::on_pushButtonAddNetworkd_pressed);
     connect(ui->pushButtonRemove, &QPushButton::pressed, this, &NetworkManager::on_pushButtonRemove_pressed);
-    // HOOK: production-server client (get-data button, test mode, server timer, message label)
+    m_printNet = new PrintNet(this);
+    m_serverTimer = new QTimer(this);
+    m_serverTimer->setInterval(1000);
+    connect(m_printNet, &PrintNet::json_server_error, this, &NetworkManager::onjson_server_error);
+    connect(m_printNet, &PrintNet::receiveJSONDatafinish, this, &NetworkManager::onfinish_get_json);
+    connect(m_printNet, &PrintNet::showMessege, this, &NetworkManager::ShowNet_dataMessege);
+    connect(m_serverTimer, &QTimer::timeout, this, &NetworkManager::onjson_timer_handler);
+    connect(ui->GetJsonpushButton, &QPushButton::clicked, this, &NetworkManager::on_GetJsonpushButton_clicked);
 
     m_ctrlDir = PanelPaths::resolve(QStringLiteral("/var/run/wpa_supplicant"));
     m_pingTimer = new QTimer(this);
@@ -850,3 +859,86 @@ void NetworkManager::on_pushButtonDisconnect_pressed() { request("DISCONNECT", n
 void NetworkManager::on_pushButtonAddNetworkd_pressed() { addNetwork(); }
 
 void NetworkManager::on_pushButtonRemove_pressed() { removeNetwork(); }
+
+// ---------------------------------------------------------------------------------------------
+// Production server
+
+namespace {
+const char *const FetchPath = "/VORMS/APSServer/ECode/GetProductUniqueCode";
+const char *const UsedCodePath = "/VORMS/APSServer/ECode/UsedProductUniqueCode";
+const char *const StatePath = "/VORMS/APSServer/ECode/SubmitEquipmentCurrentState";
+
+QString scheme() { return PrintNet::useHttps() ? QStringLiteral("https://") : QStringLiteral("http://"); }
+} // namespace
+
+QString NetworkManager::fetchAddress() const
+{
+    if (ui->TestradioButton->isChecked())
+        return scheme() + PrintNet::testServerAddress() + FetchPath + "Test";
+    if (!sysPara)
+        return {};
+    return scheme() + dotted(sysPara->para.serverIp) + ':' + QString::number(sysPara->para.serverPort) + FetchPath;
+}
+
+QString NetworkManager::reportAddress(const char *path) const
+{
+    return scheme() + ui->SeverIP_lineEdit->text() + ':' + ui->server_port_lineEdit->text() + path
+        + (ui->TestradioButton->isChecked() ? "Test" : "");
+}
+
+void NetworkManager::on_GetJsonpushButton_clicked()
+{
+    // The question waits in an event loop of its own: a second request meanwhile is dropped.
+    if (!sysPara || m_askingForData)
+        return;
+    m_askingForData = true;
+    const auto answer = MessageBoxService::question(this, tr("提示"), tr("是否去获取数据!"),
+                                                    QMessageBox::Ok | QMessageBox::Cancel);
+    m_askingForData = false;
+    if (answer != QMessageBox::Ok)
+        return;
+    const QString code = QString::fromUtf8(sysPara->para.deviceCode, int(qstrnlen(sysPara->para.deviceCode, 10)));
+    m_printNet->PrintNetGetData(fetchAddress(), code);
+    ui->messege_info_label->setText(QStringLiteral("获取数据中..."));
+}
+
+void NetworkManager::onfinish_get_json()
+{
+    if (!sysPara)
+        return;
+    m_printNet->getJson_data(&sysPara->jsonData);
+    if (m_firstFetch) {
+        m_serverTimer->start();
+        m_firstFetch = false;
+    }
+    ui->messege_info_label->setText(m_printNet->getMessege());
+    emit updateJSONData();
+}
+
+void NetworkManager::ShowNet_dataMessege() { ui->messege_info_label->setText(m_printNet->getMessege()); }
+
+void NetworkManager::onjson_server_error() {}
+
+void NetworkManager::onjson_timer_handler()
+{
+    if (!sysPara)
+        return;
+    ++m_serverTicks;
+    ui->messege_info_label->setText(m_printNet->getMessege());
+    m_printNet->retryPending(reportAddress(UsedCodePath));
+    const quint32 produced = quint32(sysPara->para.planCounter);
+    if (produced != 0 && produced >= quint32(sysPara->jsonData.ProductPlanQty)) {
+        m_printNet->postUsedCode(reportAddress(UsedCodePath), produced);
+        sysPara->devOp->clearProductCnt(17);
+        sysPara->para.planCounter = 0;
+        emit net_stopPrint();
+        ui->messege_info_label->setText(QStringLiteral("上报数据中..."));
+        if (sysPara->jsonData.TaskSwitchingMode == 1)
+            on_GetJsonpushButton_clicked();
+    }
+    if (m_serverTicks >= 20) {
+        m_serverTicks = 0;
+        m_printNet->postState(reportAddress(StatePath));
+        ui->messege_info_label->setText(QStringLiteral("上报数据中..."));
+    }
+}

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+class PrintNet;
 class QSocketNotifier;
 class QTimer;
 class Ui_NetworkManager;
@@ -40,8 +41,16 @@ public:
     // A command as it may be logged: key and password values never appear.
     static QString loggable(const char *cmd);
 
+    PrintNet *printNet() const { return m_printNet; }
+    // Production-server addresses: the stored settings (fetch) or the fields as they stand
+    // (reports); the test server's paths while the test button is checked.
+    QString fetchAddress() const;
+    QString reportAddress(const char *path) const;
+
 signals:
     void OpenNewFile();
+    void updateJSONData();
+    void net_stopPrint();
 
 public slots:
     int ctrlRequest(const char *cmd, char *buf, size_t *buflen);
@@ -74,6 +83,12 @@ public slots:
     void on_pushButtonAddNetworkd_pressed();
     void on_pushButtonRemove_pressed();
 
+    void on_GetJsonpushButton_clicked();
+    void onfinish_get_json();
+    void ShowNet_dataMessege();
+    void onjson_server_error();
+    void onjson_timer_handler();
+
 private:
     int openCtrlConnection(const char *name);
     void closeCtrlConnection();
@@ -98,4 +113,9 @@ private:
     bool m_scanRequested = false;
     QHash<QString, QStringList> m_scanTable;   // ssid -> ssid, bssid, freq, qual, flags
     QTimer *m_pingTimer = nullptr;
+
+    PrintNet *m_printNet = nullptr;
+    QTimer *m_serverTimer = nullptr;
+    int m_serverTicks = 0;
+    bool m_askingForData = false;
 };
