@@ -1070,7 +1070,8 @@ struct SysStatus {
     qint32 searchBestVolt;              // 60996 percent
     qint32 cleanUpCloseCount;           // 61000 refreshes at the closed tank before the end
 
-    quint8 reservedTail[308];           // 61004
+    quint8 remoteCodeRefused;           // 61004 the last remote code request was not carried out
+    quint8 reservedTail[307];           // 61005
 };
 static_assert(sizeof(SysStatus) == 61312, "SysStatus");
 TARVEL_AT(SysStatus, phaseSamples, 68);
@@ -1092,7 +1093,7 @@ TARVEL_AT(SysStatus, shortBuffer2, 60842);
 TARVEL_AT(SysStatus, alterCounter, 60968);
 TARVEL_AT(SysStatus, hvDataStep, 60976);
 TARVEL_AT(SysStatus, cleanUpCloseCount, 61000);
-TARVEL_AT(SysStatus, reservedTail, 61004);
+TARVEL_AT(SysStatus, reservedTail, 61005);
 
 // ---------------------------------------------------------------------------------------------
 // Production-server task (2292 bytes, never stored). Texts are NUL-terminated UTF-8.

@@ -174,7 +174,10 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     st.pendingBits &= quint8(~0x0F);
     dev->printCtrl(0);
     dev->writeFpgaCalandar(true);
-    // HOOK: production-server client: JSON data, stop at the planned quantity, get-data button
+    connect(form->tabNetworkManager, &NetworkManager::updateJSONData, this, [this] { m_main->JSON_UpdateDATA(); },
+            Qt::QueuedConnection);
+    connect(form->tabNetworkManager, &NetworkManager::net_stopPrint, this,
+            [this] { m_main->on_pushButtonStopPrint_pressed(); }, Qt::QueuedConnection);
     if (TextEditOption *panel = textPanel(m_main))
         connect(form->tabNetworkManager, &NetworkManager::OpenNewFile, panel, &TextEditOption::onOpenNewFile,
                 Qt::QueuedConnection);

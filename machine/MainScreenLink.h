@@ -41,6 +41,7 @@ public:
     virtual void on_pushButtonStopPrint_pressed() {}
     virtual void onLabelFaultRusumePressed() {}
     virtual void modbusUpdateQRCode() {}
+    virtual void JSON_UpdateDATA() {}
     virtual void _on_pushButtonPowerOff_pressed(bool) {}
 
     // 1 printing, 2 paused, 3 stopped.

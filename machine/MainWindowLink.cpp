@@ -2,6 +2,7 @@
 #include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
+#include "net/NetworkManager.h"
 
 #include "machine/InkJetPrinter.h"
 #include "print/FontWidthCheck.h"
@@ -37,6 +38,9 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     if (OtherInfo *phase = window->form ? window->form->tabOtherInfo : nullptr) {
         QObject::connect(m_screen, &MainWindow::openFileChange, phase, &OtherInfo::OtherupdateSysParaToUI);
     }
+    if (NetworkManager *network = window->form->tabNetworkManager)
+        QObject::connect(m_screen, &MainWindow::getJSONData, network, &NetworkManager::on_GetJsonpushButton_clicked,
+                         Qt::QueuedConnection);
     // Font-width check, direct: at a print start it runs before the print parameters go out.
     MainWindow *screen = m_screen;
     QObject::connect(m_screen, &MainWindow::autoUpdateFontWidthByMainWindow, window,
@@ -188,4 +192,22 @@ void MainWindowLink::CheckStatus(int slowTick)
 {
     if (m_screen)
         m_screen->CheckStatus(slowTick);
+}
+
+void MainWindowLink::modbusUpdateQRCode()
+{
+    if (m_screen)
+        m_screen->modbusUpdateQRCode();
+}
+
+void MainWindowLink::JSON_UpdateDATA()
+{
+    if (m_screen)
+        m_screen->JSON_UpdateDATA();
+}
+
+void MainWindowLink::UpdateDateTimeQRCode(const QString &time)
+{
+    if (m_screen)
+        m_screen->UpdateDateTimeQRCode(time);
 }

@@ -40,6 +40,9 @@ public:
     void updateTotalCnt(int count) override;
     void alterDataPrint(unsigned char half) override;
     int getCurrPrintStatus() override;
+    void modbusUpdateQRCode() override;
+    void JSON_UpdateDATA() override;
+    void UpdateDateTimeQRCode(const QString &time) override;
     int reclaimTankTestStep() const override;
     void setReclaimTankTestStep(int step) override;
 

@@ -121,6 +121,9 @@ bool RemoteExchange::acknowledgeCode()
         return false;
     st.remoteCodeAck = 0;
     m_lastProductCount = count;
+    // A request that was refused stays not done until the next one.
+    if (st.remoteCodeRefused)
+        return false;
     m_sysPara->modbusStatus.set(InTag, m_sysPara->modbusParas.get(HoldTag));
     m_sysPara->modbusStatus.set(InAck, 1);
     return true;

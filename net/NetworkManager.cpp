@@ -5,6 +5,7 @@
 #include "net/PrintNet.h"
 #include "platform/FileTransfer.h"
 #include "net/Ui_NetworkManager.h"
+#include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NetworkHelper.h"
 #include "platform/PanelPaths.h"
@@ -113,12 +114,9 @@ NetworkManager::NetworkManager(QWidget *parent) : QWidget(parent), ui(new Ui_Net
     connect(ui->pushButtonAddNetworkd, &QPushButton::pressed, this, &NetworkManager::on_pushButtonAddNetworkd_pressed);
     connect(ui->pushButtonRemove, &QPushButton::pressed, this, &NetworkManager::on_pushButtonRemove_pressed);
     m_printNet = new PrintNet(this);
-    m_serverTimer = new QTimer(this);
-    m_serverTimer->setInterval(1000);
     connect(m_printNet, &PrintNet::json_server_error, this, &NetworkManager::onjson_server_error);
     connect(m_printNet, &PrintNet::receiveJSONDatafinish, this, &NetworkManager::onfinish_get_json);
     connect(m_printNet, &PrintNet::showMessege, this, &NetworkManager::ShowNet_dataMessege);
-    connect(m_serverTimer, &QTimer::timeout, this, &NetworkManager::onjson_timer_handler);
     connect(ui->GetJsonpushButton, &QPushButton::clicked, this, &NetworkManager::on_GetJsonpushButton_clicked);
 
     m_ctrlDir = PanelPaths::resolve(QStringLiteral("/var/run/wpa_supplicant"));
@@ -908,11 +906,20 @@ void NetworkManager::onfinish_get_json()
         return;
     m_printNet->getJson_data(&sysPara->jsonData);
     if (m_firstFetch) {
-        m_serverTimer->start();
         m_firstFetch = false;
+        scheduleServerTick();
     }
     ui->messege_info_label->setText(m_printNet->getMessege());
     emit updateJSONData();
+}
+
+// The 1 s server timer, on the clock service so timed tests need not wait.
+void NetworkManager::scheduleServerTick()
+{
+    ClockService::instance().singleShot(1000, this, [this] {
+        onjson_timer_handler();
+        scheduleServerTick();
+    });
 }
 
 void NetworkManager::ShowNet_dataMessege() { ui->messege_info_label->setText(m_printNet->getMessege()); }
@@ -926,7 +933,8 @@ void NetworkManager::onjson_timer_handler()
     ++m_serverTicks;
     ui->messege_info_label->setText(m_printNet->getMessege());
     m_printNet->retryPending(reportAddress(UsedCodePath));
-    const quint32 produced = quint32(sysPara->para.planCounter);
+    // The total the screen shows: the stored count and the FPGA's count of this run.
+    const quint32 produced = quint32(sysPara->para.planCounter) + sysPara->status.fpgaStatus.totalCount;
     if (produced != 0 && produced >= quint32(sysPara->jsonData.ProductPlanQty)) {
         m_printNet->postUsedCode(reportAddress(UsedCodePath), produced);
         sysPara->devOp->clearProductCnt(17);

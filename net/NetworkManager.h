@@ -35,6 +35,7 @@ public:
 
     Ui_NetworkManager *form() const { return ui; }
     bool supplicantAvailable() const { return !m_supplicantUnavailable; }
+    bool serverTimerRunning() const { return !m_firstFetch; }
 
     // Text of /etc/network/interfaces for a static eth0.
     static QByteArray interfacesText(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
@@ -97,6 +98,7 @@ private:
     bool writeInterfaces(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
     void keepSupplicantConfigPrivate();
     QString stateText(const QString &state);
+    void scheduleServerTick();
 
     Ui_NetworkManager *ui;
     bool m_serverFieldsLoaded = false;
@@ -115,7 +117,6 @@ private:
     QTimer *m_pingTimer = nullptr;
 
     PrintNet *m_printNet = nullptr;
-    QTimer *m_serverTimer = nullptr;
     int m_serverTicks = 0;
     bool m_askingForData = false;
 };

@@ -1,3 +1,4 @@
+#include "print/RemoteContent.h"
 #include "print/MainWindow.h"
 
 #include "ui_mainwindow.h"
@@ -178,6 +179,39 @@ void MainWindow::bindSysPara(SysPara *p)
     qrCode->setSysPara(p);
     dateRefresh->bindSysPara(p);
     ui->senceEditOption->bindSysPara(p);
+    RemoteContent::Screen s;
+    s.textEdit = ui->textEdit;
+    s.qrCode = qrCode;
+    s.barCode = barCode;
+    s.fontSize = [this] { return fontControls.fontSize ? fontControls.fontSize->text().toInt() : 12; };
+    s.bold = [this] { return fontControls.bold && fontControls.bold->isChecked(); };
+    s.previewText = [this] { PreviewPressed(); };
+    s.previewScene = [this] { onPreviewScene(); };
+    s.startPrint = [this] { on_pushButtonStartPrint_pressed(); };
+    s.pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
+    s.printRunning = [this] { return printRunning; };
+    s.sceneFileOpen = [this](const QString &path, bool insert) { emit scenefileOpen(path, insert); };
+    s.focusCaption = [this] { ui->label_24->setFocus(); };
+    delete remoteContent;
+    remoteContent = new RemoteContent(p, s, this);
+}
+
+void MainWindow::JSON_UpdateDATA()
+{
+    if (remoteContent)
+        remoteContent->JSON_UpdateDATA();
+}
+
+void MainWindow::modbusUpdateQRCode()
+{
+    if (remoteContent)
+        remoteContent->modbusUpdateQRCode();
+}
+
+void MainWindow::UpdateDateTimeQRCode(QString time)
+{
+    if (remoteContent)
+        remoteContent->UpdateDateTimeQRCode(time);
 }
 
 void MainWindow::updateSysParaToUI()
@@ -215,6 +249,7 @@ void MainWindow::changeEditMode(int)
 {
     if (!sysPara)
         return;
+    RemoteContent::forgetLastContent();
     const int mode = sysPara->para.editMode;
     switch (mode) {
     case 0:
@@ -253,6 +288,7 @@ void MainWindow::changeTxtMode(QString)
 {
     if (!sysPara)
         return;
+    RemoteContent::forgetLastContent();
     messageChanged = true;
     sysPara->status.pendingBits |= 0x04;
     emit openFileChange();
@@ -347,7 +383,11 @@ void MainWindow::on_pushButtonStartPrint_pressed() { PrintController(sysPara, pr
 
 void MainWindow::on_pushButtonPausePrint_pressed() { PrintController(sysPara, printScreen()).pause(); }
 
-void MainWindow::on_pushButtonStopPrint_pressed() { PrintController(sysPara, printScreen()).stop(); }
+void MainWindow::on_pushButtonStopPrint_pressed()
+{
+    RemoteContent::forgetLastContent();
+    PrintController(sysPara, printScreen()).stop();
+}
 
 void MainWindow::openPicFIleOpen(QString filePath, bool)
 {

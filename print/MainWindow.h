@@ -22,6 +22,7 @@ class ScreenParts;
 class QBarCode;
 class dlgQrCode;
 class DateRefresh;
+class RemoteContent;
 
 namespace Ui {
 class MainWindow;
@@ -153,6 +154,11 @@ public slots:
     void onQRCodeClose();
     void onGenerateQRCode(QString strData);
 
+    // Data from the production server and a Modbus master, and the time in the code.
+    void JSON_UpdateDATA();
+    void modbusUpdateQRCode();
+    void UpdateDateTimeQRCode(QString time);
+
 public:
     // The page's own barcode and 2-D code dialogs and its date and code refresh.
     QBarCode *barCodeDialog() const { return barCode; }
@@ -199,6 +205,7 @@ private:
     QBarCode *barCode = nullptr;        // top-level dialogs without parent, owned here
     dlgQrCode *qrCode = nullptr;
     DateRefresh *dateRefresh = nullptr;
+    RemoteContent *remoteContent = nullptr;
 
     void chooseButtonFaces();
     void writeHiddenModeByte();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class SysPara;
+class MyTextEdit;
+class QBarCode;
+class dlgQrCode;
+
+// Data from outside that becomes the printed message: a production task, a code text a
+// Modbus master writes, and the time put into the code while printing. Every outside text
+// enters the message as plain text; only fixed tags are built here.
+class RemoteContent : public QObject {
+    Q_OBJECT
+public:
+    struct Screen {
+        MyTextEdit *textEdit = nullptr;
+        dlgQrCode *qrCode = nullptr;
+        QBarCode *barCode = nullptr;
+        std::function<int()> fontSize;          // the text panel's font size
+        std::function<bool()> bold;             // the text panel's bold box
+        std::function<void()> previewText;      // render, text and picture modes
+        std::function<void()> previewScene;     // render, scene mode
+        std::function<void()> startPrint;
+        std::function<void()> pausePrint;
+        std::function<bool()> printRunning;
+        std::function<void(const QString &, bool)> sceneFileOpen;
+        std::function<void()> focusCaption;
+    };
+
+    RemoteContent(SysPara *sysPara, const Screen &screen, QObject *parent = nullptr);
+
+    static QString pictureTag();            // <img src="/home/dov/doc/modbusQR.bmp" />
+    static QString shortLinkPrefix();
+    static constexpr int TextRegisters = 54;
+    // Texts a scene's markers are replaced by while a remote text is read in.
+    static QStringList &stringListRecive();
+    // The last Modbus text acted upon; forgotten when a message is opened, the mode changes
+    // or printing stops, so the same text sent again prints again.
+    static QString &lastReceiveContent();
+    static void forgetLastContent() { lastReceiveContent().clear(); }
+
+    // The Modbus text of holding registers 1-54 (low bytes, up to the first zero).
+    static QString modbusText(const SysPara &sp);
+
+    void JSON_UpdateDATA();
+    void modbusUpdateQRCode();
+    void UpdateDateTimeQRCode(const QString &time);
+
+private:
+    QString spanOpening() const;
+    // Builds the code picture from "text"; false (and no picture file) when it cannot be encoded.
+    bool buildCode(const QString &text, bool barcode, bool qr);
+    void refuseRemoteText(const QString &why);
+    void runModbusText();
+
+    SysPara *m_sp;
+    Screen m_screen;
+    bool m_busy = false;
+    bool m_queued = false;
+    int m_ackToken = 0;
+};
