@@ -3,6 +3,7 @@
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "print/CodeElement.h"
 #include "print/MyTextEdit.h"
@@ -200,7 +201,7 @@ void RemoteContent::runModbusText()
     if (same) {
         LogInfo::setRunStatusText(QCoreApplication::translate("MainWindow", "获取DM码内容跟上次相同"));
         const int token = m_ackToken;
-        QTimer::singleShot(200, this, [this, token] {
+        ClockService::instance().singleShot(200, this, [this, token] {
             if (token == m_ackToken && m_sp)
                 m_sp->status.remoteCodeAck = 1;
         });

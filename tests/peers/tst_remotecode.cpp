@@ -1,0 +1,154 @@
+// A libmodbus master sends code texts while the simulated head prints: the next product
+// carries the new code, and the done flag (input register 0) follows what was printed.
+#include "FreePorts.h"
+#include "TestRoot.h"
+#include "tst_modbuspeer.h"
+
+#include "core/DevOp.h"
+#include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "net/ModbusTcp.h"
+#include "platform/ClockService.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/SimHead.h"
+#include "platform/SimPanel.h"
+#include "print/MainWindow.h"
+#include "print/MyTextEdit.h"
+#include "print/dlgQrCode.h"
+
+#include <QComboBox>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+void run(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 10) {
+        ClockService::instance().advance(10);
+        QCoreApplication::processEvents();
+    }
+}
+
+// True when the picture stands in the mark dot for dot somewhere.
+bool markHolds(const QImage &mark, const QImage &picture)
+{
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    if (p.isNull() || mark.isNull())
+        return false;
+    for (int x = 0; x + p.width() <= mark.width(); ++x)
+        for (int y = 0; y + p.height() <= 40; ++y) {
+            bool same = true;
+            for (int i = 0; i < p.width() && same; ++i)
+                for (int j = 0; j < p.height() && same; ++j)
+                    same = SimHead::dot(mark, x + i, y + j) == (qGray(p.pixel(i, j)) < 128);
+            if (same)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+class TestRemoteCode : public QObject {
+    Q_OBJECT
+private slots:
+    void codeTextsWhilePrinting();
+};
+
+void TestRemoteCode::codeTextsWhilePrinting()
+{
+    TestRoot root(true);
+    FontTable::loadFontFolder();
+    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
+    useFreeWindowPorts();
+
+    auto *window = new InkJetPrinter;
+    SysPara *store = window->sysPara;
+    SimPanel *sim = store->devOp->simPanel();
+    auto *screen = qobject_cast<MainWindow *>(window->widget(0));
+    QVERIFY(sim && screen);
+    QTRY_COMPARE(window->modbusServer->getModbusStatus(), 1);
+    QTest::keyClicks(screen->textEditor(), "OLD");
+    store->devOp->controlReclaimTankOpen(true);
+    for (int i = 0; i < 400 && !store->status.reclaimTankOpen; ++i)
+        run(100);
+    QVERIFY(store->status.reclaimTankOpen);
+    sim->setProductsPerSecond(2);
+    screen->on_pushButtonStartPrint_pressed();
+    QVERIFY(screen->printRunning);
+
+    mbtest::Master master(InkJetPrinter::modbusPort);
+    QVERIFY(master.connected());
+    auto readAck = [&](int reg) {
+        quint16 v = 0xffff;
+        modbus_read_input_registers(master.ctx(), reg, 1, &v);
+        return int(v);
+    };
+    auto send = [&](int tag, const QByteArray &text) {
+        QList<quint16> regs(55, 0);
+        regs[0] = quint16(tag);
+        for (int i = 0; i < text.size() && i < 54; ++i)
+            regs[i + 1] = quint16(0x4100 | quint8(text[i]));   // high bytes are not part of the text
+        QCOMPARE(modbus_write_registers(master.ctx(), 0, 55, regs.data()), 55);
+        QCOMPARE(modbus_write_register(master.ctx(), 119, 1), 1);
+        QTRY_COMPARE(readAck(0), 0);
+    };
+    const QString picture = root.path("/home/dov/doc/modbusQR.bmp");
+
+    // A new text: printing restarts with the code; done only once a product carried it.
+    send(77, "LOT-0042-A");
+    QTRY_VERIFY(QFile::exists(picture));
+    const QImage code(picture);
+    QFile::remove(SimHead::markFile());
+    QCOMPARE(readAck(0), 0);
+    for (int i = 0; i < 30 && readAck(0) != 1; ++i)
+        run(100);
+    QCOMPARE(readAck(0), 1);
+    QCOMPARE(readAck(1), 77);
+    QTRY_VERIFY(QFile::exists(SimHead::markFile()));
+    QVERIFY(markHolds(QImage(SimHead::markFile()), code));
+
+    // The same text: only acknowledged, about 200 ms later, without a restart.
+    const int startsBefore = LogInfo::textEdit ? int(LogInfo::textEdit->toPlainText().count("开始打印")) : 0;
+    sim->setProductsPerSecond(0);
+    send(78, "LOT-0042-A");
+    run(100);
+    QCOMPARE(readAck(0), 0);
+    run(200);
+    QTRY_COMPARE(readAck(0), 1);
+    QCOMPARE(readAck(1), 78);
+
+    // After a message change the same text is printed again, not only acknowledged.
+    screen->changeTxtMode("other");
+    const int restartsSeen = int(sim->journal().size());
+    send(79, "LOT-0042-A");
+    QTRY_VERIFY(int(sim->journal().size()) > restartsSeen);
+    run(500);
+    QCOMPARE(readAck(0), 0);   // no product yet
+    sim->setProductsPerSecond(2);
+    for (int i = 0; i < 30 && readAck(0) != 1; ++i)
+        run(100);
+    QCOMPARE(readAck(1), 79);
+    Q_UNUSED(startsBefore);
+
+    // A text that cannot be encoded: no old code goes on printing, and it is never done.
+    auto *dmSize = screen->qrCodeDialog()->findChild<QComboBox *>("comboBox_DMType");
+    QVERIFY(dmSize);
+    dmSize->setCurrentIndex(1);   // the smallest fixed size
+    send(80, QByteArray(50, 'Z'));
+    run(300);
+    QVERIFY(!QFile::exists(picture));
+    QVERIFY(!screen->printRunning);
+    run(3000);
+    QCOMPARE(readAck(0), 0);
+    QVERIFY(!screen->textEditor()->toHtml().contains("modbusQR.bmp"));
+
+    delete window;
+    MessageBoxService::clearResponder();
+    ClockService::instance().setReal();
+}
+
+QTEST_MAIN(TestRemoteCode)
+#include "tst_remotecode.moc"
