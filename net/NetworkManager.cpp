@@ -81,18 +81,6 @@ bool isHex(const QString &text)
     return true;
 }
 
-// Cut UTF-8 text to at most n bytes without splitting a character.
-QByteArray utf8Prefix(const QString &text, int n)
-{
-    QByteArray bytes = text.toUtf8();
-    if (bytes.size() <= n)
-        return bytes;
-    int cut = n;
-    while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
-        --cut;
-    return bytes.left(cut);
-}
-
 } // namespace
 
 NetworkManager::NetworkManager(QWidget *parent) : QWidget(parent), ui(new Ui_NetworkManager)
@@ -330,7 +318,7 @@ void NetworkManager::on_applicate_pushButton_clicked()
     SysParaRecord &para = sysPara->para;
     std::memcpy(para.serverIp, address, 4);
     std::memset(para.deviceCode, 0, sizeof para.deviceCode);
-    const QByteArray code = utf8Prefix(ui->deviceID_lineEdit->text(), DeviceCodeBytes);
+    const QByteArray code = PrintNet::cutUtf8(ui->deviceID_lineEdit->text(), DeviceCodeBytes);
     std::memcpy(para.deviceCode, code.constData(), size_t(code.size()));
     para.serverPort = quint16(port);
     MessageBoxService::information(this, tr("提示"), tr("应用成功"));
