@@ -236,6 +236,8 @@ private slots:
         QCOMPARE(server->reports("UsedProductUniqueCode").first().value("type").toString(),
                  QString("application/json"));
         QCOMPARE(store->para.planCounter, 0);
+        // Taken by the server: nothing stays pending.
+        QVERIFY(waitFor([&] { return page->printNet()->pendingCount() == 0; }));
         QVERIFY(!QFile::exists(root->path(PrintNet::pendingPanelPath())));
     }
 
