@@ -40,7 +40,7 @@ constexpr int ReclaimPulseDuty = 50;
 int shadowIndex(int addr) { return ((addr % DevOp::ReadShadowSize) + DevOp::ReadShadowSize) % DevOp::ReadShadowSize; }
 } // namespace
 
-DevOp::DevOp(SysPara *sysPara) : QObject(nullptr), sysPara(sysPara)
+DevOp::DevOp(SysPara *sysParaArg) : QObject(nullptr), sysPara(sysParaArg)
 {
     std::memset(readShadow, 0, sizeof readShadow);
 

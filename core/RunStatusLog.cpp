@@ -1,5 +1,6 @@
 #include "core/RunStatusLog.h"
 
+#include "platform/SaveFileLog.h"
 #include "platform/PanelPaths.h"
 
 #include <QDir>
@@ -27,10 +28,10 @@ bool RunStatusLog::ensureFolder() { return QDir().mkpath(folder()); }
 bool RunStatusLog::writeWhole(const QString &path, const QString &text)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!SaveFileLog::open(f))
         return false;
     f.write(text.toUtf8());
-    return f.commit();
+    return SaveFileLog::commit(f);
 }
 
 bool RunStatusLog::appendWithNewline(const QString &path, const QString &text, bool syncToDisk)

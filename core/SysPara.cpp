@@ -1,5 +1,6 @@
 #include "core/SysPara.h"
 
+#include "platform/SaveFileLog.h"
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
@@ -171,9 +172,10 @@ void SysPara::loadParaFromFile()
 bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)
 {
     QSaveFile f(PanelPaths::resolve(panelPath));
-    if (!f.open(QIODevice::WriteOnly))
+    if (!SaveFileLog::open(f))
         return false;
     if (f.write(data) != data.size() || !f.flush()) {
+        SaveFileLog::failed(f, "write");
         f.cancelWriting();
         return false;
     }
@@ -182,7 +184,7 @@ bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)
         return false;
     }
     // commit() syncs the new file to disk before it renames it over the old one.
-    return f.commit();
+    return SaveFileLog::commit(f);
 }
 
 void SysPara::setLastMessagePath(const QString &panelPath)

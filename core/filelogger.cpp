@@ -13,8 +13,8 @@
 
 QString FileLogger::lastDay;
 
-FileLogger::FileLogger(QSettings *settings, int refreshInterval, QObject *parent)
-    : Logger(parent), settings(settings)
+FileLogger::FileLogger(QSettings *settingsArg, int refreshInterval, QObject *parent)
+    : Logger(parent), settings(settingsArg)
 {
     refreshSettings();
     if (refreshInterval > 0)

@@ -39,10 +39,10 @@ Logger::Logger(QObject *parent)
 {
 }
 
-Logger::Logger(const QString &msgFormat, const QString &timestampFormat, QtMsgType minLevel, int bufferSize,
-               QObject *parent)
-    : QObject(parent), msgFormat(msgFormat), timestampFormat(timestampFormat), minLevel(minLevel),
-      bufferSize(bufferSize)
+Logger::Logger(const QString &msgFormatArg, const QString &timestampFormatArg, QtMsgType minLevelArg,
+               int bufferSizeArg, QObject *parent)
+    : QObject(parent), msgFormat(msgFormatArg), timestampFormat(timestampFormatArg), minLevel(minLevelArg),
+      bufferSize(bufferSizeArg)
 {
 }
 

@@ -4,10 +4,10 @@
 
 #include <QThread>
 
-LogMessage::LogMessage(QtMsgType type, const QString &message, const QString &file, const QString &function,
+LogMessage::LogMessage(QtMsgType typeArg, const QString &messageArg, const QString &fileArg, const QString &functionArg,
                        int line)
-    : type(type), timestamp(ClockService::instance().now()), threadId(QThread::currentThreadId()),
-      message(message), file(file), function(function), lineNumber(line)
+    : type(typeArg), timestamp(ClockService::instance().now()), threadId(QThread::currentThreadId()),
+      message(messageArg), file(fileArg), function(functionArg), lineNumber(line)
 {
 }
 

@@ -157,8 +157,8 @@ QString DialogFontSize::fontFilePath(const QString &family, int pixelSize)
 void DialogFontSize::GetFileInfo()
 {
     QFile f(fontFilePath(m_previewFont.family(), m_previewFont.pixelSize()));
-    QByteArray data;
+    QByteArray bytes;
     if (f.open(QIODevice::ReadOnly))
-        data = f.readAll();
-    ui->labFontInfo->setText(QString::number(qChecksum(data)));
+        bytes = f.readAll();
+    ui->labFontInfo->setText(QString::number(qChecksum(bytes)));
 }

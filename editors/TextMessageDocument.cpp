@@ -1,5 +1,6 @@
 #include "editors/TextMessageDocument.h"
 
+#include "platform/SaveFileLog.h"
 #include "editors/DocFolderView.h"
 #include "platform/PanelPaths.h"
 
@@ -271,13 +272,14 @@ bool TextMessageDocument::write(QTextDocument *doc, const QString &panelPath)
         return false;
     const QByteArray data = buffer.data();
     QSaveFile file(PanelPaths::resolve(panelPath));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!SaveFileLog::open(file))
         return false;
     if (file.write(data) != data.size()) {
+        SaveFileLog::failed(file, "write");
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SaveFileLog::commit(file);
 }
 
 QStringList TextMessageDocument::stickPictures(const QString &html)

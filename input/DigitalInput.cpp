@@ -3,10 +3,10 @@
 #include "input/MyInputMethod.h"
 #include "input/Ui_DigitalInput.h"
 
-DigitalInput::DigitalInput(MyInputMethod *owner, QWidget *parent)
+DigitalInput::DigitalInput(MyInputMethod *ownerArg, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus),
-      ui(new Ui_DigitalInput), owner(owner)
+      ui(new Ui_DigitalInput), owner(ownerArg)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

@@ -86,9 +86,9 @@ void returnFocusToSpaceTarget()
 
 } // namespace
 
-InputMethod::InputMethod(MyInputMethod *owner, QWidget *parent)
+InputMethod::InputMethod(MyInputMethod *ownerArg, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      owner(owner), ui(new Ui_InputMethod), keyPreview(nullptr, windowFlags()),
+      owner(ownerArg), ui(new Ui_InputMethod), keyPreview(nullptr, windowFlags()),
       insertSpaceDialog(new InsertSpaceNumDialog)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);

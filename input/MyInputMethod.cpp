@@ -179,9 +179,9 @@ void MyInputMethod::attachTo(QWidget *window)
         const int signal = child->metaObject()->indexOfSignal("switchBengalLanguage(bool)");
         if (signal >= 0)
             connect(child, child->metaObject()->method(signal), this, slot, Qt::UniqueConnection);
-        if (auto *client = dynamic_cast<InputMethodClient *>(child)) {
+        if (auto *page = dynamic_cast<InputMethodClient *>(child)) {
             InputMethod *kb = keyboard;
-            client->setKeyRepeatStop([kb] { kb->on_Key_Backspace_released(); });
+            page->setKeyRepeatStop([kb] { kb->on_Key_Backspace_released(); });
         }
     }
 }

@@ -82,11 +82,6 @@ quint32 readBackValue(quint32 nibbles)
     return quint32(FpgaDigits::decode(nibbles));
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InkJetPrinter", text);
-}
-
 } // namespace
 
 RemoteExchange::RemoteExchange(SysPara *sysPara, QWidget *window, QObject *parent)

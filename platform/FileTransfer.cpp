@@ -1,5 +1,6 @@
 #include "platform/FileTransfer.h"
 
+#include "platform/SaveFileLog.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,18 +17,19 @@ bool FileTransfer::copyReplacing(const QString &source, const QString &target)
     if (!in.open(QIODevice::ReadOnly))
         return false;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!SaveFileLog::open(out))
         return false;
     QByteArray chunk;
     while (!(chunk = in.read(1 << 16)).isEmpty()) {
         if (out.write(chunk) != chunk.size()) {
+            SaveFileLog::failed(out, "write");
             out.cancelWriting();
             break;
         }
     }
     if (in.error() != QFileDevice::NoError)
         out.cancelWriting();
-    return out.commit();
+    return SaveFileLog::commit(out);
 }
 
 bool FileTransfer::moveReplacing(const QString &source, const QString &target)

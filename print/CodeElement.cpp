@@ -1,5 +1,6 @@
 #include "print/CodeElement.h"
 
+#include "platform/SaveFileLog.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "net/ModbusTcp.h"
@@ -85,14 +86,15 @@ bool CodeElement::savePicture(const QImage &image, const QString &panelPath)
     if (image.isNull() || panelPath.isEmpty())
         return false;
     QSaveFile file(PanelPaths::resolve(panelPath));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!SaveFileLog::open(file))
         return false;
     const QByteArray format = panelPath.section('.', -1).toUpper().toLatin1();
     if (!image.save(&file, format.isEmpty() ? "BMP" : format.constData())) {
+        SaveFileLog::failed(file, "write");
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SaveFileLog::commit(file);
 }
 
 int CodeElement::topRow(const QrVar &rec, int imageHeight)

@@ -55,8 +55,8 @@ void MyTextEdit::mousePressEvent(QMouseEvent *e)
         // The on-screen keyboard resets its composition on its own cursor keys.
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         for (int key : {int(PanelKeyLeft), int(Qt::Key_Left), int(PanelKeyRight), int(Qt::Key_Right)}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(target, &press);
+            QKeyEvent cursorKey(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &cursorKey);
         }
     }
     QTextEdit::mousePressEvent(e);

@@ -25,8 +25,8 @@ const char *const ChassisTemperatureFile = "/sys/bus/iio/devices/iio:device0/in_
 const char *const MouseDevice = "/dev/input/event1";
 } // namespace
 
-PageControls::PageControls(MainWindow *page, const ScreenWidgets *ui, ScreenParts *parts)
-    : QObject(parts), page(page), ui(ui), parts(parts)
+PageControls::PageControls(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
+    : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg)
 {
 }
 

@@ -30,8 +30,8 @@ enum { PurgeStepMs = 100, LastTestStep = 21, DefaultFullTravel = 150 };
 const char *const ReclaimTankPanel::PositionQuestion =
     "回收槽之前发生阻塞或回收槽时间设置错误，是否强制将当前位置设为到顶位置?";
 
-ReclaimTankPanel::ReclaimTankPanel(MainWindow *page, const ScreenWidgets *ui, ScreenParts *parts)
-    : QObject(parts), page(page), ui(ui), parts(parts)
+ReclaimTankPanel::ReclaimTankPanel(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
+    : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg)
 {
 }
 

@@ -32,7 +32,10 @@ enum : quint8 { InkLevelLow = 0x10 };
 enum { FlushGearPumpSpeed = 420, FlushReclaimDuty = 95, CountStepMs = 5000 };
 } // namespace
 
-ShutDownSequence::ShutDownSequence(MainWindow *page, ScreenParts *parts) : QObject(parts), page(page), parts(parts) {}
+ShutDownSequence::ShutDownSequence(MainWindow *pageArg, ScreenParts *partsArg)
+    : QObject(partsArg), page(pageArg), parts(partsArg)
+{
+}
 
 void ShutDownSequence::request(bool notice)
 {

@@ -45,8 +45,8 @@ quint32 readBack16(const quint8 *b, int at) { return quint32(b[at]) | quint32(b[
 quint32 readBack32(const quint8 *b, int at) { return readBack16(b, at) | readBack16(b, at + 2) << 16; }
 } // namespace
 
-StatusDisplay::StatusDisplay(MainWindow *page, const ScreenWidgets *ui, ScreenParts *parts)
-    : QObject(parts), page(page), ui(ui), parts(parts), m_warning(nullptr)
+StatusDisplay::StatusDisplay(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
+    : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg), m_warning(nullptr)
 {
 }
 

@@ -60,7 +60,7 @@ QByteArray runZint(const QByteArray &text, int zintSize, int *rows, int *cols)
 // significant; -1 for the fixed corner modules; codewords count from 0.
 class Placement {
 public:
-    Placement(int nrow, int ncol) : nrow(nrow), ncol(ncol), cells(nrow * ncol, 0) {}
+    Placement(int nrowArg, int ncolArg) : nrow(nrowArg), ncol(ncolArg), cells(nrowArg * ncolArg, 0) {}
 
     QVector<int> run()
     {

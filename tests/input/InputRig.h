@@ -91,7 +91,8 @@ struct InputRig {
         dspin->move(10, 180);
         page.show();
         page.activateWindow();
-        QTest::qWaitForWindowActive(&page);
+        if (!QTest::qWaitForWindowActive(&page))
+            qWarning("input rig: page not active");
         clearFocus();   // activation focuses the first field
     }
 

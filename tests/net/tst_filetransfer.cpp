@@ -134,9 +134,9 @@ private slots:
         QTest::newRow("escape") << QByteArray("\x1b[2Ja") << "\x1b[2Ja" << false;
         QTest::newRow("delete") << QByteArray("a\x7f") << "a\x7f" << false;
         QTest::newRow("C1 control") << QByteArray("a\xc2\x85") << QString("a") + QChar(0x85) << false;
-        QTest::newRow("invalid byte") << QByteArray("a\xffb") << QString::fromUtf8("a\xffb") << false;
+        QTest::newRow("invalid byte") << QByteArray("a\xff" "b") << QString::fromUtf8("a\xff" "b") << false;
         QTest::newRow("cut sequence") << QByteArray("a\xe4\xbf") << QString::fromUtf8("a\xe4\xbf") << false;
-        QTest::newRow("overlong slash") << QByteArray("a\xc0\xafb") << QString::fromUtf8("a\xc0\xafb") << false;
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b") << QString::fromUtf8("a\xc0\xaf" "b") << false;
     }
     void recordFileName()
     {

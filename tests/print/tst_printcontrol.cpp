@@ -162,14 +162,14 @@ private slots:
     void throughThePage();
 
 private:
-    int answer = QMessageBox::Ok;
+    int boxAnswer = QMessageBox::Ok;
 };
 
 void TestPrintControl::init()
 {
-    answer = QMessageBox::Ok;
+    boxAnswer = QMessageBox::Ok;
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([this](const MessageBoxService::Request &) { return answer; });
+    MessageBoxService::setResponder([this](const MessageBoxService::Request &) { return boxAnswer; });
 }
 
 void TestPrintControl::tankClosed()
@@ -513,7 +513,7 @@ void TestPrintControl::randomExport()
     screen.printOn = screen.printRunning = true;
     s.randomExportCount = quint8(exports);
     s.fpgaStatus.randomCount = quint8(waiting);
-    this->answer = answer;
+    boxAnswer = answer;
 
     if (stop)
         screen.controller().stop();

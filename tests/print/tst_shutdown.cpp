@@ -39,7 +39,7 @@ QStringList runnerLog()
 // the order of "PD" on the power link, sync, the power output and the halt.
 class Probe : public QObject {
 public:
-    Probe(ScreenRig &rig, PeerEnd *peer) : rig(rig), peer(peer) { arm(); }
+    Probe(ScreenRig &rigArg, PeerEnd *peerArg) : rig(rigArg), peer(peerArg) { arm(); }
     ~Probe() override { stopped = true; }
 
     void arm()
