@@ -3,7 +3,9 @@
 // learned tank travel time, the main screen's clean-up button, and one real-time run.
 
 #include "WindowRig.h"
+#include "builds/BuildProfiles.h"
 #include "machine/MainWindowLink.h"
+#include "machine/PressureControl.h"
 #include "machine/OtherInfo.h"
 #include "machine/PhaseGraphic.h"
 #include "machine/Ui_OtherInfo.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
 
 class TstTuningWindow : public QObject {
@@ -101,6 +104,35 @@ private slots:
             rig.tick(40);
             QVERIFY(tuning->grab().save(dir + "/tuning-page.png"));
         }
+    }
+
+    // The two-point design's message routine: every text to the status line and the run-status
+    // log, the window's box popped up on every tenth diagnosis call; the status colour is left.
+    void twoPointMessageRoutine_data()
+    {
+        QTest::addColumn<int>("diagnosisCalls");
+        QTest::addColumn<bool>("boxShown");
+        QTest::newRow("tenth call") << 10 << true;
+        QTest::newRow("eleventh call") << 11 << false;
+    }
+    void twoPointMessageRoutine()
+    {
+        QFETCH(int, diagnosisCalls);
+        QFETCH(bool, boxShown);
+        BuildProfile::select(*BuildProfiles::byOutputName("5.3.01"));
+        {
+            WindowRig rig;
+            rig.dev->alarmLevel = 1;
+            rig.w->pressureControl->logCnt = quint32(diagnosisCalls);
+            for (int i = 0; i < 2; ++i)
+                rig.w->showMessage("转速过高,请检查管路是否堵塞");
+            QCOMPARE(rig.w->overSpeedBox->isVisible(), boxShown);
+            QCOMPARE(rig.w->overSpeedBox->text(), QString("转速过高,请检查管路是否堵塞"));
+            QCOMPARE(int(rig.main.statusLines.count("转速过高,请检查管路是否堵塞")), 2);
+            QCOMPARE(WindowRig::logCount("转速过高,请检查管路是否堵塞"), 2);
+            QCOMPARE(int(rig.dev->alarmLevel), 1);
+        }
+        BuildProfile::select(BuildProfile::reference());
     }
 
     void mainScreenCleanUpButton()
