@@ -385,6 +385,35 @@ private slots:
         QVERIFY(!rig.page->progressBar()->isVisible());
     }
 
+    // Single steps of the crystal voltage act at once; jumps wait for Apply.
+    void liveCrystalVoltage()
+    {
+        PageRig rig;
+        QSpinBox *volt = rig.ui().spinBoxOscillatorVoltage;
+        volt->setValue(30);
+        rig.sim->clearJournal();
+        volt->setValue(31);
+        QCOMPARE(rig.bytesWritten(RegOscVoltage), QList<int>({int(rig.dev->oscTable[31])}));
+        volt->setValue(60);
+        volt->setValue(59);
+        QCOMPARE(rig.bytesWritten(RegOscVoltage),
+                 QList<int>({int(rig.dev->oscTable[31]), int(rig.dev->oscTable[59])}));
+        QCOMPARE(int(rig.store->para.printParaRegs.oscVoltIndex), 30);   // the record waits for Apply
+    }
+
+    void liveReclaimPumpDuty()
+    {
+        PageRig rig;
+        rig.store->para.reclaimPumpPower = 10;
+        rig.dev->controlReclaimPump(false, false);
+        rig.ui().spinBoxReclaimPumpPower->setValue(40);
+        QCOMPARE(rig.store->para.reclaimPumpPower, 10);
+        rig.dev->controlReclaimPump(true, false);
+        rig.ui().spinBoxReclaimPumpPower->setValue(55);
+        QCOMPARE(rig.store->para.reclaimPumpPower, 55);
+        QVERIFY(rig.dev->isReclaimPumpOpen());
+    }
+
     void bubbleSortAscending()
     {
         unsigned short v[] = {9, 3, 3, 65535, 0, 7};
