@@ -1,8 +1,8 @@
 #include "net/filetranseceiver.h"
 
-#include "platform/FileTransfer.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SignedFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -353,16 +353,16 @@ void FileTranseceiver::upload_ftp(int client, msg record)
 
 void FileTranseceiver::upload_and_upgrade(int client, msg record)
 {
+    // The program arrives in a new file of its own, never under a name another command can
+    // fill: only what this transfer brought can be installed, and only with a valid signature.
     const QString name = recordFileName(record);
-    QFile file;
-    if (isPlainName(name)) {
-        file.setFileName(PanelPaths::resolve(UploadFolder + name));
-        if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.setFileName(QString());
-    }
+    const QString uploadFolder = QFileInfo(PanelPaths::resolve(UploadedProgram)).absolutePath();
+    QTemporaryFile file(uploadFolder + QStringLiteral("/.program-XXXXXX"));
+    const bool accepted = isPlainName(name) && file.open();
     // The transfer ends when the peer closes; bytes under a refused name are dropped.
     char piece[PieceSize];
     bool failed = false;
+    qint64 size = 0;
     for (;;) {
         const long n = receivePiece(client, piece, PieceSize);
         if (n < 0) {
@@ -371,29 +371,32 @@ void FileTranseceiver::upload_and_upgrade(int client, msg record)
         }
         if (n == 0)
             break;
-        if (file.isOpen())
-            file.write(piece, n);
+        size += n;
+        if (accepted && size <= ProgramSizeLimit && file.write(piece, n) != n)
+            failed = true;
     }
-    const bool received = file.isOpen();
-    file.close();
-    if (failed || !received)
+    if (m_stop)
         return;
-    emit upgradeFinished(installProgram());
+    const bool complete = accepted && !failed && size <= ProgramSizeLimit && file.flush();
+    if (!complete)
+        qWarning() << "program transfer refused or cut short:" << name << size << "bytes";
+    emit upgradeFinished(complete && installProgram(file.fileName()));
 }
 
-bool FileTranseceiver::installProgram()
+bool FileTranseceiver::installProgram(const QString &received)
 {
-    // The uploaded program replaces the installed one whole, or not at all. It is not run:
-    // it takes effect at the next start of the panel.
-    const QString source = PanelPaths::resolve(UploadedProgram);
+    // The received program replaces the installed one whole, or not at all, and only when
+    // the maker signed it. It is not run: it takes effect at the next start of the panel.
     const QString target = PanelPaths::resolve(InstalledProgram);
-    const bool existed = QFileInfo::exists(target);
-    if (!QFileInfo(source).isFile() || !FileTransfer::copyReplacing(source, target)) {
-        qWarning() << "program install failed:" << UploadedProgram << "->" << InstalledProgram;
+    const QFile::Permissions permissions = QFileInfo::exists(target)
+        ? QFile::permissions(target)
+        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+              | QFile::ReadOther | QFile::ExeOther;
+    QString why;
+    if (!SignedFile::install(received, target, permissions, &why)) {
+        qWarning() << "program install failed:" << why;
         return false;
     }
-    if (!existed)
-        QFile::setPermissions(target, QFile::permissions(source));
     qDebug() << "program installed:" << InstalledProgram;
     return true;
 }

@@ -8,7 +8,7 @@
 
 // TCP service through which a PC tool exchanges files with the coder: it sends a message
 // file of the document folder (200), receives a message file into /tmp (600) and receives
-// a new program and installs it for the next start (601). Records are 172 bytes, followed
+// a new program and installs it for the next start (601), when the maker signed it. Records are 172 bytes, followed
 // by raw file bytes in pieces of at most 64 bytes.
 //
 // After construction the object lives in its own thread; only port 5001 serves, any other
@@ -28,6 +28,8 @@ public:
         // A client silent this long in the middle of a record or a transfer is dropped.
         SilenceLimitMs = 10000,
     };
+    // Largest program a transfer may bring; the rest of a longer one is dropped.
+    static constexpr qint64 ProgramSizeLimit = qint64(64) << 20;
 
 #pragma pack(push, 1)
     struct msg {
@@ -79,7 +81,7 @@ private:
     long receivePiece(int client, char *buffer, int size);
     bool sendAll(int client, const char *data, long size);
     bool reply(int client, msg record, int status);
-    static bool installProgram();
+    static bool installProgram(const QString &received);
     void closeClient();
 
     unsigned short m_port;

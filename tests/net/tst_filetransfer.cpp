@@ -5,6 +5,7 @@
 #include "TestRoot.h"
 #include "net/filetranseceiver.h"
 #include "platform/MessageBoxService.h"
+#include "platform/SignedFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<FileTranseceiver> service;
     quint16 port = 0;
+    QByteArray secretKey;
 
     void startService(bool withTmp = true)
     {
@@ -100,6 +102,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QByteArray publicKey;
+        QVERIFY(SignedFile::generateKeyPair(&publicKey, &secretKey));
+        qputenv("TARVEL_UPDATE_PUBKEY", publicKey.toHex());
+    }
     void init()
     {
         root = std::make_unique<TestRoot>();
@@ -393,57 +401,83 @@ private slots:
         taken.start();   // nothing to run; no hang on destruction
     }
 
-    // 601: bytes until the peer closes, then /tmp/Tarvel replaces the installed program.
+    // 601: bytes until the peer closes; only a program the maker signed replaces the
+    // installed one, and only what this transfer brought.
     void upgrade_data()
     {
         QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<QByteArray>("uploaded");       // content of the upload
-        QTest::addColumn<QByteArray>("stagedBefore");   // /tmp/Tarvel before ("" none)
-        QTest::addColumn<QByteArray>("installed");      // /home/dov/Tarvel after
-        QTest::addColumn<QString>("box");               // "" none
+        QTest::addColumn<QByteArray>("uploaded");       // content of the transfer
+        QTest::addColumn<QByteArray>("stagedBefore");   // message upload named "Tarvel" first ("" none)
+        QTest::addColumn<bool>("installs");
         const QByteArray program = pattern(1000);
-        QTest::newRow("program") << QByteArray("Tarvel") << program << QByteArray() << program
-                                 << "软件更新成功,重启后生效!";
-        QTest::newRow("multiple of 64") << QByteArray("Tarvel") << pattern(128) << QByteArray() << pattern(128)
-                                        << "软件更新成功,重启后生效!";
-        QTest::newRow("other name installs staged")
-            << QByteArray("other.bin") << program << QByteArray("staged") << QByteArray("staged")
-            << "软件更新成功,重启后生效!";
-        QTest::newRow("other name, nothing staged")
-            << QByteArray("other.bin") << program << QByteArray() << QByteArray("old") << "更新失败！";
-        QTest::newRow("refused name") << QByteArray("../Tarvel") << program << QByteArray() << QByteArray("old")
-                                      << "";
+        const QByteArray signedProgram = SignedFile::sign(program, secretKey);
+        const QByteArray otherKey = [] {
+            QByteArray pk, sk;
+            SignedFile::generateKeyPair(&pk, &sk);
+            return sk;
+        }();
+        QTest::newRow("signed program") << QByteArray("Tarvel") << signedProgram << QByteArray() << true;
+        QTest::newRow("signed, multiple of 64")
+            << QByteArray("Tarvel") << SignedFile::sign(pattern(128 - SignedFile::trailerSize()), secretKey)
+            << QByteArray() << true;
+        QTest::newRow("signed, other name") << QByteArray("other.bin") << signedProgram << QByteArray() << true;
+        QTest::newRow("random bytes") << QByteArray("Tarvel") << pattern(100 * 1024) << QByteArray() << false;
+        QTest::newRow("unsigned program") << QByteArray("Tarvel") << program << QByteArray() << false;
+        QTest::newRow("first half of a signed program")
+            << QByteArray("Tarvel") << signedProgram.left(signedProgram.size() / 2) << QByteArray() << false;
+        QTest::newRow("signed, last byte missing")
+            << QByteArray("Tarvel") << signedProgram.chopped(1) << QByteArray() << false;
+        QTest::newRow("byte changed after signing")
+            << QByteArray("Tarvel") << QByteArray(signedProgram).replace(10, 1, "#") << QByteArray() << false;
+        QTest::newRow("signed with another key")
+            << QByteArray("Tarvel") << SignedFile::sign(program, otherKey) << QByteArray() << false;
+        QTest::newRow("empty transfer") << QByteArray("Tarvel") << QByteArray() << QByteArray() << false;
+        QTest::newRow("message upload named Tarvel is not staged")
+            << QByteArray("other.bin") << program << signedProgram << false;
+        QTest::newRow("refused name") << QByteArray("../Tarvel") << signedProgram << QByteArray() << false;
     }
     void upgrade()
     {
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, uploaded);
         QFETCH(QByteArray, stagedBefore);
-        QFETCH(QByteArray, installed);
-        QFETCH(QString, box);
-        root->writeFile("/home/dov/Tarvel", "old");
+        QFETCH(bool, installs);
+        const QByteArray old = SignedFile::sign("old program", secretKey);
+        root->writeFile("/home/dov/Tarvel", old);
+        QFile::setPermissions(root->path("/home/dov/Tarvel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         startService();
-        if (!stagedBefore.isEmpty())
-            root->writeFile("/tmp/Tarvel", stagedBefore);
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
         QSignalSpy finished(service.get(), &FileTranseceiver::upgradeFinished);
+
+        if (!stagedBefore.isEmpty()) {
+            Client upload;
+            QVERIFY(upload.connectTo(port));
+            upload.send(record(600, "Tarvel"));
+            QCOMPARE(statusOf(upload.read(172)), 400);
+            upload.send(stagedBefore);
+            upload.socket.disconnectFromHost();
+            QTRY_COMPARE(received.count(), 1);
+        }
 
         Client c;
         QVERIFY(c.connectTo(port));
         c.send(record(601, name));
         c.send(uploaded);
         c.socket.disconnectFromHost();
-        if (box.isEmpty()) {
-            QTest::qWait(200);
-            QCOMPARE(finished.count(), 0);
-        } else {
-            QTRY_COMPARE(MessageBoxService::history().size(), 1);
-            const MessageBoxService::Request shown = MessageBoxService::history().first();
-            QCOMPARE(shown.text, box);
-            QCOMPARE(shown.title, finished.at(0).at(0).toBool() ? QString("提示") : QString("错误"));
-        }
-        QCOMPARE(root->readFile("/home/dov/Tarvel"), installed);
-        if (name != "../Tarvel")
-            QCOMPARE(root->readFile("/tmp/" + QString::fromUtf8(name)), uploaded);
+        QTRY_COMPARE(MessageBoxService::history().size(), 1);
+        const MessageBoxService::Request shown = MessageBoxService::history().first();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), installs);
+        QCOMPARE(shown.title, installs ? QString("提示") : QString("错误"));
+        QCOMPARE(shown.text, installs ? QString("软件更新成功,重启后生效!") : QString("更新失败！"));
+        QCOMPARE(root->readFile("/home/dov/Tarvel"), installs ? uploaded : old);
+        QCOMPARE(QFile::permissions(root->path("/home/dov/Tarvel")) & 0x7000,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Nothing of the transfer is left beside the installed program or in /tmp.
+        QCOMPARE(QDir(root->path("/home/dov")).entryList({"Tarvel*", ".Tarvel*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"Tarvel"});
+        QCOMPARE(QDir(root->path("/tmp")).entryList(QDir::Files | QDir::Hidden),
+                 stagedBefore.isEmpty() ? QStringList() : QStringList{"Tarvel"});
         // No reply record for this command; the service takes the next client.
         Client next;
         QVERIFY(next.connectTo(port));
