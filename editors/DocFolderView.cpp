@@ -1,5 +1,6 @@
 #include "editors/DocFolderView.h"
 
+#include "editors/TextMessageDocument.h"
 #include "platform/PanelPaths.h"
 
 #include <QDir>
@@ -115,7 +116,8 @@ QString DocFolderView::resolveDocumentPaths(const QString &html)
 bool DocFolderView::showDocument(QTextEdit *view, const QString &hostPath, bool usbView)
 {
     QFile f(hostPath);
-    if (!f.open(QIODevice::ReadOnly))
+    // A message too large to be opened is not previewed either.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TextMessageDocument::MaxFileSize)
         return false;
     const QByteArray data = f.readAll();
     QString text = decodeHtml(data);

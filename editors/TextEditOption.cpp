@@ -231,15 +231,16 @@ void TextEditOption::onDialogLineSpaceAccepted()
     }
     if (!m_editor)
         return;
-    QTextDocument *doc = m_editor->document();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        QTextCursor cursor(block);
-        QTextBlockFormat format = block.blockFormat();
-        format.setAlignment(Qt::AlignBottom);
-        format.setTopMargin(-1);
-        format.setBottomMargin(lineSpace - 1);
-        cursor.setBlockFormat(format);
-    }
+    // One change over the whole document, so it is laid out once and not after every block.
+    QTextCursor cursor(m_editor->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignBottom);
+    format.setTopMargin(-1);
+    format.setBottomMargin(lineSpace - 1);
+    cursor.beginEditBlock();
+    cursor.mergeBlockFormat(format);
+    cursor.endEditBlock();
     QFont font = m_editor->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, charSpace);
     m_editor->setFont(font);
@@ -438,6 +439,10 @@ void TextEditOption::openPicture(const QString &path, bool insertFlag)
 void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpen)
 {
     QString html;
+    if (Doc::tooLarge(path)) {
+        MessageBoxService::warning(this, tr("警告"), tr("信息文件太大,无法打开: %1").arg(path));
+        return;
+    }
     if (!Doc::read(path, &html)) {
         MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("无法打开文件") + path);
         return;

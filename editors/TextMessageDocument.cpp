@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -237,12 +238,19 @@ QString TextMessageDocument::fileName(const QString &panelPath)
     return panelPath.section('/', -1);
 }
 
+bool TextMessageDocument::tooLarge(const QString &panelPath)
+{
+    return QFileInfo(PanelPaths::resolve(panelPath)).size() > MaxFileSize;
+}
+
 bool TextMessageDocument::read(const QString &panelPath, QString *html)
 {
     QFile file(PanelPaths::resolve(panelPath));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
         return false;
-    const QByteArray data = file.readAll();
+    const QByteArray data = file.read(MaxFileSize + 1);
+    if (data.size() > MaxFileSize)
+        return false;
     QString text = DocFolderView::decodeHtml(data);
     if (text == QString::fromLatin1(data)) {
         // Nothing declared: plain-text messages are written in UTF-8.

@@ -69,8 +69,13 @@ public:
     static bool isStickPath(const QString &panelPath);
     static QString fileName(const QString &panelPath);
 
+    // Largest message file that is opened: far more than the columns a print can hold, and
+    // small enough to be laid out without stalling the control tick.
+    static constexpr qint64 MaxFileSize = 64 * 1024;
+    static bool tooLarge(const QString &panelPath);
     // Reads a message file as text in the character set it declares (Latin-1 when none).
-    // A message from the stick takes its pictures from the stick. False when unreadable.
+    // A message from the stick takes its pictures from the stick. False when unreadable or
+    // larger than MaxFileSize.
     static bool read(const QString &panelPath, QString *html);
     // Writes the document as HTML, or as plain text for ".txt" (any case). The old file is
     // replaced whole or not at all.

@@ -214,6 +214,10 @@ private slots:
     void spacingDialog();
     void modbusSpacing_data();
     void modbusSpacing();
+    void spacingIsOneChange_data();
+    void spacingIsOneChange();
+    void openRefusesOversizedMessage_data();
+    void openRefusesOversizedMessage();
     void startUpReopensLastMessage();
     void itemEditMode();
     void fitsTheScreenWidth();
@@ -978,6 +982,74 @@ void TestTextEditOption::modbusSpacing()
     QCOMPARE(p.para().charSpace, appliedChars);
     QCOMPARE(p.bottomMargins(), (QList<qreal>{qreal(appliedLine - 1), qreal(appliedLine - 1), qreal(appliedLine - 1)}));
     QCOMPARE(p.editor.font().letterSpacing(), qreal(appliedChars));
+}
+
+void TestTextEditOption::spacingIsOneChange_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("long message") << 2000;
+}
+
+void TestTextEditOption::spacingIsOneChange()
+{
+    // The spacing of a whole message is one change of the document: laid out once, not
+    // once per paragraph (which makes a long message freeze the tick).
+    QFETCH(int, paragraphs);
+    Panel p;
+    QString html;
+    for (int i = 0; i < paragraphs; ++i)
+        html += QStringLiteral("<p>LOT %1</p>").arg(i);
+    p.editor.setHtml(html);
+    QSignalSpy changes(p.editor.document(), &QTextDocument::contentsChange);
+    p.panel.onMbSetLineAndChar(3, 1);
+    QCOMPARE(changes.count(), 1);
+    const QList<qreal> margins = p.bottomMargins();
+    QCOMPARE(margins.size(), paragraphs);
+    QCOMPARE(margins.count(2.0), paragraphs);
+    for (QTextBlock b = p.editor.document()->begin(); b.isValid(); b = b.next()) {
+        QCOMPARE(b.blockFormat().alignment(), Qt::AlignBottom);
+        QCOMPARE(b.blockFormat().topMargin(), -1.0);
+    }
+}
+
+void TestTextEditOption::openRefusesOversizedMessage_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("small") << qint64(100) << true;
+    QTest::newRow("at the limit") << qint64(TextMessageDocument::MaxFileSize) << true;
+    QTest::newRow("one byte more") << TextMessageDocument::MaxFileSize + 1 << false;
+    QTest::newRow("1 MB") << qint64(1 << 20) << false;
+}
+
+void TestTextEditOption::openRefusesOversizedMessage()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, opens);
+    Panel p;
+    Boxes boxes;
+    QVERIFY(p.writeMessage("/home/dov/doc/open.html", "<p>OPEN</p>"));
+    p.panel.onFileOpen("/home/dov/doc/open.html", false);
+    // Plain-text lines of 10 bytes up to the size.
+    QByteArray text;
+    while (text.size() + 10 <= size)
+        text += "LOT 12345\n";
+    text += QByteArray(int(size - text.size()), 'x');
+    QCOMPARE(qint64(text.size()), size);
+    QVERIFY(p.rig.root.writeFile("/home/dov/doc/big.txt", text));
+
+    p.panel.onFileOpen("/home/dov/doc/big.txt", false);
+    if (opens) {
+        QCOMPARE(p.panel.currentPath(), QStringLiteral("/home/dov/doc/big.txt"));
+        QVERIFY(p.editor.toPlainText().startsWith(size >= 10 ? "LOT 12345" : "x"));
+    } else {
+        QCOMPARE(boxes.texts().last(), QStringLiteral("警告|信息文件太大,无法打开: /home/dov/doc/big.txt"));
+        QCOMPARE(p.editor.toPlainText(), QStringLiteral("OPEN"));
+        QCOMPARE(p.panel.currentPath(), QStringLiteral("/home/dov/doc/open.html"));
+        QCOMPARE(p.lastMessagePath(), QStringLiteral("/home/dov/doc/open.html"));
+    }
 }
 
 void TestTextEditOption::startUpReopensLastMessage()
