@@ -4,6 +4,7 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
+#include "core/RecordLimits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 
@@ -45,6 +46,16 @@ qint64 readInto(QFile &f, T &record, qint64 limit = sizeof(T))
     const QByteArray data = f.read(std::min<qint64>(limit, sizeof(T)));
     std::memcpy(&record, data.constData(), size_t(data.size()));
     return data.size();
+}
+
+// One run-status line for every field a load had to bring into range.
+void reportCorrected(const QString &file, const QStringList &fields)
+{
+    for (const QString &field : fields) {
+        qWarning() << file << "field out of range, reset:" << field;
+        LogInfo::setRunStatusText(
+            QCoreApplication::translate("SysPara", "参数文件%1的参数超出范围,已恢复默认: %2").arg(file, field));
+    }
 }
 
 // A NUL-terminated copy of at most "room" - 1 bytes of "src" (itself at most srcSize bytes);
@@ -159,6 +170,7 @@ void SysPara::loadParaFromFile()
             const QByteArray data = code.read(sizeof(para.deviceCode));
             std::memcpy(para.deviceCode, data.constData(), size_t(data.size()));
         }
+        reportCorrected(QFileInfo(SysParaFile).fileName(), RecordLimits::apply(para));
     } else {
         loadDefaultPara();
     }
@@ -400,12 +412,11 @@ void SysPara::loadPrintParaFromFile(QString path)
     QFile f(PanelPaths::resolve(dpn));
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
-    if (f.size() == qint64(sizeof(print))) {
-        readInto(f, print);
+    const bool whole = f.size() == qint64(sizeof(print));
+    readInto(f, print);
+    reportCorrected(QFileInfo(dpn).fileName(), RecordLimits::apply(print));
+    if (whole)
         copyPrintToPara();
-    } else {
-        readInto(f, print);
-    }
 }
 
 void SysPara::loadVolteParaFromFile(PRINT_MODE mode)

@@ -1,4 +1,5 @@
 #include "core/LogInfo.h"
+#include "core/RecordLimits.h"
 #include "core/SysPara.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -53,6 +55,19 @@ QStringList filesUnder(const TestRoot &root)
     return out;
 }
 
+// A record image with every checked field in range (what a sound panel stores): the
+// loader must then give it back byte for byte.
+template <typename T>
+QByteArray inRange(const QByteArray &image)
+{
+    T record;
+    std::memset(&record, 0, sizeof record);
+    std::memcpy(&record, image.constData(), size_t(qMin<qsizetype>(image.size(), sizeof record)));
+    RecordLimits::apply(record);
+    QByteArray out = bytesOf(record).left(int(image.size()));
+    return out + image.mid(out.size());
+}
+
 QString runStatusText() { return LogInfo::textEdit ? LogInfo::textEdit->toPlainText() : QString(); }
 
 } // namespace
@@ -69,6 +84,8 @@ private slots:
     void loadSystemRecord();
     void loadPrintRecordBySize_data();
     void loadPrintRecordBySize();
+    void loadBringsFieldsIntoRange_data();
+    void loadBringsFieldsIntoRange();
     void printRecordCopyRules();
     void saveThenLoadGivesSameBytes();
     void interruptedSaveKeepsOldFile();
@@ -168,7 +185,7 @@ void TestSysPara::loadSystemRecord()
     TestRoot root;
     auto sp = std::make_unique<SysPara>();
     QFile::remove(root.path(SysParaBin));
-    const QByteArray file = pattern(qMax(fileSize, 0), 7);
+    const QByteArray file = inRange<SysParaRecord>(pattern(qMax(fileSize, 0), 7));
     if (fileSize >= 0)
         root.writeFile(SysParaBin, file);
     root.writeFile(DeviceCodeBin, "PANEL-0042");
@@ -205,7 +222,7 @@ void TestSysPara::loadPrintRecordBySize()
     QFETCH(bool, paraTakesFields);
     TestRoot root;
     auto sp = std::make_unique<SysPara>();
-    const QByteArray dpn = pattern(size, 3);
+    const QByteArray dpn = inRange<PrintParaRecord>(pattern(size, 3));
     root.writeFile("/home/dov/conf/msg.dpn", dpn);
 
     std::memset(&sp->print, 0xEE, sizeof(sp->print));
@@ -223,6 +240,80 @@ void TestSysPara::loadPrintRecordBySize()
     } else {
         QCOMPARE(bytesOf(sp->para), paraBefore);
     }
+}
+
+void TestSysPara::loadBringsFieldsIntoRange_data()
+{
+    QTest::addColumn<bool>("dpn");          // the message's print record, else sysPara.bin
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<qint64>("loaded");
+    QTest::addColumn<QString>("field");     // named in the run-status log; "" none
+    const qint64 intMin = std::numeric_limits<qint32>::min();
+    const qint64 intMax = std::numeric_limits<qint32>::max();
+    // sysPara.bin
+    QTest::newRow("tank time INT_MIN") << false << 228 << 4 << intMin << qint64(25) << "reclaimTankTime";
+    QTest::newRow("tank time kept") << false << 228 << 4 << qint64(40) << qint64(40) << "";
+    QTest::newRow("tank time not learned") << false << 228 << 4 << qint64(0) << qint64(0) << "";
+    QTest::newRow("tank time overflows x10") << false << 228 << 4 << intMax / 5 << qint64(25) << "reclaimTankTime";
+    QTest::newRow("divide ratio 0") << false << 24 << 2 << qint64(0) << qint64(781) << "divideRatio";
+    QTest::newRow("pump interval INT_MAX") << false << 224 << 4 << intMax << qint64(30) << "pumpInterval";
+    QTest::newRow("pulses per mm NaN") << false << 160 << 4 << qint64(0x7FC00000) << qint64(0x41000000) << "pulsesPerMm";
+    QTest::newRow("pulses per mm negative") << false << 160 << 4 << qint64(0xBF800000) << qint64(0x41000000)
+                                            << "pulsesPerMm";
+    QTest::newRow("pulses per mm 12.5 kept") << false << 160 << 4 << qint64(0x41480000) << qint64(0x41480000) << "";
+    QTest::newRow("reclaim duty 200") << false << 148 << 4 << qint64(200) << qint64(50) << "reclaimPumpPower";
+    QTest::newRow("segment rows 200") << false << 1100 << 1 << qint64(200) << qint64(0) << "cnt1Groups.rowCount";
+    QTest::newRow("segment rows 50 kept") << false << 1704 << 1 << qint64(50) << qint64(50) << "";
+    QTest::newRow("date format 99") << false << 1028 << 1 << qint64(99) << qint64(0) << "ExpirySplitMode";
+    QTest::newRow("expiry days INT_MIN") << false << 1024 << 4 << intMin << qint64(0) << "expiryDays";
+    QTest::newRow("run time negative") << false << 1008 << 8 << qint64(-5) << qint64(0) << "runTime";
+    QTest::newRow("edit mode 7") << false << 456 << 4 << qint64(7) << qint64(0) << "editMode";
+    QTest::newRow("counter 1 repeat -1") << false << 164 + 12 << 4 << qint64(-1) << qint64(0) << "counter1.repeat";
+    QTest::newRow("frequency fix INT_MIN") << false << 364 << 4 << intMin << qint64(0) << "oscillatorFreqFix";
+    // .dpn
+    QTest::newRow("dpn line space 1000") << true << 2604 << 4 << qint64(1000) << qint64(0) << "lineSpace";
+    QTest::newRow("dpn line space 7 kept") << true << 2604 << 4 << qint64(7) << qint64(7) << "";
+    QTest::newRow("dpn code height -3") << true << 232 + 236 + 8 << 4 << qint64(-3) << qint64(0) << "qrVars[1].height";
+    QTest::newRow("dpn segment rows 51") << true << 1812 << 1 << qint64(51) << qint64(0) << "cnt2Groups.rowCount";
+    QTest::newRow("dpn date format 15") << true << 2416 + 35 << 1 << qint64(15) << qint64(0) << "expiryVar.splitMode";
+    QTest::newRow("dpn counter step INT_MIN") << true << 56 + 8 << 4 << intMin << qint64(1) << "counter1.step";
+}
+
+void TestSysPara::loadBringsFieldsIntoRange()
+{
+    QFETCH(bool, dpn);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(qint64, stored);
+    QFETCH(qint64, loaded);
+    QFETCH(QString, field);
+    TestRoot root;
+    LogInfo log;
+    auto sp = std::make_unique<SysPara>();   // factory defaults, all in range
+    QByteArray image = dpn ? QByteArray(2612, 0) : bytesOf(sp->para);
+    putLE(image, offset, width, stored);
+    root.writeFile(dpn ? QString("/home/dov/conf/msg.dpn") : QString(SysParaBin), image);
+
+    const QString logBefore = runStatusText();
+    if (dpn)
+        sp->loadPrintParaFromFile("/home/dov/doc/msg.html");
+    else
+        sp->loadParaFromFile();
+    const QByteArray after = dpn ? bytesOf(sp->print) : bytesOf(sp->para);
+    // That field has its sound value, and nothing else changed.
+    QByteArray expected = image;
+    putLE(expected, offset, width, loaded);
+    if (!dpn)
+        expected[2660] = 1;   // set by every load
+    QCOMPARE(after, expected);
+
+    const QString added = runStatusText().mid(logBefore.size());
+    if (field.isEmpty())
+        QVERIFY2(!added.contains("超出范围"), qPrintable(added));
+    else
+        QVERIFY2(added.contains(field) && added.contains(dpn ? "msg.dpn" : "sysPara.bin"), qPrintable(added));
 }
 
 void TestSysPara::printRecordCopyRules()
@@ -291,7 +382,7 @@ void TestSysPara::saveThenLoadGivesSameBytes()
 {
     TestRoot root;
     auto sp = std::make_unique<SysPara>();
-    const QByteArray img = pattern(sizeof(SysParaRecord), 11);
+    const QByteArray img = inRange<SysParaRecord>(pattern(sizeof(SysParaRecord), 11));
     std::memcpy(&sp->para, img.constData(), sizeof(sp->para));
     // A fixed point of save and load: the bits a load clears are clear, the segment tables on.
     sp->para.printParaRegs.printBits1 &= 0x7F;
@@ -441,9 +532,9 @@ void TestSysPara::dpnNaming()
         expected << dpnFile;
         QCOMPARE(root.readFile(dpnFile).size(), 2612);
         // And the same name is read back.
-        root.writeFile(dpnFile, pattern(2612, 5));
+        root.writeFile(dpnFile, inRange<PrintParaRecord>(pattern(2612, 5)));
         sp->loadPrintParaFromFile(name);
-        QCOMPARE(bytesOf(sp->print), pattern(2612, 5));
+        QCOMPARE(bytesOf(sp->print), inRange<PrintParaRecord>(pattern(2612, 5)));
     }
     QCOMPARE(added, expected);
 }
