@@ -1,14 +1,17 @@
 #include "app/Startup.h"
 
-#include "core/BuildProfile.h"
 #include "app/Globals.h"
+#include "core/BuildProfile.h"
+#include "core/LogInfo.h"
 #include "core/Public.h"
+#include "core/SysPara.h"
 #include "core/filelogger.h"
 #include "input/MyInputMethod.h"
 #include "machine/InkJetPrinter.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -116,7 +119,19 @@ int tarvelMain(int argc, char **argv)
     w.setInputMethod(myInputMethod);
     myInputMethod->attachTo(&w);
 
+    // A stop by the service manager or Ctrl+C: parameters and the run-status log are saved,
+    // then the event loop ends and the window joins its services on the way out.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&w](int signalNumber) {
+        qDebug() << "signal" << signalNumber << "received, ending in order";
+        if (w.sysPara)
+            w.sysPara->saveParaToFile();
+        LogInfo::saveRunStatusText();
+        QCoreApplication::exit(0);
+    });
+
     const int rc = app.exec();
+    qDebug() << "event loop ended" << rc;
     pInkJectPrinter = nullptr;
     return rc;
 }

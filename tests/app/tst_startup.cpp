@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 // Starts a real deliverable in an empty root and looks at what it leaves behind.
 class TestStartup : public QObject {
     Q_OBJECT
@@ -12,6 +15,8 @@ private slots:
     void everyDeliverableIsBuilt_data();
     void everyDeliverableIsBuilt();
     void startWritesDiagnosticLogInsideRoot();
+    void terminationIsOrderly_data();
+    void terminationIsOrderly();
 };
 
 void TestStartup::everyDeliverableIsBuilt_data()
@@ -69,6 +74,51 @@ void TestStartup::startWritesDiagnosticLogInsideRoot()
     QVERIFY2(line.match(lines.first()).hasMatch(), qPrintable(lines.first()));
     QVERIFY(text.contains("6.2.01_Tevo_2026-02-27_09:50:25_Std"));
     QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TestStartup::terminationIsOrderly_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestStartup::terminationIsOrderly()
+{
+    // A stop from the service manager: the program saves its parameters, joins its
+    // services and exits normally, instead of dying of the signal.
+    QFETCH(int, signalNumber);
+    QTemporaryDir root;
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVEL_ROOT", root.path());
+    env.remove("TARVEL_PANEL");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    proc.setProcessEnvironment(env);
+    proc.start(QString(TARVEL_BIN_DIR) + "/6.2.01/Tarvel", {});
+    QVERIFY(proc.waitForStarted(5000));
+
+    const QString log = root.path() + "/home/dov/loginfo/" + QDate::currentDate().toString("yyyy-MM-dd") + "/log.txt";
+    auto logText = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    // Up and serving: the file-transfer services have started.
+    for (int i = 0; i < 150 && !logText().contains("tftp server on"); ++i)
+        QTest::qWait(100);
+    QVERIFY2(logText().contains("tftp server on"), qPrintable(logText()));
+    const QString sysPara = root.path() + "/home/dov/conf/sysPara.bin";
+    QFile::remove(sysPara);
+
+    ::kill(pid_t(proc.processId()), signalNumber);
+    const bool ended = proc.waitForFinished(15000);
+    if (!ended)
+        proc.kill();
+    QVERIFY(ended);
+    QCOMPARE(proc.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(proc.exitCode(), 0);
+    QCOMPARE(QFileInfo(sysPara).size(), qint64(2664));
+    QVERIFY2(logText().contains("ending in order"), qPrintable(logText().right(2000)));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
