@@ -18,6 +18,7 @@
 #include "machine/RemoteExchange.h"
 #include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
+#include "machine/SystemManage.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
@@ -111,13 +112,14 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind TriggerCtrl, SystemManage, PicEdit
+    // HOOK: bind TriggerCtrl, PicEdit
     form->tabOtherInfo->bindSysPara(sp);
     printPage->bindSysPara(sp);
     SystemSetting *tuning = form->tabSystemSetting;
     tuning->bindSysPara(sp);
     tuning->relearnLeakWatch = [this] { loop.gearPumpRunNormalFlag = false; };
     form->tabNetworkManager->bindSysPara(sp);
+    form->tabSystemManage->bindSysPara(sp);
     // HOOK: trigger page's autoUpdateFontWidthByTriggerCtrl to PrintSetting::autoUpdateFontWidth
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
     // asks for it here.
@@ -141,6 +143,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
     connect(viscosityTimer, &QTimer::timeout, this, &InkJetPrinter::viscosity_timerHandler);
     m_viscosity->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
+    form->tabSystemManage->setInkSystem(m_inkCircuit.get(), m_viscosity.get());
 
     inkLineOn = (p.gearPumpFlags & 0x01) != 0;
 
@@ -163,6 +166,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     overSpeedBox = new QMessageBox(this);
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
     // Rows 18-37 connect the main screen, the settings pages and the pressure control.
+    connect(form->tabSystemManage, &SystemManage::enableReclaimButton, this,
+            [this](bool on) { m_main->enableReclaimCtrlButton(on); });
+    connect(form->tabSystemManage, &SystemManage::configChanged, this, &InkJetPrinter::onConfigChanged);
 
     // Initial state.
     onAuthChanged(0);
@@ -850,7 +856,9 @@ void InkJetPrinter::refreshShownPage()
         form->tabOtherInfo->updateSysStatusToUI();
     else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
         form->tabNetworkManager->updateSysStatusToUI();
-    // HOOK: trigger page (status, build label), management page
+    else if (shown && shown == form->tabSystemManage)
+        form->tabSystemManage->updateSysStatusToUI();
+    // HOOK: trigger page (status, build label)
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;

@@ -3,6 +3,7 @@
 #include "core/LogInfo.h"
 #include "machine/MainScreenLink.h"
 #include "machine/OtherInfo.h"
+#include "machine/SystemManage.h"
 #include "machine/SystemSetting.h"
 #include "net/NetworkManager.h"
 #include "settings/PrintSetting.h"
@@ -68,7 +69,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     // HOOK: addPage(window, TriggerPage, new TriggerCtrl)
     tabSystemSetting = new SystemSetting;
     addPage(window, SystemSettingPage, tabSystemSetting);
-    // HOOK: addPage(window, SystemManagePage, new SystemManage)
+    tabSystemManage = new SystemManage;
+    addPage(window, SystemManagePage, tabSystemManage);
     tabOtherInfo = new OtherInfo;
     addPage(window, OtherInfoPage, tabOtherInfo);
     tabLogInfo = new LogInfo;

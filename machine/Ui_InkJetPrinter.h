@@ -6,6 +6,7 @@ class QTabWidget;
 class QWidget;
 class LogInfo;
 class NetworkManager;
+class SystemManage;
 class MainScreenLink;
 class PrintSetting;
 class SystemSetting;
@@ -47,6 +48,7 @@ public:
     OtherInfo *tabOtherInfo = nullptr;
     LogInfo *tabLogInfo = nullptr;
     NetworkManager *tabNetworkManager = nullptr;
+    SystemManage *tabSystemManage = nullptr;
 
 private:
     void addPage(QTabWidget *window, Page page, QWidget *widget);

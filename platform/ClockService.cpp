@@ -1,11 +1,17 @@
 #include "platform/ClockService.h"
 
+#include "platform/PanelPaths.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <QDebug>
 
 namespace {
 QElapsedTimer &monotonic()
@@ -125,4 +131,37 @@ void ClockService::advance(qint64 ms)
         if (!next.hasContext || next.context)
             next.fn();
     }
+}
+
+bool ClockService::setSystemClock(const QDateTime &t)
+{
+    if (PanelPaths::isSimulated()) {
+        qDebug() << "sim: system clock set recorded, not applied:" << t;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_clockSets << t;
+        }
+        setNow(t);
+        return true;
+    }
+    timespec ts{};
+    ts.tv_sec = time_t(t.toSecsSinceEpoch());
+    ts.tv_nsec = 0;
+    if (clock_settime(CLOCK_REALTIME, &ts) != 0) {
+        qWarning() << "clock_settime failed:" << std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+QList<QDateTime> ClockService::systemClockSets() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_clockSets;
+}
+
+void ClockService::clearSystemClockSets()
+{
+    QMutexLocker lock(&m_mutex);
+    m_clockSets.clear();
 }

@@ -29,6 +29,12 @@ public:
     void setNow(const QDateTime &t);   // jump (virtual only); due timers do not fire
     void advance(qint64 ms);           // fires due timers in time order
 
+    // Sets the panel's system clock (clock_settime). On the simulated panel the host clock is
+    // never touched: the request is recorded (and in virtual time the clock jumps to it).
+    bool setSystemClock(const QDateTime &t);
+    QList<QDateTime> systemClockSets() const;
+    void clearSystemClockSets();
+
 private:
     ClockService();
     struct Pending {
@@ -45,4 +51,5 @@ private:
     qint64 m_virtualElapsed = 0;
     quint64 m_seq = 0;
     QList<Pending> m_pending;
+    QList<QDateTime> m_clockSets;
 };

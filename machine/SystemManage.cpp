@@ -1,0 +1,1030 @@
+#include "machine/SystemManage.h"
+
+#include "core/BuildProfile.h"
+#include "core/DevOp.h"
+#include "core/LogInfo.h"
+#include "core/SysPara.h"
+#include "machine/InkCircuit.h"
+#include "machine/StickTransfers.h"
+#include "machine/Ui_SystemManage.h"
+#include "machine/ViscosityHeater.h"
+#include "platform/ClockService.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PanelPaths.h"
+#include "platform/SystemRunner.h"
+#include "settings/DialogAuthorization.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTimer>
+#include <ctime>
+
+const char *const SystemManage::ServiceCodeName = "service";
+
+namespace {
+const char *const StartupScriptFile = "/etc/init.d/tarvel.sh";
+const char *const CalibrateScriptFile = "/home/dov/calibrate";
+
+constexpr int ManualEntryMs = 2000;
+constexpr int CleanTickMs = 1000;
+constexpr int PurgeTickMs = 90;
+constexpr int InkCloseMs = 1000;
+constexpr int PressureHoldMs = 1000;
+constexpr int AutoSwitchMs = 1000;
+constexpr quint16 AutomaticGearSpeed = 300;
+constexpr quint16 DeferredSwitchSpeed = 230;
+constexpr int DeferredSwitchTicks = 30;
+
+QString trPage(const char *text) { return QCoreApplication::translate("SystemManage", text); }
+
+bool pressureHoldBuilt()
+{
+    return BuildProfile::current().pressureControlDesign != BuildProfile::PressureControlDesign::NoAutomatic;
+}
+} // namespace
+
+bool adjustdate(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    const time_t t = std::mktime(&tm);
+    if (t == time_t(-1))
+        return false;
+    return ClockService::instance().setSystemClock(QDateTime::fromSecsSinceEpoch(qint64(t)));
+}
+
+SystemManage::SystemManage(QWidget *parent) : QWidget(parent), ui(new Ui_SystemManage)
+{
+    ui->setupUi(this);
+    timeSettingDialog.hide();
+
+    setPumpValveBottonEnable(false);
+    for (QPushButton *b : {ui->pushButtonCompressPump, ui->pushButtonMainInkPump, ui->pushButtonReleaseValve,
+                           ui->pushButtonReclaimPump, ui->pushButtonGearPump, ui->pushButtonGearPumpOff})
+        b->setEnabled(false);
+    ui->pushButtonPushAir->setEnabled(true);
+
+    manualEntryTimer = new QTimer(this);
+    autoCleanTimer = new QTimer(this);
+    inkCloseTimer = new QTimer(this);
+    connect(manualEntryTimer, &QTimer::timeout, this, &SystemManage::timerHandler);
+    connect(autoCleanTimer, &QTimer::timeout, this, &SystemManage::autoCleanTimerHandler);
+    connect(inkCloseTimer, &QTimer::timeout, this, &SystemManage::inkcloseCountHandler);
+    inkCloseTimer->start(InkCloseMs);
+    if (pressureHoldBuilt()) {
+        manualPressureTimer = new QTimer(this);
+        connect(manualPressureTimer, &QTimer::timeout, this, &SystemManage::changeToManualControl);
+    }
+    if (BuildProfile::current().deferredAutoSwitch) {
+        autoSwitchTimer = new QTimer(this);
+        connect(autoSwitchTimer, &QTimer::timeout, this, &SystemManage::changeToAutoControl);
+    }
+    connect(this, &SystemManage::autoCleanStart, this, &SystemManage::onAutoCleanStart, Qt::DirectConnection);
+
+    softwareUpdatePrompt = std::make_unique<DialogAuthorization>();
+    systemUpdatePrompt = std::make_unique<DialogAuthorization>();
+    connect(softwareUpdatePrompt.get(), &QDialog::accepted, this, &SystemManage::ondialogAuthorizationAccepted);
+    connect(systemUpdatePrompt.get(), &QDialog::accepted, this,
+            &SystemManage::on_dialogSysUpdateAuthorizationAccepted);
+
+    // The window starts the VPN edge client once for this page and the print settings.
+
+    connect(ui->spinBoxGearPumpValue, qOverload<int>(&QSpinBox::valueChanged), this,
+            &SystemManage::updateGearPumpValue);
+
+    ui->pushButtonExportConfToUDisk->setEnabled(false);
+    ui->pushButtonImportConfFromUdisk->setEnabled(false);
+    ui->pushButtonFactorySetting->setEnabled(false);
+
+    ui->labelControlByHand->setText(trPage("自动"));
+    ui->pushButtonChangeScreen->setEnabled(BuildProfile::current().changeScreenButtonEnabled);
+    getCurrentScrennType();
+
+    // The buttons' own signals (pressed(), clicked() for four of them).
+    const struct {
+        QPushButton *button;
+        void (SystemManage::*slot)();
+        bool clicked;
+    } bindings[] = {
+        {ui->pushButtonControlByHand, &SystemManage::on_pushButtonControlByHand_pressed, false},
+        {ui->pushButtonCompressPump, &SystemManage::on_pushButtonCompressPump_pressed, false},
+        {ui->pushButtonReleaseValve, &SystemManage::on_pushButtonReleaseValve_pressed, false},
+        {ui->pushButtonCycleValve, &SystemManage::on_pushButtonCycleValve_pressed, false},
+        {ui->pushButtonInkValve, &SystemManage::on_pushButtonInkValve_pressed, false},
+        {ui->pushButtonMainInkPump, &SystemManage::on_pushButtonMainInkPump_pressed, false},
+        {ui->pushButtonMixValve, &SystemManage::on_pushButtonMixValve_pressed, false},
+        {ui->pushButtonReclaimPump, &SystemManage::on_pushButtonReclaimPump_pressed, false},
+        {ui->pushButtonViscosityPump, &SystemManage::on_pushButtonViscosityPump_pressed, false},
+        {ui->pushButtonGearPump, &SystemManage::on_pushButtonGearPump_pressed, false},
+        {ui->pushButtonGearPumpOff, &SystemManage::on_pushButtonGearPumpOff_pressed, false},
+        {ui->pushButtonReclaimTankOpen, &SystemManage::on_pushButtonReclaimTankOpen_pressed, false},
+        {ui->pushButtonReclaimTankClose, &SystemManage::on_pushButtonReclaimTankClose_pressed, false},
+        {ui->pushButtonAutoClean, &SystemManage::on_pushButtonAutoClean_pressed, false},
+        {ui->pushButtonPushAir, &SystemManage::on_pushButtonPushAir_pressed, false},
+        {ui->pushButtonExportConfToUDisk, &SystemManage::on_pushButtonExportConfToUDisk_clicked, true},
+        {ui->pushButtonImportConfFromUdisk, &SystemManage::on_pushButtonImportConfFromUdisk_clicked, true},
+        {ui->pushButtonUpdateCharLib, &SystemManage::on_pushButtonUpdateCharLib_pressed, false},
+        {ui->pushButtonFontToUdisk, &SystemManage::on_pushButtonFontToUdisk_pressed, false},
+        {ui->pushButtonGhost, &SystemManage::on_pushButtonGhost_pressed, false},
+        {ui->pushButtonUpdateSoftware, &SystemManage::on_pushButtonUpdateSoftware_pressed, false},
+        {ui->pushButtonTimeSetting, &SystemManage::on_pushButtonTimeSetting_clicked, true},
+        {ui->pushButtonFactorySetting, &SystemManage::on_pushButtonFactorySetting_pressed, false},
+        {ui->pushButtonScreenAdjust, &SystemManage::on_pushButtonScreenAdjust_pressed, false},
+        {ui->pushButtonChangeScreen, &SystemManage::on_pushButtonChangeScreen_clicked, true},
+    };
+    for (const auto &b : bindings)
+        if (b.clicked)
+            connect(b.button, &QPushButton::clicked, this, b.slot);
+        else
+            connect(b.button, &QPushButton::pressed, this, b.slot);
+    connect(&timeSettingDialog, &QDialog::accepted, this, &SystemManage::onTimeSettingDone);
+}
+
+SystemManage::~SystemManage()
+{
+    if (autoCleanProgress)
+        delete autoCleanProgress.data();
+    delete ui;
+}
+
+void SystemManage::setInkSystem(InkCircuit *inkCircuit, ViscosityHeater *viscosity)
+{
+    m_inkCircuit = inkCircuit;
+    m_viscosity = viscosity;
+}
+
+void SystemManage::setOutputLabel(QLabel *label, bool on) { label->setText(on ? trPage("开") : trPage("关")); }
+
+// ---------------------------------------------------------------------------------------------
+// Manual mode
+
+void SystemManage::on_pushButtonControlByHand_pressed()
+{
+    if (!sysPara)
+        return;
+    SysStatus &st = sysPara->status;
+    const bool deferred = BuildProfile::current().deferredAutoSwitch;
+    if (st.inkCtrlBase) {
+        if (MessageBoxService::warning(this, trPage("警告"), trPage("请先确认已经关闭回收槽，确认进入自动模式?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+            return;
+        if (deferred) {
+            if (manualPressureTimer && manualPressureTimer->isActive())
+                manualPressureTimer->stop();
+            if (sysPara->para.reclaimPumpEnable && autoSwitchTimer) {
+                autoSwitchTimer->start(AutoSwitchMs);
+                return;
+            }
+            num = DeferredSwitchTicks;
+        }
+        inkCloseTimer->start(InkCloseMs);
+    } else {
+        if (MessageBoxService::warning(this, trPage("警告"), trPage("是否确认进入手动模式?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+            return;
+        if (inkCloseTimer->isActive())
+            inkCloseTimer->stop();
+        if (deferred)
+            num = DeferredSwitchTicks;
+    }
+    switchMode();
+    qDebug() << "手动控制泵阀";
+}
+
+void SystemManage::switchMode()
+{
+    SysStatus &st = sysPara->status;
+    if (BuildProfile::current().deferredAutoSwitch) {
+        if (num != DeferredSwitchTicks)
+            return;
+        num = 0;
+        if (autoCleanTimer->isActive())
+            autoCleanTimer->stop();
+    }
+    st.inkCtrlBase = st.inkCtrlBase ? 0 : 1;
+    setPumpValveBottonEnable(st.inkCtrlBase != 0);
+    ui->pushButtonPushAir->setEnabled(true);
+    ui->labelControlByHand->setText(st.inkCtrlBase ? trPage("手动") : trPage("自动"));
+    sysPara->devOp->mainInkCtrl();
+    emit enableReclaimButton(!st.inkCtrlBase);
+}
+
+void SystemManage::changeToAutoControl()
+{
+    if (!sysPara)
+        return;
+    SysParaRecord &p = sysPara->para;
+    const qint32 setPoint = p.pressureSetpoint;
+    const float k = setPoint <= 600 ? 1.3f : setPoint <= 700 ? 1.2f : 1.15f;
+    p.gearPumpValue = DeferredSwitchSpeed;
+    ++num;
+    sysPara->devOp->WriteMoterPump();
+    const float measured = float(sysPara->status.fpgaStatus.inkPressure);
+    if (num <= DeferredSwitchTicks - 1 && measured < float(setPoint) * k)
+        return;
+    autoSwitchTimer->stop();
+    inkCloseTimer->start(InkCloseMs);
+    num = DeferredSwitchTicks;
+    switchMode();
+}
+
+void SystemManage::setPumpValveBottonEnable(bool enable)
+{
+    if (sysPara) {
+        const bool gear = sysPara->para.gearPumpFlags & 0x01;
+        for (QPushButton *b : {ui->pushButtonCompressPump, ui->pushButtonMainInkPump, ui->pushButtonReleaseValve})
+            b->setEnabled(gear ? false : enable);
+        ui->pushButtonReclaimPump->setEnabled(enable);
+    }
+    for (QPushButton *b : {ui->pushButtonCycleValve, ui->pushButtonInkValve, ui->pushButtonMixValve,
+                           ui->pushButtonViscosityPump, ui->pushButtonAutoClean, ui->pushButtonPushAir})
+        b->setEnabled(enable);
+    if (!sysPara)
+        return;
+    const bool gear = sysPara->para.gearPumpFlags & 0x01;
+    ui->pushButtonGearPump->setEnabled(gear ? enable : false);
+    ui->pushButtonGearPumpOff->setEnabled(gear ? enable : false);
+    DevOp *dev = sysPara->devOp;
+    if (!enable) {
+        sysPara->para.gearPumpValue = AutomaticGearSpeed;
+        dev->WriteMoterPump();
+        return;
+    }
+    sysPara->para.gearPumpValue = 0;
+    dev->WriteMoterPump();
+    dev->controlCompressPump(false);
+    dev->controlCycleValve(true);
+    dev->controlInkValve(false);
+    dev->controlInkValvePWM(false);
+    dev->controlMainInkPump(false);
+    dev->controlMixValve(false);
+    dev->controlReclaimPump(true, true);
+    dev->controlViscosityPump(false);
+    dev->controlReleaseValve(false);
+    manualEntryTimer->start(ManualEntryMs);
+}
+
+void SystemManage::timerHandler()
+{
+    if (!sysPara || !sysPara->status.inkCtrlBase)
+        return;
+    sysPara->devOp->controlCycleValve(false);
+    sysPara->devOp->controlReclaimPump(false, false);
+    manualEntryTimer->stop();
+}
+
+void SystemManage::on_pushButtonCompressPump_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlCompressPump(!dev->isCompressPumpOpen());
+    setOutputLabel(ui->labelCompressPump, dev->isCompressPumpOpen());
+}
+
+void SystemManage::on_pushButtonReleaseValve_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlReleaseValve(!dev->isReleaseValveOpen());
+    setOutputLabel(ui->labelReleaseValve, dev->isReleaseValveOpen());
+    dev->pumpValveCtrl(0);
+}
+
+void SystemManage::on_pushButtonCycleValve_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlCycleValve(!dev->isCycleValveOpen());
+    setOutputLabel(ui->labelCycleValve, dev->isCycleValveOpen());
+}
+
+void SystemManage::on_pushButtonInkValve_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    if (!dev->isInkValveOpen() && !dev->isReclaimPumpOpen() && !sysPara->status.inkCtrlBase)
+        dev->controlReclaimPump(true, false);
+    dev->controlInkValve(!dev->isInkValveOpen());
+    dev->controlInkValvePWM(!dev->isInkValveOpen1());
+    setOutputLabel(ui->labelInkValve, dev->isInkValveOpen1());
+}
+
+void SystemManage::on_pushButtonMainInkPump_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlMainInkPump(!dev->isMainInkPumpOpen());
+    setOutputLabel(ui->labelMainInkPump, dev->isMainInkPumpOpen());
+    dev->mainInkCtrl();
+}
+
+void SystemManage::on_pushButtonMixValve_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlMixValve(!dev->isMixValveOpen());
+    setOutputLabel(ui->labelMixValve, dev->isMixValveOpen());
+}
+
+void SystemManage::on_pushButtonReclaimPump_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlReclaimPump(!dev->isReclaimPumpOpen(), false);
+    setOutputLabel(ui->labelReclaimPump, dev->isReclaimPumpOpen());
+}
+
+void SystemManage::on_pushButtonViscosityPump_pressed()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->controlViscosityPump(!dev->isViscosityPumpOpen());
+    setOutputLabel(ui->labelViscosityPump, dev->isViscosityPumpOpen());
+}
+
+void SystemManage::on_pushButtonGearPump_pressed()
+{
+    if (!sysPara)
+        return;
+    ui->pushButtonGearPump->setEnabled(false);
+    sysPara->para.gearPumpValue = quint16(ui->spinBoxGearPumpValue->value());
+    sysPara->devOp->WriteMoterPump();
+    if (manualPressureTimer && sysPara->para.reclaimPumpEnable)
+        manualPressureTimer->start(PressureHoldMs);
+    ui->pushButtonGearPumpOff->setEnabled(true);
+}
+
+void SystemManage::on_pushButtonGearPumpOff_pressed()
+{
+    if (!sysPara)
+        return;
+    ui->pushButtonGearPumpOff->setEnabled(false);
+    sysPara->para.gearPumpValue = 0;
+    sysPara->devOp->WriteMoterPump();
+    ui->pushButtonGearPump->setEnabled(true);
+    if (manualPressureTimer && manualPressureTimer->isActive())
+        manualPressureTimer->stop();
+}
+
+void SystemManage::updateGearPumpValue(int)
+{
+    if (sysPara && sysPara->status.inkCtrlBase && (sysPara->para.gearPumpFlags & 0x01))
+        ui->pushButtonGearPump->setEnabled(true);
+}
+
+void SystemManage::changeToManualControl()
+{
+    if (!sysPara)
+        return;
+    const double measured = sysPara->status.fpgaStatus.inkPressure;
+    const double setPoint = sysPara->para.pressureSetpoint;
+    if (measured > 1.1 * setPoint) {
+        sysPara->para.gearPumpValue = 0;
+        sysPara->devOp->WriteMoterPump();
+    } else if (measured < 0.9 * setPoint) {
+        sysPara->para.gearPumpValue = quint16(ui->spinBoxGearPumpValue->value());
+        sysPara->devOp->WriteMoterPump();
+    }
+}
+
+void SystemManage::on_pushButtonReclaimTankOpen_pressed() { toggleTankMotor(true); }
+
+void SystemManage::on_pushButtonReclaimTankClose_pressed() { toggleTankMotor(false); }
+
+void SystemManage::toggleTankMotor(bool opening)
+{
+    if (!sysPara)
+        return;
+    if (!sysPara->para.magnet && !(sysPara->status.fpgaStatus.faultBits & 0x02)) {
+        MessageBoxService::warning(this, trPage("警告"), trPage("请先移开喷头盖!"), QMessageBox::Ok);
+        return;
+    }
+    // Starting one direction stops the other; a second press stops the motor.
+    DevOp *dev = sysPara->devOp;
+    if (opening)
+        dev->controlReclaimTankOpen(!dev->isReclaimTankOpenEnable());
+    else
+        dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
+    ui->labelReclaimTankOpen->setText(dev->isReclaimTankOpenEnable() ? trPage("启动") : trPage("停止"));
+    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? trPage("启动") : trPage("停止"));
+    dev->highVoltageCtrl(0);
+    sysPara->status.reclaimTankOpen = 0;
+}
+
+void SystemManage::updateSysStatusToUI()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    const SysStatus &st = sysPara->status;
+    const FpgaStatus &fs = st.fpgaStatus;
+    const bool gear = sysPara->para.gearPumpFlags & 0x01;
+    auto onOff = [](bool on) { return on ? trPage("开") : trPage("关"); };
+    auto motor = [](bool on) { return on ? trPage("启动") : trPage("停止"); };
+
+    ui->labelCompressPump->setText(onOff(dev->isCompressPumpOpen()) + "\n" + QString::number(fs.inkPressure));
+    ui->labelCycleValve->setText(onOff(dev->isCycleValveOpen()));
+    ui->labelInkValve->setText(onOff(dev->isInkValveOpen()));
+    const int hardwareClass = st.fpgaVersion >> 13;
+    if (hardwareClass <= 2 || st.inkCtrlBase)
+        ui->labelMainInkPump->setText(onOff(dev->isMainInkPumpOpen()) + "\n" + QString::number(fs.inkLevel));
+    else if (gear)
+        ui->labelMainInkPump->setText(trPage("关"));
+    else
+        ui->labelMainInkPump->setText(onOff(!(fs.speedBits & 0x02)) + "\n" + QString::number(fs.inkLevel));
+    ui->labelMixValve->setText(onOff(dev->isMixValveOpen()));
+    ui->labelReclaimPump->setText(onOff(dev->isReclaimPumpOpen()));
+    ui->labelReleaseValve->setText(onOff(dev->isReleaseValveOpen()));
+    ui->labelViscosityPump->setText(onOff(dev->isViscosityPumpOpen()));
+    ui->labelReclaimTankOpen->setText(motor(dev->isReclaimTankOpenEnable()));
+    ui->labelReclaimTankClose->setText(motor(dev->isReclaimTankCloseEnable()));
+    ui->labViscoCnt->setText(QString::number(m_viscosity ? m_viscosity->viscTicks / 100 : 0));
+    ui->pushButtonCompressPump->setText(gear ? trPage("压力") : trPage("压缩机"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Automatic cleaning, air purge, ink-close watch
+
+void SystemManage::on_pushButtonAutoClean_pressed()
+{
+    if (MessageBoxService::information(this, trPage("警告"), trPage("是否确认启动自动清洗?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    if (MessageBoxService::information(this, trPage("警告"), trPage("是否确认墨水排除，加入清洗剂?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    if (autoCleanProgress)
+        delete autoCleanProgress.data();
+    autoCleanProgress = new QProgressDialog(this);
+    autoCleanProgress->setWindowModality(Qt::WindowModal);
+    autoCleanProgress->setMinimumDuration(2);
+    autoCleanProgress->setCancelButtonText(QStringLiteral("Cancel"));
+    autoCleanProgress->setWindowTitle(QStringLiteral("(1/3) Cleaning"));
+    autoCleanProgress->setRange(0, 60);
+    autoCleanProgress->setAutoClose(true);
+    autoCleanProgress->setAutoReset(true);
+    emit autoCleanStart();
+    autoCleanTimer->start(CleanTickMs);
+    autoCleanProgress->show();
+}
+
+void SystemManage::onAutoCleanStart()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    dev->highVoltageCtrl(0);
+    dev->controlCompressPump(false);
+    dev->controlCycleValve(false);
+    dev->controlInkValve(false);
+    dev->controlInkValvePWM(false);
+    dev->controlMainInkPump(false);
+    dev->controlMixValve(false);
+    dev->controlReclaimPump(false, false);
+    dev->controlViscosityPump(true);
+    dev->controlReleaseValve(false);
+    dev->mainInkCtrl();
+    dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
+    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? trPage("启动") : trPage("停止"));
+    autoCleanStep = 1;
+    autoCleanSeconds = 0;
+    sysPara->status.reclaimTankOpen = 0;
+    qDebug() << "autoclean start";
+}
+
+void SystemManage::autoCleanTimerHandler()
+{
+    if (!sysPara)
+        return;
+    if (sysPara->status.purgeRunning)
+        purgeTick();
+    else
+        cleaningTick();
+}
+
+void SystemManage::cleaningTick()
+{
+    if (!autoCleanProgress || autoCleanProgress->wasCanceled() || autoCleanStep == 0) {
+        finishAutoClean();
+        return;
+    }
+    // The progress value is set without processing events here: the tick must not run again
+    // inside itself.
+    autoCleanProgress->setValue(autoCleanSeconds);
+    ++autoCleanSeconds;
+    DevOp *dev = sysPara->devOp;
+    switch (autoCleanStep) {
+    case 1:
+        if (autoCleanSeconds > 59) {
+            autoCleanStep = 2;
+            autoCleanSeconds = 0;
+            autoCleanProgress->setRange(0, 180);
+            autoCleanProgress->setWindowTitle(QStringLiteral("(2/3) Cleaning"));
+            if (!dev->isReclaimPumpOpen())
+                dev->controlReclaimPump(true, false);
+            dev->controlCycleValve(true);
+            dev->controlInkValve(true);
+            dev->controlInkValvePWM(true);
+            dev->controlMainInkPump(true);
+            dev->controlViscosityPump(true);
+            dev->mainInkCtrl();
+        }
+        break;
+    case 2:
+        if (autoCleanSeconds > 179) {
+            autoCleanStep = 3;
+            autoCleanSeconds = 0;
+            autoCleanProgress->setRange(0, 4);
+            autoCleanProgress->setWindowTitle(QStringLiteral("(3/3) Cleaning"));
+            dev->controlCycleValve(false);
+            dev->controlInkValve(false);
+            dev->controlInkValvePWM(false);
+            dev->controlMainInkPump(false);
+            dev->controlMixValve(true);
+            dev->controlViscosityPump(true);
+            dev->mainInkCtrl();
+        }
+        break;
+    case 3:
+        if (autoCleanSeconds > 4) {
+            autoCleanStep = 0;
+            autoCleanSeconds = 0;
+            cleanDone = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SystemManage::finishAutoClean()
+{
+    if (autoCleanTimer->isActive())
+        autoCleanTimer->stop();
+    const int step = autoCleanStep;
+    autoCleanStep = 0;
+    autoCleanSeconds = 0;
+    if (autoCleanProgress) {
+        autoCleanProgress->hide();
+        autoCleanProgress->deleteLater();
+        autoCleanProgress = nullptr;
+    }
+    if (cleanDone) {
+        // Back to automatic mode, as the mode button leaves manual mode.
+        sysPara->status.inkCtrlBase = 0;
+        setPumpValveBottonEnable(false);
+        ui->pushButtonPushAir->setEnabled(true);
+        ui->labelControlByHand->setText(trPage("自动"));
+        sysPara->devOp->mainInkCtrl();
+        cleanDone = false;
+        inkCloseTimer->start(InkCloseMs);
+        emit enableReclaimButton(true);
+    }
+    qDebug() << "autoclean cancel or status:" << step;
+}
+
+void SystemManage::on_pushButtonPushAir_pressed()
+{
+    if (!sysPara)
+        return;
+    SysStatus &st = sysPara->status;
+    DevOp *dev = sysPara->devOp;
+    st.inkCtrlBaseSaved = st.inkCtrlBase;
+    st.inkCtrlBase = 1;
+    dev->mainInkCtrl();
+    st.purgeRunning = 1;
+    st.purgeTicks = 0;
+    dev->controlCycleValve(true);
+    dev->controlViscosityPump(true);
+    dev->controlMixValve(false);
+    dev->controlMainInkPump(true);
+    dev->mainInkCtrl();
+    dev->controlReclaimPump(true, false);
+    dev->controlInkValve(true);
+    dev->controlInkValvePWM(true);
+    mainInkPumpCtrlStatus = 0;
+    mainInkPumpCtrlCnt = 0;
+    autoCleanTimer->start(PurgeTickMs);
+    const auto answer = MessageBoxService::information(this, trPage("提示"), trPage("正在排气,是否停止?"),
+                                                       QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return;
+    autoCleanTimer->stop();
+    st.purgeRunning = 0;
+    dev->controlCompressPump(false);
+    dev->controlCycleValve(false);
+    dev->controlInkValve(false);
+    dev->controlInkValvePWM(false);
+    if (int(st.fpgaStatus.inkLevel) >= int(sysPara->para.printParaRegs.septalPosition) - 10 || st.inkCtrlBase)
+        dev->controlMainInkPump(false);
+    dev->controlMixValve(false);
+    dev->controlReclaimPump(false, false);
+    dev->controlViscosityPump(false);
+    dev->controlReleaseValve(false);
+    st.inkCtrlBase = st.inkCtrlBaseSaved;
+    dev->mainInkCtrl();
+}
+
+void SystemManage::purgeTick()
+{
+    SysStatus &st = sysPara->status;
+    DevOp *dev = sysPara->devOp;
+    ++st.purgeTicks;
+    dev->controlCycleValve(st.purgeTicks % 10 > 4);
+    auto pump = [dev](bool on) {
+        dev->controlMainInkPump(on);
+        dev->mainInkCtrl();
+    };
+    switch (mainInkPumpCtrlStatus) {
+    case 0:
+        if (++mainInkPumpCtrlCnt > 16) {
+            pump(false);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 1;
+        }
+        break;
+    case 1:
+        pump(true);
+        mainInkPumpCtrlStatus = 2;
+        break;
+    case 2:
+    case 4:
+        if (++mainInkPumpCtrlCnt > 8) {
+            pump(false);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 3;
+        }
+        break;
+    case 3:
+        if (++mainInkPumpCtrlCnt > 8) {
+            pump(true);
+            mainInkPumpCtrlCnt = 0;
+            mainInkPumpCtrlStatus = 4;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SystemManage::inkcloseCountHandler()
+{
+    if (!sysPara)
+        return;
+    DevOp *dev = sysPara->devOp;
+    if (dev->isInkValveOpen()) {
+        inkCloseCount = 0;
+        if (m_inkCircuit)
+            m_inkCircuit->inkCloseStop = 0;
+    } else if (dev->isReclaimPumpOpen()) {
+        if (++inkCloseCount > 59) {
+            dev->controlReclaimPump(false, false);
+            if (m_inkCircuit)
+                m_inkCircuit->inkCloseStop = 1;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Time, factory reset, touch screen
+
+void SystemManage::on_pushButtonTimeSetting_clicked()
+{
+    const QDateTime now = ClockService::instance().now();
+    timeSettingDialog.setYear(now.date().year());
+    timeSettingDialog.setMonth(now.date().month());
+    timeSettingDialog.setDay(now.date().day());
+    timeSettingDialog.setHour(now.time().hour());
+    timeSettingDialog.setMinute(now.time().minute());
+    timeSettingDialog.setSecond(now.time().second());
+    timeSettingDialog.hide();
+    timeSettingDialog.show();
+}
+
+void SystemManage::onTimeSettingDone()
+{
+    if (!adjustdate(timeSettingDialog.getYear(), timeSettingDialog.getMonth(), timeSettingDialog.getDay(),
+                    timeSettingDialog.getHour(), timeSettingDialog.getMinute(), timeSettingDialog.getSecond())) {
+        qWarning() << "system clock not set";
+        return;
+    }
+    SystemRunner::instance().run("hwclock", {"--systohc"});
+}
+
+void SystemManage::on_pushButtonFactorySetting_pressed()
+{
+    if (!sysPara)
+        return;
+    sysPara->loadDefaultPara();
+    sysPara->saveParaToFile();
+    MessageBoxService::information(this, trPage("提示"), trPage("恢复出厂设置成功，请重新关机上电"), QMessageBox::Ok);
+}
+
+QList<QPushButton *> SystemManage::calibrationGuardedButtons() const
+{
+    return {ui->pushButtonFactorySetting,    ui->pushButtonGhost,           ui->pushButtonImportConfFromUdisk,
+            ui->pushButtonExportConfToUDisk, ui->pushButtonTimeSetting,     ui->pushButtonScreenAdjust,
+            ui->pushButtonUpdateCharLib,     ui->pushButtonUpdateSoftware,  ui->pushButtonReclaimTankOpen,
+            ui->pushButtonReclaimTankClose,  ui->pushButtonControlByHand};
+}
+
+void SystemManage::on_pushButtonScreenAdjust_pressed()
+{
+    const QList<QPushButton *> buttons = calibrationGuardedButtons();
+    for (QPushButton *b : buttons)
+        b->setEnabled(false);
+    if (MessageBoxService::information(nullptr, trPage("校准触摸屏"), trPage("是否确认开始校准程序？请小心进行校准！"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok) {
+        const QString script = PanelPaths::resolve(CalibrateScriptFile);
+        QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                          | QFileDevice::ExeOther);
+        SystemRunner::instance().startDetached(script);
+    }
+    for (QPushButton *b : buttons)
+        b->setEnabled(true);
+}
+
+QString SystemManage::startupScriptResource(bool resistive)
+{
+    const bool simple = BuildProfile::current().startupScripts == BuildProfile::StartupScripts::Simple;
+    return QString(":/TouchScreenConf/%1tarvel_%2")
+        .arg(simple ? "single/" : "", resistive ? "Resistance" : "Capacitance");
+}
+
+QString SystemManage::calibrateScriptResource(bool resistive)
+{
+    return QString(":/TouchScreenConf/calibrate_%1").arg(resistive ? "Resistance" : "Capacitance");
+}
+
+void SystemManage::getCurrentScrennType()
+{
+    QFile f(PanelPaths::resolve(StartupScriptFile));
+    if (!f.open(QIODevice::ReadOnly)) {
+        qDebug() << "open /etc/init.d/tarvel.sh failed";
+        LogInfo::setRunStatusText("open /etc/init.d/tarvel.sh failed");
+        ui->pushButtonChangeScreen->setEnabled(false);
+        return;
+    }
+    const QByteArray installed = f.readAll();
+    // Both variants name event0 somewhere, so the script is compared with each resource; a
+    // script of neither kind is judged by the touch device its mouse line names.
+    auto resource = [](const QString &name) {
+        QFile r(name);
+        return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
+    };
+    bool capacitive;
+    if (installed == resource(startupScriptResource(false)))
+        capacitive = true;
+    else if (installed == resource(startupScriptResource(true)))
+        capacitive = false;
+    else {
+        const int at = installed.indexOf("QWS_MOUSE_PROTO");
+        const QByteArray line = at < 0 ? QByteArray() : installed.mid(at, installed.indexOf('\n', at) - at);
+        capacitive = !line.contains("event0");
+    }
+    flagOfTouchScreenType = capacitive ? 1 : 0;
+    ui->pushButtonChangeScreen->setText(capacitive ? trPage("切换电阻屏") : trPage("切换电容屏"));
+}
+
+void SystemManage::on_pushButtonChangeScreen_clicked()
+{
+    if (MessageBoxService::information(nullptr, trPage("提示"), trPage("是否确认切换屏幕!"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    LogInfo::setRunStatusText(QString("flagOfTouchScreenType: %1").arg(flagOfTouchScreenType));
+    const bool resistive = flagOfTouchScreenType == 1;
+    const QString sources[] = {startupScriptResource(resistive), calibrateScriptResource(resistive)};
+    QByteArray contents[2];
+    for (int i = 0; i < 2; ++i) {
+        QFile r(sources[i]);
+        if (!r.open(QIODevice::ReadOnly)) {
+            qDebug() << "open failed" << sources[i];
+            LogInfo::setRunStatusText(QString("open %1 failed").arg(sources[i]));
+            return;
+        }
+        contents[i] = r.readAll();
+    }
+    const char *const targets[] = {StartupScriptFile, CalibrateScriptFile};
+    bool ok = true;
+    for (int i = 0; i < 2; ++i) {
+        QSaveFile out(PanelPaths::resolve(targets[i]));
+        if (!out.open(QIODevice::WriteOnly)) {
+            qDebug() << QString("open %1 failed").arg(targets[i]);
+            LogInfo::setRunStatusText(QString("open %1 failed").arg(targets[i]));
+            ok = false;
+            continue;
+        }
+        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                           | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                           | QFileDevice::ExeOther);
+        if (out.write(contents[i]) != contents[i].size() || !out.commit()) {
+            out.cancelWriting();
+            qDebug() << QString("write %1 failed").arg(targets[i]);
+            LogInfo::setRunStatusText(QString("write %1 failed").arg(targets[i]));
+            ok = false;
+        }
+    }
+    if (!ok) {
+        MessageBoxService::information(this, trPage("提示"), trPage("切换失败"), QMessageBox::Ok);
+        return;
+    }
+    MessageBoxService::information(this, trPage("提示"), trPage("切换成功"), QMessageBox::Ok);
+    ui->pushButtonChangeScreen->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// USB stick and updates
+
+namespace {
+bool confirm(QWidget *page, const char *title, const char *text,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    return MessageBoxService::information(page, trPage(title), trPage(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                          defaultButton)
+        == QMessageBox::Ok;
+}
+
+void updateFailed(QWidget *page)
+{
+    MessageBoxService::information(page, trPage("错误"), trPage("更新失败！"), QMessageBox::Ok);
+}
+} // namespace
+
+void SystemManage::on_pushButtonExportConfToUDisk_clicked()
+{
+    if (!confirm(this, "警告", "是否确认导出配置到U盘?"))
+        return;
+    switch (StickTransfers::exportConfig()) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("成功导出配置到U盘"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::NoStick:
+        MessageBoxService::warning(this, trPage("错误"), trPage("检测不到U盘"), QMessageBox::Ok);
+        break;
+    default:
+        MessageBoxService::warning(this, trPage("错误"), trPage("导出失败!"), QMessageBox::Ok);
+        break;
+    }
+}
+
+void SystemManage::on_pushButtonImportConfFromUdisk_clicked()
+{
+    if (!confirm(this, "警告", "是否确认从U盘导入配置?"))
+        return;
+    switch (StickTransfers::importConfig()) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("从U盘成功导入配置，重启后生效!"),
+                                       QMessageBox::Ok);
+        emit configChanged();
+        break;
+    case StickTransfers::Result::NoFile:
+        MessageBoxService::warning(this, trPage("错误"), trPage("配置文件/udisk/sysPara.bin不存在!"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::BadSize:
+        MessageBoxService::warning(this, trPage("错误"), trPage("配置文件大小不对,导入失败!"), QMessageBox::Ok);
+        break;
+    default:
+        MessageBoxService::warning(this, trPage("错误"), trPage("导入失败!"), QMessageBox::Ok);
+        break;
+    }
+}
+
+void SystemManage::on_pushButtonUpdateCharLib_pressed()
+{
+    if (!confirm(this, "Application", "是否确认更新字库?"))
+        return;
+    switch (StickTransfers::installFonts()) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("更新字库成功,重启后生效!"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::NothingToInstall:
+        MessageBoxService::information(this, trPage("提示"), trPage("没找到对应字库，更新失败!"), QMessageBox::Ok);
+        break;
+    default:
+        updateFailed(this);
+        break;
+    }
+}
+
+void SystemManage::on_pushButtonFontToUdisk_pressed()
+{
+    if (!confirm(this, "警告", "是否确认导出字库到U盘?"))
+        return;
+    switch (StickTransfers::exportFonts()) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("字库导出完成!"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::NoStick:
+        MessageBoxService::warning(this, trPage("错误"), trPage("U盘不可识别!"), QMessageBox::Ok);
+        break;
+    default:
+        MessageBoxService::warning(this, trPage("错误"), trPage("导出失败!"), QMessageBox::Ok);
+        break;
+    }
+}
+
+bool SystemManage::checkServicePassword(const QString &typed)
+{
+    const QString day = QString::asprintf("%02d", ClockService::instance().today().day());
+    // The code part is always compared, so a wrong day costs as much as a wrong code.
+    const bool codeOk = codes.check(ServiceCodeName, typed.left(5)) == AccessCodeStore::Check::Accepted;
+    if (codeOk && typed.size() >= 7 && typed.right(2) == day)
+        return true;
+    MessageBoxService::information(this, trPage("提示"), trPage("密码不正确！"), QMessageBox::Ok);
+    return false;
+}
+
+void SystemManage::on_pushButtonGhost_pressed()
+{
+    systemUpdatePrompt->clearAuth();
+    systemUpdatePrompt->show();
+}
+
+void SystemManage::on_dialogSysUpdateAuthorizationAccepted()
+{
+    const QString typed = systemUpdatePrompt->getAuth();
+    systemUpdatePrompt->clearAuth();
+    if (!checkServicePassword(typed))
+        return;
+    if (!confirm(this, "警告", "是否确认更新系统?", QMessageBox::Ok))
+        return;
+    switch (StickTransfers::updateKernel()) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("系统更新成功,重启后生效!"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::NoFile:
+        MessageBoxService::information(this, trPage("提示"), trPage("文件不存在!"), QMessageBox::Ok);
+        break;
+    default:
+        updateFailed(this);
+        break;
+    }
+}
+
+void SystemManage::on_pushButtonUpdateSoftware_pressed()
+{
+    if (sysPara && (sysPara->status.pendingBits & 0x01)) {
+        runSoftwareUpdate();
+        return;
+    }
+    softwareUpdatePrompt->clearAuth();
+    softwareUpdatePrompt->show();
+}
+
+void SystemManage::ondialogAuthorizationAccepted()
+{
+    if (!sysPara)
+        return;
+    if (!(sysPara->status.pendingBits & 0x01)) {
+        const QString typed = softwareUpdatePrompt->getAuth();
+        softwareUpdatePrompt->clearAuth();
+        if (!checkServicePassword(typed))
+            return;
+        sysPara->status.pendingBits |= 0x01;
+    }
+    runSoftwareUpdate();
+}
+
+void SystemManage::runSoftwareUpdate()
+{
+    if (!confirm(this, "警告", "是否确认更新软件?", QMessageBox::Ok))
+        return;
+    const bool legacy = BuildProfile::current().updateInstallSet == BuildProfile::UpdateInstallSet::Reference;
+    switch (StickTransfers::updateSoftware(legacy)) {
+    case StickTransfers::Result::Done:
+        MessageBoxService::information(this, trPage("提示"), trPage("软件更新成功,重启后生效!"), QMessageBox::Ok);
+        break;
+    case StickTransfers::Result::NothingToInstall:
+        MessageBoxService::information(this, trPage("错误"), trPage("找不到更新软件！"), QMessageBox::Ok);
+        break;
+    default:
+        updateFailed(this);
+        break;
+    }
+}

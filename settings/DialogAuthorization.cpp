@@ -1,0 +1,45 @@
+#include "settings/DialogAuthorization.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+DialogAuthorization::DialogAuthorization(QWidget *parent) : QDialog(parent), ui(new Widgets)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DialogAuthorization"));
+    setFixedSize(445, 123);
+    setFocusPolicy(Qt::StrongFocus);
+    setWindowTitle(tr("输入密码"));
+
+    ui->horizontalLayoutWidget = new QWidget(this);
+    ui->horizontalLayoutWidget->setObjectName(QStringLiteral("horizontalLayoutWidget"));
+    ui->horizontalLayoutWidget->setGeometry(QRect(10, 20, 421, 51));
+    ui->horizontalLayout = new QHBoxLayout(ui->horizontalLayoutWidget);
+    ui->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    ui->horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    ui->label = new QLabel(ui->horizontalLayoutWidget);
+    ui->label->setObjectName(QStringLiteral("label"));
+    ui->label->setText(QCoreApplication::translate("DialogAuthorization", "授权密码:"));
+    ui->horizontalLayout->addWidget(ui->label);
+    ui->lineEditAuth = new QLineEdit(ui->horizontalLayoutWidget);
+    ui->lineEditAuth->setObjectName(QStringLiteral("lineEditAuth"));
+    ui->lineEditAuth->setEchoMode(QLineEdit::Password);
+    ui->horizontalLayout->addWidget(ui->lineEditAuth);
+
+    ui->buttonBox = new QDialogButtonBox(this);
+    ui->buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    ui->buttonBox->setGeometry(QRect(210, 80, 221, 41));
+    ui->buttonBox->setOrientation(Qt::Horizontal);
+    ui->buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+DialogAuthorization::~DialogAuthorization() { delete ui; }
+
+QString DialogAuthorization::getAuth() const { return ui->lineEditAuth->text(); }
+
+void DialogAuthorization::clearAuth() { ui->lineEditAuth->clear(); }
