@@ -7,6 +7,7 @@
 #include "machine/SystemManage.h"
 #include "machine/Ui_SystemManage.h"
 #include "platform/MessageBoxService.h"
+#include "platform/SystemRunner.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@ struct SystemManageRig : WindowRig {
         });
         sim->clearJournal();
         main.calls.clear();
+        SystemRunner::instance().clearRecords();
     }
     ~SystemManageRig() { MessageBoxService::clearResponder(); }
 

@@ -2,7 +2,7 @@
 // tank, status refresh, automatic cleaning, air purge, ink-close watch and the build switches.
 
 #include "SystemManageRig.h"
-#include "core/BuildProfile.h"
+#include "builds/BuildProfiles.h"
 #include "machine/InkCircuit.h"
 
 #include <QProgressDialog>
@@ -48,6 +48,7 @@ private slots:
     void deferredSwitch();
     void perBuild_data();
     void perBuild();
+    void realTimeWindow();
 };
 
 void TestSystemManage::construction()
@@ -482,7 +483,7 @@ void TestSystemManage::deferredSwitch()
     QFETCH(int, setPoint);
     QFETCH(int, measured);
     QFETCH(int, ticksToSwitch);
-    BuildProfile::select(*BuildProfile::byOutputName("5.3.01"));
+    BuildProfile::select(*BuildProfiles::byOutputName("5.3.01"));
     SystemManageRig rig([setPoint](SysParaRecord &r) {
         r.gearPumpFlags = 1;
         r.reclaimPumpEnable = 1;
@@ -515,14 +516,14 @@ void TestSystemManage::deferredSwitch()
 void TestSystemManage::perBuild_data()
 {
     QTest::addColumn<QString>("build");
-    for (const BuildProfile *p : BuildProfile::all())
+    for (const BuildProfile *p : BuildProfiles::all())
         QTest::newRow(p->outputName) << QString(p->outputName);
 }
 
 void TestSystemManage::perBuild()
 {
     QFETCH(QString, build);
-    const BuildProfile &profile = *BuildProfile::byOutputName(build);
+    const BuildProfile &profile = *BuildProfiles::byOutputName(build);
     BuildProfile::select(profile);
     SystemManageRig rig([](SysParaRecord &r) {
         r.gearPumpFlags = 1;
@@ -555,6 +556,49 @@ void TestSystemManage::perBuild()
     gear.root.writeFile("/etc/init.d/tarvel.sh", "QWS_MOUSE_PROTO=\"TSLIB:/dev/input/event0\"\n");
     SystemManage page;
     QCOMPARE(page.ui->pushButtonChangeScreen->isEnabled(), profile.changeScreenButtonEnabled);
+}
+
+void TestSystemManage::realTimeWindow()
+{
+    // The whole window in real time, its control tick and the simulated panel's serial peers
+    // running, driven through the page's buttons.
+    ClockService::instance().setReal();
+    TestRoot root;
+    useFreeWindowPorts();
+    QList<int> purgeTicks;
+    SysPara *sp = nullptr;
+    MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
+        if (r.text == QString("正在排气,是否停止?")) {
+            QTest::qWait(600);   // the purge ticks run while the box is open
+            purgeTicks << sp->status.purgeTicks;
+        }
+        return int(QMessageBox::Ok);
+    });
+    auto *w = new InkJetPrinter;
+    sp = w->sysPara;
+    SystemManage *page = w->form->tabSystemManage;
+    w->show();
+    w->onAuthChanged(0x2);
+    w->setCurrentWidget(page);
+
+    QTest::mouseClick(page->ui->pushButtonControlByHand, Qt::LeftButton);
+    QCOMPARE(sp->status.inkCtrlBase, quint8(1));
+    QVERIFY(sp->devOp->isCycleValveOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!sp->devOp->isCycleValveOpen(), 4000);   // 2 s after the entry
+    QTRY_COMPARE_WITH_TIMEOUT(page->ui->labelCycleValve->text(), QString("关"), 2000);   // the loop's refresh
+
+    QTest::mouseClick(page->ui->pushButtonPushAir, Qt::LeftButton);
+    QCOMPARE(purgeTicks.size(), 1);
+    QVERIFY2(purgeTicks[0] >= 3, qPrintable(QString::number(purgeTicks[0])));
+    QCOMPARE(sp->status.inkCtrlBase, quint8(1));
+
+    QTest::mouseClick(page->ui->pushButtonControlByHand, Qt::LeftButton);
+    QCOMPARE(sp->status.inkCtrlBase, quint8(0));
+    QTest::qWait(300);
+    MessageBoxService::clearResponder();
+    delete w;
+    delete sp->devOp;
+    delete sp;
 }
 
 QTEST_MAIN(TestSystemManage)
