@@ -110,6 +110,20 @@ int tarvelMain(int argc, char **argv)
              << "root" << (PanelPaths::root().isEmpty() ? QString("/") : PanelPaths::root())
              << (PanelPaths::isSimulated() ? "simulated panel" : "device panel");
 
+    // Service ports of a desktop or test run that keeps several programs side by side.
+    const struct {
+        const char *variable;
+        quint16 *port;
+    } ports[] = {{"TARVEL_MODBUS_PORT", &InkJetPrinter::modbusPort},
+                 {"TARVEL_FILE_PORT", &InkJetPrinter::fileServerPort},
+                 {"TARVEL_SPARE_FILE_PORT", &InkJetPrinter::spareFileServerPort}};
+    for (const auto &row : ports) {
+        bool ok = false;
+        const uint value = qEnvironmentVariable(row.variable).toUInt(&ok);
+        if (ok && value > 0 && value <= 0xFFFF)
+            *row.port = quint16(value);
+    }
+
     InkJetPrinter w;
     w.setWindowTitle("Osmert喷码");
     w.setStyleSheet(Startup::topLevelStyleSheet());

@@ -137,7 +137,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     controlTimer->setTimerType(Qt::PreciseTimer);
     controlTimer->setInterval(ControlTickMs);
     connect(controlTimer, &QTimer::timeout, this, &InkJetPrinter::timerHandler);
-    startControlTick();
     viscosityTimer = new QTimer(this);
     m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, viscosityTimer);
     m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
@@ -204,18 +203,23 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
             Qt::QueuedConnection);
 
-    // The power controller says why the panel is on.
-    applyPowerSource(dev->getPowerSource());
+    // Everything the tick and the queued signals reach exists before the power-source query,
+    // whose reply wait runs the event loop.
     pressureControl = std::make_unique<PressureControl>(sp, u);
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });
-    pressureControl->PID_init();
     alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, overSpeedBox);
     remoteExchange->setRedAlarmSource([sp] { return int(sp->status.alarms[0]); });
+
+    // The power controller says why the panel is on.
+    applyPowerSource(dev->getPowerSource());
+    pressureControl->PID_init();
     loadVoltageValue();
 
-    // The Modbus TCP service starts last, once the window is complete.
-    startModbusService();
+    // The services start once the window is complete, the Modbus TCP service last; the
+    // tick's first call comes with the event loop, as before.
     startFileServers();
+    startModbusService();
+    startControlTick();
 
     waitBeforeEventLoop(StartupWaitMs);
     if (ClockService::instance().isVirtual() && m_tickRunning)

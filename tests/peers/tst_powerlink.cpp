@@ -1,66 +1,9 @@
+#include "PowerResponder.h"
 #include "SocatPair.h"
 #include "TestRoot.h"
 #include "core/PowerLink.h"
 
-#include <QMutex>
 #include <QtTest>
-#include <atomic>
-#include <thread>
-
-// Stands in for the power controller: answers "PS" with a set reply after a set delay and
-// keeps every byte it received.
-class PowerResponder {
-public:
-    PowerResponder(const QString &path, QByteArray reply, int delayMs)
-        : m_peer(path), m_reply(std::move(reply)), m_delayMs(delayMs)
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    ~PowerResponder()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    bool isOpen() const { return m_peer.isOpen(); }
-    void sendNow(const QByteArray &bytes) { m_peer.write(bytes); }
-    QByteArray received()
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_received;
-    }
-
-private:
-    void run()
-    {
-        QByteArray pending;
-        while (!m_stop) {
-            const QByteArray in = m_peer.readUntilQuiet(5, 20);
-            if (in.isEmpty())
-                continue;
-            {
-                QMutexLocker lock(&m_mutex);
-                m_received += in;
-            }
-            pending += in;
-            int at;
-            while ((at = int(pending.indexOf("PS"))) >= 0) {
-                pending.remove(0, at + 2);
-                if (m_reply.isEmpty())
-                    continue;
-                QThread::msleep(m_delayMs);
-                m_peer.write(m_reply);
-            }
-        }
-    }
-
-    PeerEnd m_peer;
-    QByteArray m_reply;
-    int m_delayMs;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-    QMutex m_mutex;
-    QByteArray m_received;
-};
 
 class TestPowerLink : public QObject {
     Q_OBJECT

@@ -1,0 +1,100 @@
+#pragma once
+
+// One deliverable started as the program (build/bin/<version>/Tarvel) in a root of its own, on
+// the simulated panel, offscreen, with its services on free ports; what it logs is read back
+// from the root.
+
+#include "FreePorts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <modbus.h>
+#include <vector>
+
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString &version) : m_version(version) {}
+    ~ProgramRun() { stop(); }
+
+    QString path(const QString &panelPath) const { return m_root.path() + panelPath; }
+    quint16 modbusPort() const { return m_ports.value(0); }
+
+    // ports: Modbus, file transfer, spare file transfer.
+    bool start(const QList<quint16> &ports)
+    {
+        QDir().mkpath(path("/home/dov"));
+        m_ports = ports;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARVEL_ROOT", m_root.path());
+        env.insert("TARVEL_PANEL", "sim");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TARVEL_MODBUS_PORT", QString::number(m_ports[0]));
+        env.insert("TARVEL_FILE_PORT", QString::number(m_ports[1]));
+        env.insert("TARVEL_SPARE_FILE_PORT", QString::number(m_ports[2]));
+        m_proc.setProcessEnvironment(env);
+        m_proc.setWorkingDirectory(m_root.path());
+        m_proc.setProcessChannelMode(QProcess::MergedChannels);
+        m_proc.setStandardOutputFile(path("/console.txt"));
+        m_proc.start(QString(TARVEL_BIN_DIR) + "/" + m_version + "/Tarvel", {});
+        return m_proc.waitForStarted(10000);
+    }
+
+    void stop()
+    {
+        if (m_proc.state() == QProcess::NotRunning)
+            return;
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(5000)) {
+            m_proc.kill();
+            m_proc.waitForFinished(5000);
+        }
+    }
+
+    bool running() const { return m_proc.state() == QProcess::Running; }
+    QString version() const { return m_version; }
+    QString exitText() const
+    {
+        return QString("%1 exit status %2 code %3").arg(m_version).arg(int(m_proc.exitStatus())).arg(m_proc.exitCode());
+    }
+
+    // The diagnostic log of every day folder.
+    QString diagnosticLog() const
+    {
+        QString text;
+        QDirIterator it(path("/home/dov/loginfo"), {"log.txt*"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
+    // Input registers read by a libmodbus master; empty when the service does not answer.
+    QList<quint16> readInputRegisters(int addr, int count) const
+    {
+        QList<quint16> out;
+        modbus_t *ctx = modbus_new_tcp("127.0.0.1", modbusPort());
+        if (!ctx)
+            return out;
+        modbus_set_response_timeout(ctx, 2, 0);
+        if (modbus_connect(ctx) == 0) {
+            std::vector<uint16_t> regs(static_cast<size_t>(count));
+            if (modbus_read_input_registers(ctx, addr, count, regs.data()) == count)
+                out = QList<quint16>(regs.begin(), regs.end());
+            modbus_close(ctx);
+        }
+        modbus_free(ctx);
+        return out;
+    }
+
+private:
+    QString m_version;
+    QTemporaryDir m_root;
+    QList<quint16> m_ports;
+    QProcess m_proc;
+};
