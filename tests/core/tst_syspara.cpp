@@ -1,3 +1,4 @@
+#include "builds/BuildProfiles.h"
 #include "core/LogInfo.h"
 #include "core/RecordLimits.h"
 #include "core/SysPara.h"
@@ -88,6 +89,8 @@ private slots:
     void loadBringsFieldsIntoRange();
     void printRecordCopyRules();
     void saveThenLoadGivesSameBytes();
+    void segmentTabFlagOnLoad_data();
+    void segmentTabFlagOnLoad();
     void interruptedSaveKeepsOldFile();
     void crashGuard_data();
     void crashGuard();
@@ -376,6 +379,49 @@ void TestSysPara::printRecordCopyRules()
     QCOMPARE(bytesOf(p.cnt2Groups), QByteArray(604, 0));
     QCOMPARE(QByteArray(p.qrOption.prefix, 4), QByteArray(4, 'P'));   // texts are not restored
     QCOMPARE(p.printParaLoadedFlag, 1);
+}
+
+void TestSysPara::segmentTabFlagOnLoad_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("loaded");
+
+    QTest::newRow("6.2.01 raises a cleared flag") << "6.2.01" << 0 << 1;
+    QTest::newRow("6.1.01 raises a cleared flag") << "6.1.01" << 0 << 1;
+    QTest::newRow("6.2.01 keeps a raised flag") << "6.2.01" << 1 << 1;
+    for (const char *build : {"5.12.01", "5.6.01", "5.3.01", "5.2.01-V1", "5.2.01-V2"}) {
+        QTest::newRow(qPrintable(QString("%1 keeps a cleared flag").arg(build))) << build << 0 << 0;
+        QTest::newRow(qPrintable(QString("%1 keeps a raised flag").arg(build))) << build << 1 << 1;
+    }
+}
+
+void TestSysPara::segmentTabFlagOnLoad()
+{
+    QFETCH(QString, build);
+    QFETCH(int, stored);
+    QFETCH(int, loaded);
+
+    const BuildProfile *profile = BuildProfiles::byOutputName(build);
+    QVERIFY(profile);
+    BuildProfile::select(*profile);
+    struct Restore {
+        ~Restore() { BuildProfile::select(BuildProfile::reference()); }
+    } restore;
+
+    TestRoot root;
+    {
+        auto sp = std::make_unique<SysPara>();
+        sp->para.segmentTabShown = quint8(stored);
+        sp->saveParaToFile();
+    }
+    QCOMPARE(int(quint8(root.readFile(SysParaBin).at(2660))), stored);
+    // A fresh store loads the file; a parameter import loads it once more.
+    auto sp = std::make_unique<SysPara>();
+    QCOMPARE(int(sp->para.segmentTabShown), loaded);
+    sp->para.segmentTabShown = quint8(stored);
+    sp->loadParaFromFile();
+    QCOMPARE(int(sp->para.segmentTabShown), loaded);
 }
 
 void TestSysPara::saveThenLoadGivesSameBytes()
