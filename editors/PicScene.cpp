@@ -30,7 +30,7 @@ void PicScene::drawBackground(QPainter *painter, const QRectF &rect)
     if (isdrawBackground) {
         const double left = rect.x(), top = rect.y();
         const double right = left + rect.width(), bottom = top + rect.height();
-        QPen pen(QColor(Qt::lightGray));
+        QPen pen{QColor(Qt::lightGray)};
         pen.setWidth(0);
         painter->setPen(pen);
         if (top <= 0)

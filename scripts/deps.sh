@@ -7,6 +7,7 @@ pkgs=(
   qt6-serialport-dev qt6-qpa-plugins libgl-dev libvulkan-dev
   libqrencode-dev libzint-dev barcode libwpa-client-dev libsodium-dev
   libfreetype-dev libmodbus-dev socat python3 wpasupplicant
+  clang libclang-rt-14-dev
   xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
 )
 missing=()

@@ -20,3 +20,9 @@ fi
 # Every test.
 cd "${BUILD_DIR:-$here/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+
+# Brief runs of the checks against hostile input, power cuts and long runs (by hand longer:
+# fuzz.sh 3600, powercut.sh 500, soak.sh 3600).
+BUILD_DIR="${BUILD_DIR:-$here/build}" bash "$here/scripts/powercut.sh" 20
+BUILD_DIR="${BUILD_DIR:-$here/build}" bash "$here/scripts/soak.sh" 120
+bash "$here/scripts/fuzz.sh" 60
