@@ -69,6 +69,16 @@ void copyText(char *dst, int room, const char *src, int srcSize)
 
 } // namespace
 
+SysPara::~SysPara() = default;
+
+void SysPara::reopenDevices()
+{
+    devOp = nullptr;
+    m_devOp.reset();
+    m_devOp = std::make_unique<DevOp>(this);
+    devOp = m_devOp.get();
+}
+
 SysPara::SysPara()
 {
     paraFileName.clear();
@@ -86,7 +96,8 @@ SysPara::SysPara()
     // Device layer: create DevOp with this store, then send the print parameters quietly,
     // the variable control words, and clear latched FPGA faults.
     // DEVICE-LAYER START-UP
-    devOp = new DevOp(this);
+    m_devOp = std::make_unique<DevOp>(this);
+    devOp = m_devOp.get();
     devOp->writeFpgaPrintPara(true);
     devOp->writeFpgaVariCtrl();
     devOp->resumeFault();

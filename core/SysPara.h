@@ -4,6 +4,7 @@
 #include "core/SysParaRecords.h"
 
 #include <QString>
+#include <memory>
 
 class DevOp;
 
@@ -16,6 +17,7 @@ public:
     enum PRINT_MODE : int { PrintModeHi = 0, PrintModeStd = 1 };
 
     SysPara();
+    ~SysPara();
     SysPara(const SysPara &) = delete;
     SysPara &operator=(const SysPara &) = delete;
 
@@ -25,6 +27,8 @@ public:
     void savePrintParaToFile();
     void loadPrintParaFromFile(QString path);
     void loadVolteParaFromFile(PRINT_MODE mode);
+    // Closes the device layer and opens it again (devOp then names the new one).
+    void reopenDevices();
 
     // Name of the print-record file of a message: the file name of "messagePath" cut before
     // its first dot, inside the conf folder, with ".dpn". Empty when nothing usable is left.
@@ -42,7 +46,7 @@ public:
     ModbusPrintStatus modbusStatus;     // Modbus input registers
     ModbusPrintParas modbusParas;       // Modbus holding registers
     JSON_DATA jsonData;                 // production-server task
-    DevOp *devOp = nullptr;             // device layer, created by the constructor, never deleted
+    DevOp *devOp = nullptr;             // the device layer (owned by the store, see m_devOp)
 
     static const char *const ConfFolder;        // "/home/dov/conf/"
     static const char *const DocFolder;         // "/home/dov/doc/"
@@ -60,4 +64,7 @@ private:
     void copyParaToPrint();
     void copyPrintToPara();
     static bool writeRecordFile(const QString &panelPath, const QByteArray &data);
+
+    // Declared last: the device layer goes first, while the records it reads still exist.
+    std::unique_ptr<DevOp> m_devOp;
 };

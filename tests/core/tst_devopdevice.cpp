@@ -54,7 +54,6 @@ void TestDevOpDevice::cleanup()
 {
     qInstallMessageHandler(g_previous);
     if (m_store) {
-        delete m_store->devOp;
         delete m_store;
         m_store = nullptr;
     }
@@ -154,8 +153,7 @@ void TestDevOpDevice::deviceFileWindow()
 
     // The output driver is a plain file too: the requests fail, the flags are set all the same.
     QVERIFY(root.writeFile("/dev/print_contrl", QByteArray()));
-    delete sp->devOp;
-    sp->devOp = new DevOp(sp);
+    sp->reopenDevices();
     QVERIFY(sp->devOp->fdOutputs->isOpen());
     QVERIFY(sp->devOp->controlBeeper(true) < 0);
     QVERIFY(sp->devOp->isBeeperEnable());

@@ -24,7 +24,6 @@ struct Panel {
     }
     ~Panel()
     {
-        delete store->devOp;
         delete store;
         ClockService::instance().setReal();
     }

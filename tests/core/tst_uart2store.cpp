@@ -31,7 +31,6 @@ void TestUart2Store::init()
 
 void TestUart2Store::cleanup()
 {
-    delete m_store->devOp;
     delete m_store;
     ClockService::instance().setReal();
     delete m_root;

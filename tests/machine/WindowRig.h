@@ -95,7 +95,6 @@ struct WindowRig {
     ~WindowRig()
     {
         delete w;
-        delete dev;
         delete sp;
         ClockService::instance().setReal();
     }

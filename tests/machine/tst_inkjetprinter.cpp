@@ -285,7 +285,6 @@ void TstInkJetPrinter::virtualTimeDrivesTheTick()
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);
     SysPara *sp = w->sysPara;
     delete w;
-    delete sp->devOp;
     delete sp;
     ClockService::instance().setReal();
 }
@@ -313,7 +312,6 @@ void TstInkJetPrinter::realMainScreen()
 
     SysPara *sp = w->sysPara;
     delete w;
-    delete sp->devOp;
     delete sp;
     ClockService::instance().setReal();
 }

@@ -194,7 +194,6 @@ private slots:
         QCOMPARE(reloaded.para.highLowRatio, 70);
         rig.page->updateSysParaToUI();
         QCOMPARE(rig.ui().spinBoxPhaseDetectDotNum->value(), 1);
-        delete reloaded.devOp;
     }
 
     void liveDutyAndStrobe()

@@ -597,7 +597,6 @@ void TestSystemManage::realTimeWindow()
     QTest::qWait(300);
     MessageBoxService::clearResponder();
     delete w;
-    delete sp->devOp;
     delete sp;
 }
 

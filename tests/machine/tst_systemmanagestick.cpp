@@ -404,7 +404,6 @@ void TestSystemManageStick::factoryReset()
     const QByteArray onDisk = rig.root.readFile("/home/dov/conf/sysPara.bin");
     QCOMPARE(onDisk.size(), int(sizeof(SysParaRecord)));
     QCOMPARE(std::memcmp(onDisk.constData(), &rig.para(), sizeof(SysParaRecord)), 0);
-    delete defaults.devOp;
 }
 
 void TestSystemManageStick::touchScreenType_data()

@@ -38,9 +38,7 @@ struct RealTimeWindow {
     }
     ~RealTimeWindow()
     {
-        DevOp *dev = sp->devOp;
         delete w;
-        delete dev;
         delete sp;
     }
     TestRoot root;

@@ -136,7 +136,6 @@ void TstPrintCounters::counterEdits()
     QCOMPARE(rig.shown(name(counter, "RepeateCnt")).toInt(), repeat);
     std::swap(rig.store, again);
     rig.page->bindSysPara(rig.store);
-    delete again->devOp;
     delete again;
 }
 
@@ -293,7 +292,6 @@ void TstPrintCounters::segments()
     QCOMPARE(int(again->para.cnt1GroupEnable), enable1);
     QCOMPARE(int(again->para.cnt1Groups.rowCount), rows1.size() / 3);
     QCOMPARE(int(again->para.cnt2Groups.rowCount), rows2.size() / 3);
-    delete again->devOp;
     delete again;
 }
 

@@ -25,7 +25,6 @@ quint32 fieldAfterRestart(PrintSettingRig &rig, int offset, int size, quint8 mas
     std::swap(rig.store, again);
     const quint32 v = rig.field(offset, size, mask);
     std::swap(rig.store, again);
-    delete again->devOp;
     delete again;
     return v;
 }

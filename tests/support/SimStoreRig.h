@@ -31,7 +31,6 @@ struct SimStoreRig {
     }
     ~SimStoreRig()
     {
-        delete store->devOp;   // the store never deletes its device layer
         delete store;
         logPage.reset();
         ClockService::instance().setReal();
