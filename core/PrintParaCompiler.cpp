@@ -32,6 +32,11 @@ quint16 toU16(double v) { return quint16(qBound(qint64(0), truncate(v), qint64(6
 
 } // namespace
 
+quint16 PrintParaCompiler::pulseSignalWord(int value, float pulsesPerMm)
+{
+    return toU16(double(float(value * 10) * pulsesPerMm));
+}
+
 int PrintParaCompiler::scale(quint16 fpgaVersion) { return ((fpgaVersion >> 13) & 0x7) == 1 ? 255 : 3891; }
 
 QByteArray PrintParaCompiler::rowSequence(int rows, int step)
@@ -385,7 +390,7 @@ int PrintParaCompiler::compile(bool quiet)
         send(RegStepPrint, &r.jumpStart, 8);
         m_dev.pumpValveCtrl(0);
         m_dev.fpgaWrD(RegOutputPulseDelay, quint32(truncate(r.outputPulseDelayMs * p.pulsesPerMm)), 4);
-        m_dev.fpgaWrD(RegPulseSignal, quint32(truncate(p.pulseSignal * 10 * p.pulsesPerMm)), 2);
+        m_dev.fpgaWrD(RegPulseSignal, pulseSignalWord(p.pulseSignal, p.pulsesPerMm), 2);
         m_dev.fpgaWrD(RegPulseOutput, FpgaDigits::encode(r.pulseOutputReg % 10000), 2);
     }
 

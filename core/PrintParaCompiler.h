@@ -31,6 +31,9 @@ public:
     // Order in which the rows are charged: 0, q, 2q, ... then 1, 1 + q, ... (64 bytes).
     // The step is kept within 1 and the row count; at most 64 rows are ordered.
     static QByteArray rowSequence(int rows, int step);
+    // The pulse-signal register: value x 10 x pulses per millimetre, toward zero, held at
+    // 0..0xFFFF (a larger product never wraps to a small one).
+    static quint16 pulseSignalWord(int value, float pulsesPerMm);
 
     enum : int {
         RegPrintPara = 0xA400,

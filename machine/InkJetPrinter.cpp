@@ -27,6 +27,7 @@
 #include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
 #include "settings/PrintSetting.h"
+#include "settings/TriggerCtrl.h"
 #include "input/MyInputMethod.h"
 
 #include <QCloseEvent>
@@ -112,7 +113,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind TriggerCtrl, PicEdit
+    // HOOK: bind PicEdit
+    TriggerCtrl *trigger = form->tabTriggerCtrl;
+    trigger->bindSysPara(sp);
     form->tabOtherInfo->bindSysPara(sp);
     printPage->bindSysPara(sp);
     SystemSetting *tuning = form->tabSystemSetting;
@@ -120,7 +123,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     tuning->relearnLeakWatch = [this] { loop.gearPumpRunNormalFlag = false; };
     form->tabNetworkManager->bindSysPara(sp);
     form->tabSystemManage->bindSysPara(sp);
-    // HOOK: trigger page's autoUpdateFontWidthByTriggerCtrl to PrintSetting::autoUpdateFontWidth
+    connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, printPage, &PrintSetting::autoUpdateFontWidth);
+    connect(printPage, &PrintSetting::change_OutputPulse, trigger, &TriggerCtrl::OutputPulse);
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
     // asks for it here.
     connect(printPage, &PrintSetting::fontWidthCheckRequested, this,
@@ -131,7 +135,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     printPage->getFpgaVersionSetDisable();
     tuning->updateSysParaToUI();
     form->tabOtherInfo->updateSysParaToUI();
-    // HOOK: TriggerCtrl::updateSysParaToUI()
+    trigger->updateSysParaToUI();
 
     controlTimer = new QTimer(this);
     controlTimer->setTimerType(Qt::PreciseTimer);
@@ -862,7 +866,8 @@ void InkJetPrinter::refreshShownPage()
         form->tabNetworkManager->updateSysStatusToUI();
     else if (shown && shown == form->tabSystemManage)
         form->tabSystemManage->updateSysStatusToUI();
-    // HOOK: trigger page (status, build label)
+    else if (shown && shown == form->tabTriggerCtrl)
+        refreshTriggerPage();
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;
@@ -872,6 +877,19 @@ void InkJetPrinter::refreshShownPage()
     }
     if (m_inputMethod)
         m_inputMethod->keypadForLineEdits = keypad;
+}
+
+void InkJetPrinter::refreshTriggerPage()
+{
+    TriggerCtrl *trigger = form->tabTriggerCtrl;
+    trigger->updateSysStatusToUI();
+    if (!sysPara)
+        return;
+    // The model is known once the FPGA's build data has been read.
+    if (sysPara->status.machineModel == 0)
+        sysPara->devOp->readbuilDat();
+    else
+        trigger->setBuildTime(buildLabelText());
 }
 
 void InkJetPrinter::setInputMethod(MyInputMethod *inputMethod) { m_inputMethod = inputMethod; }

@@ -115,6 +115,7 @@ public:
     void cnt2GroupCheck();
     // The trigger page's build label: blank, model code, "_", build date.
     QString buildLabelText() const;
+    void refreshTriggerPage();
     // DAC overall scale outside 40..150 becomes 100 (in memory).
     void loadVoltageValue();
     // Start-up reaction to the power controller's answer (2: switched on by its timer).

@@ -9,6 +9,7 @@
 #include "print/MainWindow.h"
 #include "print/ReclaimTankPanel.h"
 #include "settings/PrintSetting.h"
+#include "settings/TriggerCtrl.h"
 
 MainWindowLink::MainWindowLink(MainWindow *screen) : m_screen(screen) {}
 
@@ -24,6 +25,8 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);
     QObject::connect(m_screen, &MainWindow::pushButtonStartPressed, window, &InkJetPrinter::handlePushButtonStartPressed);
     QObject::connect(m_screen, &MainWindow::repeatInitedPid, window, &InkJetPrinter::handleInitedPID);
+    if (TriggerCtrl *trigger = window->form ? window->form->tabTriggerCtrl : nullptr)
+        QObject::connect(m_screen, &MainWindow::openFileChange, trigger, &TriggerCtrl::TriggerupdateSysParaToUI);
     // The print-settings page follows an opened message and marks the counters it uses.
     if (PrintSetting *page = window->printSetting()) {
         QObject::connect(m_screen, &MainWindow::openFileChange, page, &PrintSetting::PrintupdateSysParaToUI);

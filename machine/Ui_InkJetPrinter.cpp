@@ -7,6 +7,7 @@
 #include "machine/SystemSetting.h"
 #include "net/NetworkManager.h"
 #include "settings/PrintSetting.h"
+#include "settings/TriggerCtrl.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -66,7 +67,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
     // HOOK: addPage(window, ZkEditPage, new ZkEdit)
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
-    // HOOK: addPage(window, TriggerPage, new TriggerCtrl)
+    tabTriggerCtrl = new TriggerCtrl;
+    addPage(window, TriggerPage, tabTriggerCtrl);
     tabSystemSetting = new SystemSetting;
     addPage(window, SystemSettingPage, tabSystemSetting);
     tabSystemManage = new SystemManage;

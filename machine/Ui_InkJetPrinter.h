@@ -9,6 +9,7 @@ class NetworkManager;
 class SystemManage;
 class MainScreenLink;
 class PrintSetting;
+class TriggerCtrl;
 class SystemSetting;
 class OtherInfo;
 
@@ -44,6 +45,7 @@ public:
 
     // Pages by class (null while the class is not built in).
     PrintSetting *tabPrintSetting = nullptr;
+    TriggerCtrl *tabTriggerCtrl = nullptr;
     SystemSetting *tabSystemSetting = nullptr;
     OtherInfo *tabOtherInfo = nullptr;
     LogInfo *tabLogInfo = nullptr;

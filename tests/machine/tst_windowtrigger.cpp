@@ -1,0 +1,103 @@
+// The trigger page in the running window on the simulated panel: a change applied on the page
+// reaches the FPGA before the next print starts.
+#include "FreePorts.h"
+#include "TestRoot.h"
+
+#include "core/BuildProfile.h"
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "machine/Ui_InkJetPrinter.h"
+#include "platform/ClockService.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "platform/SimPanel.h"
+#include "print/MainWindow.h"
+#include "print/MyTextEdit.h"
+#include "settings/FieldSpinBox.h"
+#include "settings/TriggerCtrl.h"
+#include "settings/Ui_TriggerCtrl.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+void run(qint64 ms)
+{
+    for (qint64 t = 0; t < ms; t += 10) {
+        ClockService::instance().advance(10);
+        QCoreApplication::processEvents();
+    }
+}
+} // namespace
+
+class TestWindowTrigger : public QObject {
+    Q_OBJECT
+private slots:
+    void appliedSettingsPrint()
+    {
+        TestRoot root(true);
+        FontTable::loadFontFolder();
+        ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
+        MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
+        useFreeWindowPorts();
+        auto *window = new InkJetPrinter;
+        window->show();
+        SysPara *store = window->sysPara;
+        SimPanel *sim = store->devOp->simPanel();
+        auto *screen = qobject_cast<MainWindow *>(window->widget(0));
+        TriggerCtrl *page = window->form->tabTriggerCtrl;
+        QVERIFY(screen && page);
+        QCOMPARE(window->tabText(window->indexOf(page)), QString("触发设置"));
+        run(200);
+
+        // The build label follows the FPGA's model once it is known.
+        window->setCurrentWidget(page);
+        run(1200);
+        QVERIFY(page->ui->test_version->text().startsWith(BuildProfile::current().buildIdentification()));
+        QVERIFY(page->ui->test_version->text().contains("Kv"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->grab().save(QString(TARVEL_BIN_DIR) + "/../window-trigger.png");
+
+        // Photo-eye level trigger with 3 prints per trigger, 40 ms apart.
+        QTest::mouseClick(page->ui->radioButtonEleEyeLevelTrigger, Qt::LeftButton);
+        page->ui->spinBoxEleEyeTriggerRepeatCnt->setValue(3);
+        page->ui->spinBoxEleEyeTriggerIntervalMs->setValue(40);
+        QMetaObject::invokeMethod(page, "on_pushButtonApply_pressed");
+
+        window->setCurrentIndex(0);
+        QTest::keyClicks(screen->textEditor(), "TRIG 1");
+        store->devOp->controlReclaimTankOpen(true);
+        for (int i = 0; i < 400 && !store->status.reclaimTankOpen; ++i)
+            run(100);
+        QVERIFY(store->status.reclaimTankOpen);
+        sim->clearJournal();
+        screen->on_pushButtonStartPrint_pressed();
+        QVERIFY(screen->printRunning);
+
+        int image = -1, start = -1;
+        const QList<SimPanel::Entry> journal = sim->journal();
+        for (int i = 0; i < journal.size(); ++i) {
+            const SimPanel::Entry &e = journal[i];
+            if (e.kind != SimPanel::Entry::Write)
+                continue;
+            if (e.address == 0xA400 && e.data.size() == 60 && start < 0)
+                image = i;
+            if (e.address == 0xA440 && !e.data.isEmpty() && e.data[0] == 1 && start < 0)
+                start = i;
+        }
+        QVERIFY(image >= 0 && start > image);
+        const QByteArray regs = journal[image].data;
+        QCOMPARE(int(quint8(regs[16])), 1);                                      // 0xA410 mode
+        QCOMPARE(int(quint8(regs[14]) | (quint8(regs[15]) << 8)), 3);            // 0xA40E repeats
+        QCOMPARE(int(quint8(regs[20])), 40);                                     // 0xA414 interval
+        delete window;
+        MessageBoxService::clearResponder();
+        ClockService::instance().setReal();
+    }
+};
+
+QTEST_MAIN(TestWindowTrigger)
+#include "tst_windowtrigger.moc"
