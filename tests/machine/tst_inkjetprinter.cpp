@@ -155,7 +155,7 @@ void TstInkJetPrinter::editModeTab()
         QCOMPARE(rig.tabTitles(), before);
     } else if (picEditShown) {
         QCOMPARE(rig.w->indexOf(picEdit), 1);
-        QCOMPARE(rig.tabTitles(), (QStringList{Main, "信息编辑", Print, "日志信息"}));
+        QCOMPARE(rig.tabTitles(), (QStringList{Main, "信息编辑", Print, Trigger, "日志信息"}));
     } else {
         QCOMPARE(rig.w->indexOf(picEdit), -1);
     }
