@@ -1,5 +1,7 @@
 #include "core/Uart2Link.h"
 
+#include "platform/ModbusCrc.h"
+
 #include "core/SerialLinkPort.h"
 #include "core/Uart2Store.h"
 
@@ -49,23 +51,14 @@ Uart2Link::~Uart2Link() = default;
 
 void Uart2Link::GetCRC(const unsigned char *data, int length, unsigned char *out)
 {
-    quint16 crc = 0xFFFF;
-    for (int i = 0; i < length; ++i) {
-        crc ^= data[i];
-        for (int b = 0; b < 8; ++b)
-            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-    }
+    const quint16 crc = ModbusCrc::crc16(data, length);
     out[0] = quint8(crc & 0xFF);
     out[1] = quint8(crc >> 8);
 }
 
 bool Uart2Link::ValidCRC(const unsigned char *frame, int length)
 {
-    if (length < 2)
-        return false;
-    unsigned char crc[2];
-    GetCRC(frame, length - 2, crc);
-    return crc[0] == frame[length - 2] && crc[1] == frame[length - 1];
+    return length >= 2 && ModbusCrc::valid(QByteArray(reinterpret_cast<const char *>(frame), length));
 }
 
 QByteArray Uart2Link::fitDisplayBytes(const QByteArray &text, int maxBytes)

@@ -8,8 +8,12 @@
 
 PanelDevices::PanelDevices()
 {
-    if (PanelPaths::isSimulated())
+    if (PanelPaths::isSimulated()) {
         m_sim = std::make_unique<SimPanel>();
+        // Before the device layer opens its serial ports: where no link exists, the panel
+        // plays the peers.
+        m_sim->startSerialPeers();
+    }
 }
 
 PanelDevices::~PanelDevices() = default;

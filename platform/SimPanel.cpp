@@ -1,5 +1,8 @@
 #include "platform/SimPanel.h"
 
+#include "platform/SimPowerController.h"
+#include "platform/SimRtuLine.h"
+
 #include "platform/ClockService.h"
 #include "platform/FileTemperatureInput.h"
 #include "platform/PanelPaths.h"
@@ -145,11 +148,27 @@ SimPanel::SimPanel(QObject *parent) : QObject(parent)
 
 SimPanel::~SimPanel()
 {
+    m_powerController.reset();
+    m_rtuLine.reset();
     if (s_current == this)
         s_current = nullptr;
 }
 
 SimPanel *SimPanel::current() { return s_current; }
+
+void SimPanel::startSerialPeers()
+{
+    if (!m_powerController) {
+        auto power = std::make_unique<SimPowerController>();
+        if (power->start())
+            m_powerController = std::move(power);
+    }
+    if (!m_rtuLine) {
+        auto line = std::make_unique<SimRtuLine>();
+        if (line->start())
+            m_rtuLine = std::move(line);
+    }
+}
 
 std::unique_ptr<RegisterWindow> SimPanel::registerWindow(const QString &panelPath)
 {

@@ -21,6 +21,9 @@
 //
 // The plant moves on every device access, on catchUp(), and on its own ClockService tick
 // (every 50 ms, real or virtual time).
+class SimPowerController;
+class SimRtuLine;
+
 class SimPanel : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +83,12 @@ public:
 
     // Output lines: last level requested per line, -1 when never requested.
     int outputLevel(int line) const { return m_outputLevels.value(line, -1); }
+
+    // Serial peers: the power controller on /dev/ttyO4, the displays and the wire gauge on
+    // /dev/ttyUSB0, each where no link exists yet (a test's own peer stays). Null when absent.
+    void startSerialPeers();
+    SimPowerController *powerController() const { return m_powerController.get(); }
+    SimRtuLine *rtuLine() const { return m_rtuLine.get(); }
 
     // Plant.
     void catchUp();
@@ -149,6 +158,9 @@ private:
     quint32 le32(int addr) const;
 
     static SimPanel *s_current;
+
+    std::unique_ptr<SimPowerController> m_powerController;
+    std::unique_ptr<SimRtuLine> m_rtuLine;
 
     QList<Entry> m_journal;
     int m_journalLimit = 100000;

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <modbus.h>
@@ -29,6 +32,8 @@ public:
         QDir().mkpath(path("/home/dov"));
         m_ports = ports;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (auto it = m_extraEnv.cbegin(); it != m_extraEnv.cend(); ++it)
+            env.insert(it.key(), it.value());
         env.insert("TARVEL_ROOT", m_root.path());
         env.insert("TARVEL_PANEL", "sim");
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -53,6 +58,9 @@ public:
             m_proc.waitForFinished(5000);
         }
     }
+
+    void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    static QString selfCheckDoneText() { return QStringLiteral("自检完成!!!"); }
 
     bool running() const { return m_proc.state() == QProcess::Running; }
     QString version() const { return m_version; }
@@ -93,8 +101,31 @@ public:
     }
 
 private:
+    QMap<QString, QString> m_extraEnv;
     QString m_version;
     QTemporaryDir m_root;
     QList<quint16> m_ports;
     QProcess m_proc;
 };
+
+// Waits until every program has logged the end of its self-check (6000 ticks; a loaded
+// machine stretches them); false when one died or the time ran out.
+template <typename Programs>
+bool waitForSelfChecks(const Programs &programs, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        int done = 0;
+        for (const auto &program : programs) {
+            if (!program->running())
+                return false;
+            done += program->diagnosticLog().contains(ProgramRun::selfCheckDoneText()) ? 1 : 0;
+        }
+        if (done == int(programs.size()))
+            return true;
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(1000);
+    }
+}
