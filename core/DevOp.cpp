@@ -547,39 +547,50 @@ int DevOp::controlReclaimPump(bool on, bool fullPower)
 int DevOp::controlInkValvePWM(bool on)
 {
     const quint64 command = ++m_inkValveCommand;
-    if (on) {
-        fdPwmInk->request(2, 1);
-        fdPwmInk->request(3, InkValvePullInDuty);
-        fdPwmInk->request(1, PwmPeriod);
-        ClockService::instance().sleepProcessingEvents(InkValvePullInMs);
-        // A later command for the valve given during the wait has done its own work: it wins.
+    m_inkValvePullIn = on;
+    if (!on) {
+        fdPwmInk->request(0);
+        inkValveOpen1 = 0;
+        return pumpValveCtrl(0);
+    }
+    // Full drive pulls the valve in; the hold duty follows 100 ms later as a scheduled step, as
+    // the control tick commands the valve and nothing waits inside the tick. A later command
+    // for the valve given meanwhile wins.
+    fdPwmInk->request(2, 1);
+    fdPwmInk->request(3, InkValvePullInDuty);
+    fdPwmInk->request(1, PwmPeriod);
+    ClockService::instance().singleShot(InkValvePullInMs, this, [this, command] {
         if (command != m_inkValveCommand)
-            return 0;
+            return;
+        m_inkValvePullIn = false;
         fdPwmInk->request(3, unsigned(BuildProfile::current().inkValveHoldDuty));
         fdPwmInk->request(1, PwmPeriod);
         inkValveOpen1 = 1;
         if (reclaimPumpOpen == 0)
             controlReclaimPump2();
-    } else {
-        fdPwmInk->request(0);
-        inkValveOpen1 = 0;
-    }
-    return pumpValveCtrl(0);
+        pumpValveCtrl(0);
+    });
+    return 0;
 }
 
 void DevOp::controlInkValvePWM2()
 {
+    // A pull-in under way drives the valve already; its hold must not be cut by a pulse's end.
+    if (m_inkValvePullIn)
+        return;
     const quint64 command = m_inkValveCommand;
     fdPwmInk->request(2, 1);
     fdPwmInk->request(3, InkValvePullInDuty);
     fdPwmInk->request(1, PwmPeriod);
-    ClockService::instance().sleepProcessingEvents(InkValvePulseMs);
-    // The pulse ends by switching the valve off; not when a command for the valve came meanwhile.
-    if (command != m_inkValveCommand)
-        return;
-    fdPwmInk->request(3, unsigned(BuildProfile::current().inkValveHoldDuty));
-    fdPwmInk->request(1, PwmPeriod);
-    fdPwmInk->request(0);
+    // The pulse ends 50 ms later by switching the valve off; not when a command for the valve
+    // came meanwhile.
+    ClockService::instance().singleShot(InkValvePulseMs, this, [this, command] {
+        if (command != m_inkValveCommand)
+            return;
+        fdPwmInk->request(3, unsigned(BuildProfile::current().inkValveHoldDuty));
+        fdPwmInk->request(1, PwmPeriod);
+        fdPwmInk->request(0);
+    });
 }
 
 void DevOp::controlReclaimPump2()

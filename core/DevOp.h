@@ -237,4 +237,5 @@ private:
 
     // Bumped by every ink-valve command; a sequence that waited gives way to a later command.
     quint64 m_inkValveCommand = 0;
+    bool m_inkValvePullIn = false;   // the hold duty follows as a scheduled step
 };

@@ -489,6 +489,15 @@ void InkJetPrinter::timerHandler()
 {
     if (!sysPara)
         return;
+    // A wait run from inside the tick (a box on the print road, the tank motor's pause) lets
+    // the timer fire again: that inner call does nothing.
+    static bool inTick = false;
+    if (inTick)
+        return;
+    inTick = true;
+    struct Leave {
+        ~Leave() { inTick = false; }
+    } leave;
     SysPara &sp = *sysPara;
     SysParaRecord &p = sp.para;
     SysStatus &st = sp.status;

@@ -9,7 +9,6 @@
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
 #include "print/MainWindow.h"
-#include "print/MySleep.h"
 #include "print/ReclaimTankPanel.h"
 #include "print/ScreenParts.h"
 #include "print/StatusDisplay.h"
@@ -29,7 +28,7 @@ const char *const BackupFolder = "/home/dov/r_conf/";
 const char *const RunFlagFile = "/home/dov/runFlag";
 
 enum : quint8 { InkLevelLow = 0x10 };
-enum { FlushGearPumpSpeed = 420, FlushReclaimDuty = 95, CountStepMs = 5000 };
+enum { FlushGearPumpSpeed = 420, FlushReclaimDuty = 95, CountStepMs = 5000, PowerDownNoticeMs = 200 };
 } // namespace
 
 ShutDownSequence::ShutDownSequence(MainWindow *pageArg, ScreenParts *partsArg)
@@ -80,42 +79,29 @@ void ShutDownSequence::checkForPowerOff()
     m_running = true;
     SysStatus &st = sp->status;
     SysParaRecord &p = sp->para;
-    DevOp *dev = sp->devOp;
 
     if (!st.selfCheckDone)
         st.selfCheckDone = 1;
     page->setEnabled(false);
     emit page->setDisableAll();
 
-    const quint16 gearPumpSpeed = p.gearPumpValue;
-    const qint32 reclaimDuty = p.reclaimPumpPower;
+    m_gearPumpSpeed = p.gearPumpValue;
+    m_reclaimDuty = p.reclaimPumpPower;
 
-    // No flush from an empty ink tank.
-    if (!(st.fpgaStatus.faultBits & InkLevelLow))
-        flushInkCircuit();
-
-    touchRunFlag();
-
-    p.gearPumpValue = gearPumpSpeed;
-    p.reclaimPumpPower = reclaimDuty;
-    dev->controlCompressPump(false);
-
-    parts->status->setRunStatus(trMain("准备关机......"));
-    qDebug() << "准备关机";
-
-    p.planCounter += qint32(st.fpgaStatus.totalCount);
-    dev->clearProductCnt(19);
-    p.startCounter1 = 0;
-    p.startCounter2 = 0;
-    if (p.saveCntStateValue)
-        storeCounterReadBack(true);
-    parts->status->updateTotalCnt();
-    sp->saveParaToFile();
-
-    halt();
+    // The control tick and a timed run's end call this: the 70 s go on as scheduled steps,
+    // while the tick and everything else keep running.
+    if (st.fpgaStatus.faultBits & InkLevelLow) {
+        finish();   // no flush from an empty ink tank
+        return;
+    }
+    startFlush();
+    countDown(70, 55, [this] {
+        flushDone();
+        countDown(50, 5, [this] { finish(); });
+    });
 }
 
-void ShutDownSequence::flushInkCircuit()
+void ShutDownSequence::startFlush()
 {
     SysPara *sp = page->sysPara;
     SysStatus &st = sp->status;
@@ -139,9 +125,13 @@ void ShutDownSequence::flushInkCircuit()
     dev->controlCycleValve(true);
     dev->controlInkValve(false);
     dev->controlInkValvePWM(false);
+}
 
-    countDown(70, 55);
-
+void ShutDownSequence::flushDone()
+{
+    SysPara *sp = page->sysPara;
+    SysStatus &st = sp->status;
+    DevOp *dev = sp->devOp;
     if (!st.fpgaLinkLost) {
         storeCounterReadBack(false);
         parts->status->updateTotalCnt();
@@ -152,16 +142,45 @@ void ShutDownSequence::flushInkCircuit()
     st.inkCtrlBase = 1;
     dev->controlViscosityPump(false);
     dev->controlCycleValve(false);
-
-    countDown(50, 5);
 }
 
-void ShutDownSequence::countDown(int from, int to)
+void ShutDownSequence::finish()
 {
-    for (int n = from; n >= to; n -= 5) {
-        parts->status->setRunStatus(trMain("正在准备关机,请等待%1秒...............").arg(n));
-        MySleep(CountStepMs);
-    }
+    SysPara *sp = page->sysPara;
+    SysStatus &st = sp->status;
+    SysParaRecord &p = sp->para;
+    DevOp *dev = sp->devOp;
+
+    touchRunFlag();
+
+    p.gearPumpValue = m_gearPumpSpeed;
+    p.reclaimPumpPower = m_reclaimDuty;
+    dev->controlCompressPump(false);
+
+    parts->status->setRunStatus(trMain("准备关机......"));
+    qDebug() << "准备关机";
+
+    p.planCounter += qint32(st.fpgaStatus.totalCount);
+    dev->clearProductCnt(19);
+    p.startCounter1 = 0;
+    p.startCounter2 = 0;
+    if (p.saveCntStateValue)
+        storeCounterReadBack(true);
+    parts->status->updateTotalCnt();
+    sp->saveParaToFile();
+
+    halt();
+}
+
+void ShutDownSequence::countDown(int from, int to, std::function<void()> then)
+{
+    parts->status->setRunStatus(trMain("正在准备关机,请等待%1秒...............").arg(from));
+    ClockService::instance().singleShot(CountStepMs, this, [this, from, to, then] {
+        if (from - 5 >= to)
+            countDown(from - 5, to, then);
+        else
+            then();
+    });
 }
 
 void ShutDownSequence::storeCounterReadBack(bool asCurrentValues)
@@ -202,15 +221,16 @@ void ShutDownSequence::halt()
 {
     DevOp *dev = page->sysPara->devOp;
     dev->Heartbeat(0);   // "PD": the power goes down
-    MySleep(200);
-    SystemRunner::instance().run(QStringLiteral("sync"));
-    // Blocking: nothing else runs while the disks settle.
-    ClockService &clock = ClockService::instance();
-    if (clock.isVirtual())
-        clock.advance(5000);
-    else
-        QThread::sleep(5);
-    dev->powerOff();
-    SystemRunner::instance().startDetached(QStringLiteral("shutdown"), {QStringLiteral("-h"), QStringLiteral("now")});
-    QCoreApplication::exit(0);
+    ClockService::instance().singleShot(PowerDownNoticeMs, this, [dev] {
+        SystemRunner::instance().run(QStringLiteral("sync"));
+        // Blocking: nothing else runs while the disks settle.
+        ClockService &clock = ClockService::instance();
+        if (clock.isVirtual())
+            clock.advance(5000);
+        else
+            QThread::sleep(5);
+        dev->powerOff();
+        SystemRunner::instance().startDetached(QStringLiteral("shutdown"), {QStringLiteral("-h"), QStringLiteral("now")});
+        QCoreApplication::exit(0);
+    });
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class MainWindow;
 class ScreenParts;
 class SysPara;
@@ -24,8 +26,11 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
-    void flushInkCircuit();
-    void countDown(int from, int to);
+    void startFlush();
+    void flushDone();
+    void finish();
+    // Shows the countdown from `from` down to `to` in 5 s steps, then runs then.
+    void countDown(int from, int to, std::function<void()> then);
     void storeCounterReadBack(bool asCurrentValues);
     void touchRunFlag();
     void halt();
@@ -33,4 +38,6 @@ private:
     MainWindow *page;
     ScreenParts *parts;
     bool m_running = false;
+    quint16 m_gearPumpSpeed = 0;   // restored in the record after the flush
+    qint32 m_reclaimDuty = 0;
 };

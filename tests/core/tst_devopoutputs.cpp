@@ -52,6 +52,8 @@ private slots:
     void inkValvePwm();
     void laterCloseDuringPullInWins();
     void openDuringPulseKeepsValveOpen();
+    void commandsDuringPullIn_data();
+    void commandsDuringPullIn();
     void viscosityPump();
     void reclaimTankMotor();
     void temperatureFromAdcFile_data();
@@ -224,12 +226,13 @@ void TestDevOpOutputs::reclaimPump()
     DevOpRig rig;
     rig.store->para.reclaimPumpPower = power;
     rig.dev->controlReclaimPump(true, fullPower);
-    // The PWM ink valve is closed, so the ink-valve pulse follows; it changes no flag.
+    ClockService::instance().advance(100);
+    // The PWM ink valve is closed, so the ink-valve pulse follows; it changes no flag. Its end
+    // is a scheduled step 50 ms on, after the block went out.
     QCOMPARE(trace(rig.sim), (QStringList{
         "/dev/pwm1 1 13760", QString("/dev/pwm1 3 %1").arg(duty),
-        "/dev/am335x_ink_pwm 2 1", "/dev/am335x_ink_pwm 3 100", "/dev/am335x_ink_pwm 1 13760",
-        "/dev/am335x_ink_pwm 3 45", "/dev/am335x_ink_pwm 1 13760", "/dev/am335x_ink_pwm 0 0",
-        "fpga a459 10"}));
+        "/dev/am335x_ink_pwm 2 1", "/dev/am335x_ink_pwm 3 100", "/dev/am335x_ink_pwm 1 13760", "fpga a459 10",
+        "/dev/am335x_ink_pwm 3 45", "/dev/am335x_ink_pwm 1 13760", "/dev/am335x_ink_pwm 0 0"}));
     QVERIFY(rig.dev->isReclaimPumpOpen());
     QVERIFY(!rig.dev->isInkValveOpen1());
     QCOMPARE(int(quint8(rig.lastBlock()[9])) & 0x01, 1);
@@ -259,12 +262,15 @@ void TestDevOpOutputs::inkValvePwm()
     DevOpRig rig;
     if (reclaimRunning) {
         rig.dev->controlInkValvePWM(true);   // so the reclaim pump starts without the valve pulse
+        ClockService::instance().advance(100);
         rig.dev->controlReclaimPump(true, false);
         rig.dev->controlInkValvePWM(false);
         rig.sim->clearJournal();
     }
     const qint64 t0 = ClockService::instance().elapsedMs();
     rig.dev->controlInkValvePWM(true);
+    QCOMPARE(ClockService::instance().elapsedMs(), t0);   // returns at once: the tick calls it
+    ClockService::instance().advance(150);
     QStringList expected{"/dev/am335x_ink_pwm 2 1", "/dev/am335x_ink_pwm 3 100", "/dev/am335x_ink_pwm 1 13760",
                          QString("/dev/am335x_ink_pwm 3 %1").arg(holdDuty), "/dev/am335x_ink_pwm 1 13760"};
     if (!reclaimRunning)
@@ -285,13 +291,14 @@ void TestDevOpOutputs::inkValvePwm()
     BuildProfile::select(BuildProfile::reference());
 }
 
-// The pull-in wait processes events; a close given meanwhile is the last command and wins.
+// A close given during the pull-in is the last command and wins.
 void TestDevOpOutputs::laterCloseDuringPullInWins()
 {
     DevOpRig rig;
     QObject ctx;
     ClockService::instance().singleShot(40, &ctx, [&] { rig.dev->controlInkValvePWM(false); });
     rig.dev->controlInkValvePWM(true);
+    ClockService::instance().advance(200);
     QVERIFY(!rig.dev->isInkValveOpen1());
     QCOMPARE(rig.requests(PwmInk), (Reqs{{2, 1}, {3, 100}, {1, 13760}, {0, 0}}));
     QVERIFY(rig.requests(PwmReclaim).isEmpty());
@@ -304,12 +311,74 @@ void TestDevOpOutputs::openDuringPulseKeepsValveOpen()
     QObject ctx;
     ClockService::instance().singleShot(20, &ctx, [&] { rig.dev->controlInkValvePWM(true); });
     rig.dev->controlReclaimPump(true, false);
+    ClockService::instance().advance(200);
     QVERIFY(rig.dev->isInkValveOpen1());
     QVERIFY(rig.dev->isReclaimPumpOpen());
     const Reqs ink = rig.requests(PwmInk);
     QCOMPARE(ink.size(), 5 + 3);
     QCOMPARE(ink.last(), Req(1, 13760));
     QVERIFY(!ink.contains(Req(0, 0)));
+}
+
+void TestDevOpOutputs::commandsDuringPullIn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("atMs");
+    QTest::addColumn<bool>("openAfter");
+    QTest::addColumn<int>("holds");       // hold-duty requests seen
+    QTest::addColumn<int>("openedAtMs");  // when the hold came, -1 for never
+    QTest::newRow("nothing") << "" << 0 << true << 1 << 100;
+    QTest::newRow("second open restarts the pull-in") << "open" << 50 << true << 1 << 150;
+    QTest::newRow("close wins") << "close" << 50 << false << 0 << -1;
+    QTest::newRow("close then open") << "closeOpen" << 30 << true << 1 << 130;
+    QTest::newRow("reclaim pump pulse") << "pump" << 50 << true << 1 << 100;
+}
+
+// The pull-in is a scheduled step: whatever runs meanwhile (the next control ticks, the
+// operator's buttons) sees the valve not yet held, and the last command decides.
+void TestDevOpOutputs::commandsDuringPullIn()
+{
+    QFETCH(QString, command);
+    QFETCH(int, atMs);
+    QFETCH(bool, openAfter);
+    QFETCH(int, holds);
+    QFETCH(int, openedAtMs);
+    DevOpRig rig;
+    DevOp *dev = rig.dev;
+    dev->controlReclaimPump(true, false);
+    ClockService::instance().advance(100);
+    rig.sim->clearJournal();
+    const qint64 t0 = ClockService::instance().elapsedMs();
+    QObject ctx;
+    if (!command.isEmpty())
+        ClockService::instance().singleShot(atMs, &ctx, [&] {
+            if (command == "open")
+                dev->controlInkValvePWM(true);
+            else if (command == "close")
+                dev->controlInkValvePWM(false);
+            else if (command == "closeOpen") {
+                dev->controlInkValvePWM(false);
+                dev->controlInkValvePWM(true);
+            } else if (command == "pump") {
+                dev->controlReclaimPump(false, false);
+                dev->controlReclaimPump(true, false);
+            }
+        });
+    dev->controlInkValvePWM(true);
+    QCOMPARE(ClockService::instance().elapsedMs(), t0);
+    // Ticks of 10 ms through the pull-in and past it.
+    qint64 openedAt = -1;
+    for (int i = 0; i < 30; ++i) {
+        ClockService::instance().advance(10);
+        if (openedAt < 0 && dev->isInkValveOpen1())
+            openedAt = ClockService::instance().elapsedMs() - t0;
+    }
+    QCOMPARE(dev->isInkValveOpen1(), openAfter);
+    QCOMPARE(openedAt, qint64(openedAtMs));
+    int holdRequests = 0;
+    for (const Req &r : rig.requests(PwmInk))
+        holdRequests += r == Req(3, 45) ? 1 : 0;
+    QCOMPARE(holdRequests, holds);
 }
 
 void TestDevOpOutputs::viscosityPump()

@@ -39,6 +39,8 @@ class TstControlLoop : public QObject {
     Q_OBJECT
 private slots:
     void firstTick();
+    void tickInsideTick_data();
+    void tickInsideTick();
     void tickChain();
     void hundredSecondDutyAndTimedRun_data();
     void hundredSecondDutyAndTimedRun();
@@ -62,6 +64,34 @@ private slots:
     void buildLabel_data();
     void buildLabel();
 };
+
+void TstControlLoop::tickInsideTick_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("one 100 ms step") << 10;
+    QTest::newRow("a second") << 100;
+}
+
+// Something run from inside the tick that lets the timer fire (a wait with event processing)
+// reaches the tick again: the inner call does nothing, the chain counts only the outer calls.
+void TstControlLoop::tickInsideTick()
+{
+    QFETCH(int, ticks);
+    WindowRig rig;
+    int nested = 0;
+    auto reenter = [&] {
+        ++nested;
+        rig.w->timerHandler();
+    };
+    connect(rig.w, &InkJetPrinter::reclaimTankCloseDone, rig.w, reenter);
+    connect(rig.w, &InkJetPrinter::setReclaimTankCurrentPos, rig.w, reenter);
+    rig.main.checkStatusFlags.clear();
+    rig.tick(ticks);
+    QCOMPARE(nested, ticks / 10);
+    QCOMPARE(rig.main.checkStatusFlags.size(), ticks);
+    QCOMPARE(rig.w->loop.tick10Count, 0);
+    QCOMPARE(rig.w->loop.tick100Count, (ticks / 10) % 10);
+}
 
 void TstControlLoop::firstTick()
 {

@@ -1,9 +1,11 @@
 #include "ScreenRig.h"
 
-#include "peers/SocatPair.h"
+#include "platform/SimPowerController.h"
 #include "platform/fpga/FpgaDigits.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,7 +41,7 @@ QStringList runnerLog()
 // the order of "PD" on the power link, sync, the power output and the halt.
 class Probe : public QObject {
 public:
-    Probe(ScreenRig &rigArg, PeerEnd *peerArg) : rig(rigArg), peer(peerArg) { arm(); }
+    Probe(ScreenRig &rigArg, SimPowerController *powerArg) : rig(rigArg), power(powerArg) { arm(); }
     ~Probe() override { stopped = true; }
 
     void arm()
@@ -68,14 +70,20 @@ public:
         if (sync && !off)
             syncSeenBeforeOff = true;
         // The marker is left just before the power link is told: "PD" must come before sync.
-        if (peer && !sync && !pd.contains("PD") && QFileInfo::exists(rig.root.path("/home/dov/runFlag")))
-            pd += peer->readUntilQuiet(30, 1000);
+        if (power && !sync && !pd.contains("PD") && QFileInfo::exists(rig.root.path("/home/dov/runFlag"))) {
+            // The controller hears on a thread of its own, in real time.
+            QElapsedTimer t;
+            t.start();
+            while (!power->commands().contains("PD") && t.elapsed() < 1000)
+                QThread::msleep(2);
+            pd = power->commands().join();
+        }
         if (!sync && pd.contains("PD"))
             pdBeforeSync = true;
     }
 
     ScreenRig &rig;
-    PeerEnd *peer;
+    SimPowerController *power;
     bool stopped = false;
     QList<QPair<QString, qint64>> countdown;
     QByteArray pd;
@@ -93,6 +101,10 @@ int runSequence(ScreenRig &rig)
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
     guard.start(60000);
+    // Panel time runs while the loop does: the sequence goes on in scheduled steps.
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [] { ClockService::instance().advance(10); });
+    clock.start(0);
     QTimer::singleShot(0, &rig.page, [&rig] { rig.shutDown()->checkForPowerOff(); });
     return QCoreApplication::exec();
 }
@@ -118,6 +130,8 @@ private slots:
     void sequence_data();
     void sequence();
     void runsOnce();
+    void handlersDuringCountdown_data();
+    void handlersDuringCountdown();
 };
 
 void TestShutDown::requestWithTankOpen_data()
@@ -223,12 +237,9 @@ void TestShutDown::sequence()
     SysParaRecord &p = rig.store->para;
     DevOp *dev = rig.dev;
 
-    // The power controller on the other end of a pty pair.
-    SocatPair pair(rig.root.path("/dev/ttyO4"), rig.root.path("/tmp/power-peer"));
-    QVERIFY(pair.start());
-    PeerEnd peer(pair.peerEnd());
-    QVERIFY(peer.isOpen());
-    dev->comForPower_init();
+    // The simulated panel's power controller on the other end of the power link.
+    SimPowerController *power = rig.sim->powerController();
+    QVERIFY(power);
 
     p.gearPumpFlags = gearPump ? 0x01 : 0;
     p.reclaimPumpEnable = gearPump == 2 ? 1 : 0;
@@ -255,7 +266,7 @@ void TestShutDown::sequence()
     QSignalSpy disable(&rig.page, &MainWindow::setDisableAll);
     rig.sim->clearJournal();
 
-    Probe probe(rig, &peer);
+    Probe probe(rig, power);
     const qint64 start = ClockService::instance().elapsedMs();
     QCOMPARE(runSequence(rig), 0);
     const qint64 took = ClockService::instance().elapsedMs() - start;
@@ -341,6 +352,61 @@ void TestShutDown::runsOnce()
     QCOMPARE(nested, 1);
     QCOMPARE(runnerLog(), QStringList({"sync", "shutdown -h now &"}));
     QCOMPARE(rig.writesTo(DevOp::RegClearCnt), QList<int>{19});
+}
+
+void TestShutDown::handlersDuringCountdown_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("tank open button") << "tankOpen";
+    QTest::newRow("tank close button") << "tankClose";
+    QTest::newRow("print start (Modbus or button)") << "startPrint";
+    QTest::newRow("power button with notice") << "powerButton";
+    QTest::newRow("tank reports closed") << "closedReport";
+}
+
+// The sequence no longer waits inside its caller (the control tick, a timed run's end): it
+// returns at once and runs on in steps while the operator, a master and the loop go on.
+void TestShutDown::handlersDuringCountdown()
+{
+    QFETCH(QString, handler);
+    ScreenRig rig;
+    SysStatus &st = rig.status();
+    st.powerOffPending = 1;
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+
+    const qint64 before = ClockService::instance().elapsedMs();
+    rig.shutDown()->checkForPowerOff();
+    QCOMPARE(ClockService::instance().elapsedMs(), before);
+    QVERIFY(rig.shutDown()->isRunning());
+    QCOMPARE(rig.runStatus(), QString("正在准备关机,请等待70秒..............."));
+
+    int fired = 0;
+    ClockService::instance().singleShot(12000, &rig.page, [&] {
+        ++fired;
+        if (handler == "tankOpen")
+            rig.parts->tank->on_pushButtonReclaimTanOpen_pressed();
+        else if (handler == "tankClose")
+            rig.parts->tank->on_pushButtonReclaimTankClose_pressed();
+        else if (handler == "startPrint")
+            rig.page.on_pushButtonStartPrint_pressed();
+        else if (handler == "powerButton")
+            rig.page._on_pushButtonPowerOff_pressed(true);
+        else
+            rig.page.checkForPowerOff();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(60000);
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [] { ClockService::instance().advance(10); });
+    clock.start(0);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(fired, 1);
+    // One sequence, to its end.
+    QCOMPARE(runnerLog(), QStringList({"sync", "shutdown -h now &"}));
+    QCOMPARE(rig.writesTo(DevOp::RegClearCnt), QList<int>{19});
+    QVERIFY(powerLineSwitchedOff(rig.sim));
 }
 
 QTEST_MAIN(TestShutDown)
