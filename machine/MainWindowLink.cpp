@@ -189,6 +189,8 @@ int MainWindowLink::getCurrPrintStatus()
 
 int MainWindowLink::reclaimTankTestStep() const { return test_flag; }
 
+bool MainWindowLink::purgeHoldsInkValve() const { return m_screen && m_screen->purgeValvePulse; }
+
 void MainWindowLink::setReclaimTankTestStep(int step) { test_flag = quint8(step); }
 
 void MainWindowLink::CheckStatus(int slowTick)

@@ -45,6 +45,7 @@ public:
     void UpdateDateTimeQRCode(const QString &time) override;
     int reclaimTankTestStep() const override;
     void setReclaimTankTestStep(int step) override;
+    bool purgeHoldsInkValve() const override;
 
 private:
     QPointer<MainWindow> m_screen;

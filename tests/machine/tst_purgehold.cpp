@@ -1,0 +1,110 @@
+// The main screen's air purge and the control loop's ink automation: the purge-hold flag of
+// the screen reaches the loop, and on the simulated panel, in real time, the ink valve moves
+// during a purge only as the purge moves it.
+
+#include "FreePorts.h"
+#include "TestRoot.h"
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "machine/MainWindowLink.h"
+#include "machine/Ui_InkJetPrinter.h"
+#include "platform/ClockService.h"
+#include "platform/SimPanel.h"
+#include "print/MainWindow.h"
+
+#include <QtTest>
+
+#include <memory>
+
+class TestPurgeHold : public QObject {
+    Q_OBJECT
+private slots:
+    void holdFlagReachesLoop_data();
+    void holdFlagReachesLoop();
+    void inkValveDuringPurge();
+};
+
+void TestPurgeHold::holdFlagReachesLoop_data()
+{
+    QTest::addColumn<bool>("pulse");
+    QTest::newRow("hold phase") << true;
+    QTest::newRow("outside it") << false;
+}
+
+void TestPurgeHold::holdFlagReachesLoop()
+{
+    QFETCH(bool, pulse);
+    TestRoot root;
+    auto *screen = new MainWindow;
+    MainWindowLink link(screen);
+    screen->purgeValvePulse = pulse;
+    QCOMPARE(link.purgeHoldsInkValve(), pulse);
+}
+
+// Part of the ink-valve output line's journal between two panel times.
+static QList<QPair<qint64, bool>> inkValveSwitches(const SimPanel *sim, qint64 from, qint64 to)
+{
+    QList<QPair<qint64, bool>> out;
+    for (const SimPanel::Entry &e : sim->journalFor(SimPanel::OutputDevice))
+        if (e.kind == SimPanel::Entry::Request && e.arg == unsigned(DevOp::LineInkValve) && e.timeMs >= from
+            && e.timeMs <= to)
+            out.append({e.timeMs, e.request == 0});   // the output is active low
+    return out;
+}
+
+void TestPurgeHold::inkValveDuringPurge()
+{
+    TestRoot root;
+    useFreeWindowPorts();
+    InkJetPrinter w;   // real time: the 10 ms tick, the screen's clock and the purge steps run
+    SysPara *sp = w.sysPara;
+    SimPanel *sim = sp->devOp->simPanel();
+    QVERIFY(sim);
+    auto *screen = qobject_cast<MainWindow *>(w.form->pages[Ui_InkJetPrinter::MainPage]);
+    QVERIFY(screen);
+    sp->status.selfCheckDone = 1;
+    // The window closes the tank at start; its closed end arms the purge for the next open.
+    QTRY_VERIFY_WITH_TIMEOUT(sp->status.purgeBeforeOpen == 1, 20000);
+    QCOMPARE(sp->status.tankPos, 0);
+
+    const qint64 start = ClockService::instance().elapsedMs();
+    screen->on_pushButtonReclaimTanOpen_pressed();
+    QCOMPARE(int(sp->status.purgeRunning), 1);
+    QVERIFY(sp->devOp->isInkValveOpen());
+
+    // Watch the purge: when its hold phase runs, and when it ends.
+    qint64 holdFrom = -1, holdTo = -1;
+    QElapsedTimer t;
+    t.start();
+    while (sp->status.purgeRunning && t.elapsed() < 30000) {
+        QTest::qWait(5);
+        const qint64 now = ClockService::instance().elapsedMs();
+        if (screen->purgeValvePulse) {
+            QVERIFY(w.mainScreen()->purgeHoldsInkValve());
+            if (holdFrom < 0)
+                holdFrom = now;
+            holdTo = now;
+        }
+    }
+    QCOMPARE(int(sp->status.purgeRunning), 0);
+    const qint64 end = ClockService::instance().elapsedMs();
+    QVERIFY(holdFrom > start);
+
+    // Before the hold phase the valve stays open: nothing switches it.
+    const auto before = inkValveSwitches(sim, start + 1, holdFrom - 1100);
+    QVERIFY2(before.isEmpty(), qPrintable(QString::number(before.size())));
+    // In the hold phase only the screen's one-second clock moves it: off and on by turns,
+    // about a second apart, never back open on the next tick.
+    const auto hold = inkValveSwitches(sim, holdFrom - 1000, holdTo + 1000);
+    QVERIFY(hold.size() >= 2);
+    for (int i = 1; i < hold.size(); ++i) {
+        QVERIFY(hold[i].second != hold[i - 1].second);
+        QVERIFY2(hold[i].first - hold[i - 1].first >= 700, qPrintable(QString::number(hold[i].first - hold[i - 1].first)));
+    }
+    // After it, until the tank opens, the valve rests.
+    QVERIFY(inkValveSwitches(sim, holdTo + 1000, end - 1).isEmpty());
+}
+
+QTEST_MAIN(TestPurgeHold)
+#include "tst_purgehold.moc"
