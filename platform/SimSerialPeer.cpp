@@ -28,7 +28,9 @@ bool SimSerialPeer::start()
     if (PanelPaths::root().isEmpty() || isListening())
         return false;
     const QFileInfo link(m_linkPath);
-    if (link.exists() || link.isSymLink())
+    if (link.isSymLink() && !link.exists())
+        QFile::remove(m_linkPath);   // left dangling by a run that was killed
+    else if (link.exists() || link.isSymLink())
         return false;
 
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);

@@ -10,6 +10,8 @@
 #include "platform/SimPowerController.h"
 #include "platform/SimRtuLine.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -47,6 +49,7 @@ private slots:
     void gaugeAndDisplay_data();
     void gaugeAndDisplay();
     void existingLinkStays();
+    void danglingLinkReplaced();
 };
 
 void TestSimSerialPeers::powerController_data()
@@ -138,6 +141,21 @@ void TestSimSerialPeers::existingLinkStays()
         QCOMPARE(QFileInfo(root.path("/dev/ttyO4")).symLinkTarget(), target);
     }
     QCOMPARE(QFileInfo(root.path("/dev/ttyO4")).symLinkTarget(), target);
+}
+
+// A run that was killed leaves its links pointing nowhere: the next one plays the peers again.
+void TestSimSerialPeers::danglingLinkReplaced()
+{
+    TestRoot root;
+    QDir().mkpath(root.path("/dev"));
+    QVERIFY(QFile::link(root.path("/dev/gone"), root.path("/dev/ttyO4")));
+    SimPanel sim;
+    sim.startSerialPeers();
+    QVERIFY(sim.powerController());
+    PowerLink link;
+    link.comForPower_init();
+    QVERIFY(link.isOpen());
+    QCOMPARE(int(link.getPowerSource()), 1);
 }
 
 QTEST_MAIN(TestSimSerialPeers)
