@@ -92,6 +92,7 @@ void TestDevOpDevice::startsWithoutDevices()
     QVERIFY(d->isRedLightEnable());
     d->controlReclaimPump(true, false);
     d->controlInkValvePWM(true);
+    ClockService::instance().advance(100);   // the hold follows the pull-in
     d->controlViscosityPump(true);
     d->controlViscosityPump(false);
     QVERIFY(d->isReclaimPumpOpen());

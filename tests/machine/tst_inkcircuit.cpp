@@ -1,6 +1,7 @@
 // Ink circuit automation on the simulated panel: valves and pumps follow the FPGA status.
 
 #include "SimStoreRig.h"
+#include "platform/ClockService.h"
 #include "WindowRig.h"
 #include "machine/InkCircuit.h"
 #include "machine/ViscosityHeater.h"
@@ -117,6 +118,7 @@ void TestInkCircuit::inkLineCloses()
     QFETCH(bool, closes);
     CircuitRig rig;
     rig.step();
+    ClockService::instance().advance(100);   // the hold follows the pull-in
     QVERIFY(rig.dev()->isInkValveOpen());
     QVERIFY(rig.dev()->isInkValveOpen1());
 
@@ -169,6 +171,7 @@ void TestInkCircuit::inkLineReopens()
     InkCircuit circuit(rig.store.store, &screen, &rig.visc);
     QVERIFY(!rig.dev()->isReclaimPumpOpen());
     circuit.autoControlValvePump();
+    ClockService::instance().advance(100);   // the hold follows the pull-in
     QVERIFY(rig.dev()->isReclaimPumpOpen());
     QCOMPARE(rig.dev()->isInkValveOpen(), !purgeHold);
     QCOMPARE(rig.dev()->isInkValveOpen1(), !purgeHold);

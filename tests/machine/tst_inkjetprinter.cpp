@@ -2,6 +2,7 @@
 
 #include "WindowRig.h"
 
+#include "core/PowerLink.h"
 #include "machine/MainWindowLink.h"
 #include "print/MainWindow.h"
 #include "platform/SystemRunner.h"
@@ -280,7 +281,8 @@ void TstInkJetPrinter::virtualTimeDrivesTheTick()
     RecordingMainScreen main;
     auto *w = new InkJetPrinter(nullptr, &main);
     w->sysPara->para.gearPumpFlags = 0;
-    QCOMPARE(ClockService::instance().elapsedMs(), qint64(3000));
+    // The simulated power controller's reply wait, then the start-up wait.
+    QCOMPARE(ClockService::instance().elapsedMs(), qint64(PowerLink::replyWaitMs + 3000));
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 0);
     ClockService::instance().advance(60000 + 200);   // the ink valve's pull-in holds one tick 100 ms
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);

@@ -1,4 +1,5 @@
 #include "ScreenRig.h"
+#include "platform/ClockService.h"
 
 #include "print/MyTextEdit.h"
 #include "print/PrintTextDisplay.h"
@@ -82,7 +83,6 @@ void TestReclaimTank::purgeThenOpen()
     QVERIFY(dev->isMainInkPumpOpen());
     QVERIFY(dev->isReclaimPumpOpen());
     QVERIFY(dev->isInkValveOpen());
-    QVERIFY(dev->isInkValveOpen1());
     QVERIFY(!dev->isViscosityPumpOpen());
     QVERIFY(tankWrites(rig.sim).isEmpty());
 
@@ -96,6 +96,8 @@ void TestReclaimTank::purgeThenOpen()
     bool pump = dev->isMainInkPumpOpen();
     for (int tick = 1; tick <= 49; ++tick) {
         advance(100);
+        if (tick == 1)
+            QVERIFY(dev->isInkValveOpen1());   // held once its 100 ms pull-in is over
         QCOMPARE(st.purgeTicks, tick);
         QCOMPARE(dev->isCycleValveOpen(), tick % 10 > 4);
         if (dev->isMainInkPumpOpen() != pump) {
@@ -387,6 +389,7 @@ void TestReclaimTank::clockTick()
     QCOMPARE(rig.dev->isInkValveOpen(), valve);
     rig.page.purgeValvePulse = true;
     rig.controls()->displayTime();
+    ClockService::instance().advance(100);
     QCOMPARE(rig.dev->isInkValveOpen(), !valve);
     QCOMPARE(rig.dev->isInkValveOpen1(), true);
 }
