@@ -131,7 +131,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
             [this, sp](unsigned columns) { FontWidthCheck::run(sp, columns, this); }, Qt::DirectConnection);
 
     m_main->updateSysParaToUI();
-    printPage->updateSysParaToUI();
+    printPage->updateSysParaToUI(true);   // no box while the window is incomplete
     printPage->getFpgaVersionSetDisable();
     tuning->updateSysParaToUI();
     form->tabOtherInfo->updateSysParaToUI();

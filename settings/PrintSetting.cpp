@@ -184,7 +184,7 @@ void PrintSetting::PrintupdateSysParaToUI()
     updateSysParaToUI();
 }
 
-void PrintSetting::updateSysParaToUI()
+void PrintSetting::updateSysParaToUI(bool atStart)
 {
     if (!sysPara)
         return;
@@ -198,7 +198,7 @@ void PrintSetting::updateSysParaToUI()
         dev->writeCnt1GroupSetting(true);
         dev->writeCnt2GroupSetting(true);
         dev->writeFpgaCalandar(false);
-        dev->writeFpgaPrintPara(false);
+        dev->writeFpgaPrintPara(atStart);
     }
     if (bit(p.printParaRegs.printBits2, 0) || p.fullColFixVal != 0) {
         ui->spinBoxStartVoltage->setEnabled(false);

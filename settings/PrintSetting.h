@@ -21,7 +21,9 @@ public:
     ~PrintSetting() override;
 
     // Page protocol: fill from the record (and load the FPGA), refresh the status, apply.
-    void updateSysParaToUI();
+    // atStart: the window is still being built; settings the compiler cannot print are
+    // logged then, not shown in a box.
+    void updateSysParaToUI(bool atStart = false);
     void updateSysStatusToUI();
     void applyUIPara();
     // One diagnostic line per setting, with the values on screen.

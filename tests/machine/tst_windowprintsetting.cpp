@@ -4,6 +4,7 @@
 #include "WindowRig.h"
 
 #include "input/MyInputMethod.h"
+#include "platform/MessageBoxService.h"
 #include "settings/PrintSetting.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@ private slots:
     void keypadFollowsSegmentTab_data();
     void keypadFollowsSegmentTab();
     void runningRowRepainted();
+    void startUpFillShowsNoBox();
 };
 
 void TstWindowPrintSetting::keypadFollowsSegmentTab_data()
@@ -71,6 +73,17 @@ void TstWindowPrintSetting::runningRowRepainted()
     rig.tick(100);
     QCOMPARE(base(2), QColor(Qt::green));
     QCOMPARE(base(0), QColor(Qt::lightGray));
+}
+
+void TstWindowPrintSetting::startUpFillShowsNoBox()
+{
+    // Factory defaults: the compiler finds no high-voltage table. While the window is built
+    // that goes to the logs only; a later reload (a message opened) shows it.
+    MessageBoxService::clearHistory();
+    WindowRig rig;
+    QCOMPARE(MessageBoxService::history().size(), 0);
+    rig.w->printSetting()->PrintupdateSysParaToUI();
+    QVERIFY(!MessageBoxService::history().isEmpty());
 }
 
 QTEST_MAIN(TstWindowPrintSetting)
