@@ -157,6 +157,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     connect(this, &InkJetPrinter::reclaimTankCloseDone, this, [this] { m_main->checkForPowerOff(); });
     connect(this, &InkJetPrinter::reclaimTankBlock, this, &InkJetPrinter::onReclaimTankBlock);
     connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
+    // HOOK: PrintSetting::change_OutputPulse to the trigger page's OutputPulse()
     connect(printPage, &PrintSetting::authChanged, form->tabOtherInfo, &OtherInfo::onAuthChanged);
     // Rows 12-14 (clean-up, pressure fault, pressure adjust): the main screen's clean-up button
     // is wired with the main screen.

@@ -3,12 +3,15 @@
 
 #include "WindowRig.h"
 
+#include "builds/BuildProfiles.h"
+#include "core/BuildProfile.h"
 #include "input/MyInputMethod.h"
 #include "platform/MessageBoxService.h"
 #include "settings/PrintSetting.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -20,6 +23,8 @@ private slots:
     void keypadFollowsSegmentTab();
     void runningRowRepainted();
     void startUpFillShowsNoBox();
+    void applyRunsFontWidthCheck_data();
+    void applyRunsFontWidthCheck();
 };
 
 void TstWindowPrintSetting::keypadFollowsSegmentTab_data()
@@ -84,6 +89,44 @@ void TstWindowPrintSetting::startUpFillShowsNoBox()
     QCOMPARE(MessageBoxService::history().size(), 0);
     rig.w->printSetting()->PrintupdateSysParaToUI();
     QVERIFY(!MessageBoxService::history().isEmpty());
+}
+
+void TstWindowPrintSetting::applyRunsFontWidthCheck_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("widthAfter");
+    QTest::newRow("6.2.01 leaves it") << "6.2.01" << 20;
+    QTest::newRow("5.12.01 leaves it") << "5.12.01" << 20;
+    QTest::newRow("5.6.01 shrinks it") << "5.6.01" << 18;
+    QTest::newRow("5.2.01-V2 shrinks it") << "5.2.01-V2" << 18;
+}
+
+void TstWindowPrintSetting::applyRunsFontWidthCheck()
+{
+    QFETCH(QString, build);
+    QFETCH(int, widthAfter);
+    BuildProfile::select(*BuildProfiles::byOutputName(build));
+    {
+        // Model 67, synchroniser trigger, 100 mm interval, 100 columns: a width of 20 is too large.
+        WindowRig rig([](SysParaRecord &r) {
+            r.printParaRegs.triggerMode = 3;
+            r.synPrintLen = 100.0f;
+            r.pulsesPerMm = 10.0f;
+            r.charWidthSet = 1;
+            r.printParaRegs.setColDelay(20);
+        });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        rig.status().selfCheckDone = 1;
+        rig.status().machineModel = 67;
+        rig.status().textWidth = 100;
+        PrintSetting *page = rig.w->printSetting();
+        page->updateSysParaToUI();
+        page->on_pushButtonApply_pressed();
+        QCOMPARE(int(rig.para().printParaRegs.colDelay()), widthAfter);
+        QCOMPARE(page->findChild<QSpinBox *>("spinBoxColDelay")->value(), widthAfter);
+        MessageBoxService::clearResponder();
+    }
+    BuildProfile::select(BuildProfile::reference());
 }
 
 QTEST_MAIN(TstWindowPrintSetting)

@@ -4,6 +4,7 @@
 #include "settings/FieldSpinBox.h"
 
 #include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -28,6 +29,9 @@ quint32 fieldAfterRestart(PrintSettingRig &rig, int offset, int size, quint8 mas
     delete again;
     return v;
 }
+
+QStringList g_lines;
+void keepLine(QtMsgType, const QMessageLogContext &, const QString &text) { g_lines << text; }
 
 } // namespace
 
@@ -387,13 +391,14 @@ void TstPrintSetting::perBuild_data()
     QTest::addColumn<QString>("build");
     QTest::addColumn<bool>("tabAlways");
     QTest::addColumn<bool>("pushOnLoad");
-    QTest::newRow("6.2.01") << "6.2.01" << true << true;
-    QTest::newRow("6.1.01") << "6.1.01" << true << false;
-    QTest::newRow("5.12.01") << "5.12.01" << false << false;
-    QTest::newRow("5.6.01") << "5.6.01" << false << false;
-    QTest::newRow("5.3.01") << "5.3.01" << false << false;
-    QTest::newRow("5.2.01-V1") << "5.2.01-V1" << false << false;
-    QTest::newRow("5.2.01-V2") << "5.2.01-V2" << false << false;
+    QTest::addColumn<bool>("trace");
+    QTest::newRow("6.2.01") << "6.2.01" << true << true << true;
+    QTest::newRow("6.1.01") << "6.1.01" << true << false << true;
+    QTest::newRow("5.12.01") << "5.12.01" << false << false << true;
+    QTest::newRow("5.6.01") << "5.6.01" << false << false << false;
+    QTest::newRow("5.3.01") << "5.3.01" << false << false << false;
+    QTest::newRow("5.2.01-V1") << "5.2.01-V1" << false << false << false;
+    QTest::newRow("5.2.01-V2") << "5.2.01-V2" << false << false << false;
 }
 
 void TstPrintSetting::perBuild()
@@ -401,6 +406,8 @@ void TstPrintSetting::perBuild()
     QFETCH(QString, build);
     QFETCH(bool, tabAlways);
     QFETCH(bool, pushOnLoad);
+    QFETCH(bool, trace);
+    LogInfo logPage;
     const BuildProfile *profile = BuildProfiles::byOutputName(build);
     QVERIFY(profile);
     BuildProfile::select(*profile);
@@ -418,6 +425,20 @@ void TstPrintSetting::perBuild()
         QCOMPARE(!rig.writesTo(DevOp::RegCnt1GroupCount).isEmpty(), pushOnLoad);
         QCOMPARE(!rig.writesTo(DevOp::RegCalendar).isEmpty(), pushOnLoad);
         QCOMPARE(!rig.writesTo(0xA444).isEmpty(), pushOnLoad);
+
+        // The machine information of the log page carries the build's version.
+        QVERIFY(LogInfo::textEditMachInfo);
+        QVERIFY(LogInfo::textEditMachInfo->toPlainText().contains(profile->machineInfoVersion()));
+
+        // Trace lines of the segment apply and the reload, by build.
+        g_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepLine);
+        rig.page->on_pushButtonApply_pressed();
+        rig.page->PrintupdateSysParaToUI();
+        qInstallMessageHandler(previous);
+        QCOMPARE(g_lines.filter("ApplyCnt1GroupSetting:cnt1ByGroupEnalbe: ").size(), trace ? 1 : 0);
+        QCOMPARE(g_lines.filter("ApplyCnt2GroupSetting:cnt2GroupCnt: ").size(), trace ? 1 : 0);
+        QCOMPARE(g_lines.filter("PrintupdateSysParaToUI").size(), trace ? 1 : 0);
 
         // A stored flag shows the tab (last) in every build.
         rig.store->para.segmentTabShown = 1;
