@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -28,12 +29,16 @@ FormScenedlg::FormScenedlg(QWidget *parent) : QWidget(parent), ui(new Ui::FormSc
     if (Public::ReadLanguageName() == QLatin1String("English"))
         font.setFamily(QStringLiteral("Arial"));
     font.setWeight(QFont::Black);
-    font.setPointSize(30);
+    // 30 points of the panel's 72 dpi screen, the same size on any screen.
+    font.setPixelSize(30);
     for (QWidget *w : QList<QWidget *>{ui->itemFirst, ui->itemLast, ui->newfileButton, ui->openfileButton,
                                        ui->saveButton, ui->saveAsButton, ui->addButton, ui->EditItemButton,
                                        ui->delButton, ui->insertImage, ui->previewButton, ui->enlargeButton,
                                        ui->reduceButton})
         w->setFont(font);
+    // The board lies over the lower part of the main screen; its bottom right corner stays
+    // open so the reclaim-tank and print buttons there can be seen and pressed.
+    setMask(QRegion(rect()).subtracted(QRegion(290, 130, width() - 290, height() - 130)));
 }
 
 FormScenedlg::~FormScenedlg()
@@ -124,24 +129,60 @@ const char *const IndicatorRows[] = {"horizontalLayoutLamps", "horizontalLayoutC
 
 void FormScenedlg::Layout_ToNew()
 {
-    if (!mainScreen)
+    m_boardLayout = true;
+    if (mainScreen && mainScreen->isVisible())
+        applyBoardLayout();
+}
+
+void FormScenedlg::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_boardLayout)
+        QTimer::singleShot(0, this, &FormScenedlg::applyBoardLayout);
+}
+
+void FormScenedlg::applyBoardLayout()
+{
+    if (!mainScreen || !m_boardLayout)
         return;
-    for (const char *row : IndicatorRows)
-        showQLayout(qobject_cast<QLayout *>(findChildAll(mainScreen->layout(), QString::fromLatin1(row))), false);
-    QWidget *viewer = view->parentWidget();
-    auto *textStack = static_cast<QStackedWidget *>(viewer->parentWidget());
-    textStack->setMaximumHeight(textStackMaxSize.height() + 150);
-    textStack->setGeometry(textStackRect.adjusted(0, 0, 0, 150));
-    viewer->setGeometry(sceneViewerRect.adjusted(0, 0, 0, 150));
-    view->setGeometry(viewRect.adjusted(0, 0, 0, 80));
+    if (!m_rowsHidden) {
+        // The page is laid out: the message display takes the height of the rows it hides
+        // (measured as laid out), so the print buttons below the board stay where they are.
+        int freed = 0;
+        for (const char *row : IndicatorRows) {
+            auto *layout = qobject_cast<QLayout *>(findChildAll(mainScreen->layout(), QString::fromLatin1(row)));
+            if (!layout)
+                continue;
+            freed += layout->geometry().height() + qMax(0, mainScreen->layout()->spacing());
+            showQLayout(layout, false);
+        }
+        m_rowsHidden = true;
+        QWidget *viewer = view->parentWidget();
+        auto *textStack = static_cast<QStackedWidget *>(viewer->parentWidget());
+        textStack->setMaximumHeight(textStackMaxSize.height() + freed);
+        mainScreen->layout()->activate();
+    }
+    QTimer::singleShot(0, this, &FormScenedlg::fitView);
+}
+
+void FormScenedlg::fitView()
+{
+    // The view reaches down to the board, its scroll bar in sight.
+    if (!mainScreen || !view || !isVisible())
+        return;
+    const int viewerTop = view->parentWidget()->mapTo(mainScreen, QPoint(0, 0)).y();
+    const int visible = geometry().top() - viewerTop - viewRect.top();
+    view->setGeometry(viewRect.left(), viewRect.top(), viewRect.width(), qMax(viewRect.height(), visible));
 }
 
 void FormScenedlg::Layout_ToDefault()
 {
+    m_boardLayout = false;
     if (!mainScreen)
         return;
     for (const char *row : IndicatorRows)
         showQLayout(qobject_cast<QLayout *>(findChildAll(mainScreen->layout(), QString::fromLatin1(row))), true);
+    m_rowsHidden = false;
     QWidget *viewer = view->parentWidget();
     auto *textStack = static_cast<QStackedWidget *>(viewer->parentWidget());
     textStack->setMaximumSize(textStackMaxSize);

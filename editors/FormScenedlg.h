@@ -78,9 +78,12 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void pressArrow(int key);
+    void applyBoardLayout();
+    void fitView();
     QWidget *namedWidget(const QString &name) const;
 
     Ui::FormScenedlg *ui;
@@ -91,4 +94,6 @@ private:
     QSize textStackMaxSize{-1, -1};
     QRect textStackRect, sceneViewerRect, viewRect;
     DialogFileOperation *m_insertDialog = nullptr;
+    bool m_boardLayout = false;   // the board is shown: indicator rows give way
+    bool m_rowsHidden = false;
 };
