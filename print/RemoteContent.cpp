@@ -3,6 +3,7 @@
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "editors/SceneEditOption.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "print/CodeElement.h"
@@ -47,12 +48,6 @@ RemoteContent::RemoteContent(SysPara *sysPara, const Screen &screen, QObject *pa
 QString RemoteContent::pictureTag() { return QStringLiteral("<img src=\"/home/dov/doc/modbusQR.bmp\" />"); }
 
 QString RemoteContent::shortLinkPrefix() { return QStringLiteral("https://s.qrlink.cn/"); }
-
-QStringList &RemoteContent::stringListRecive()
-{
-    static QStringList list;
-    return list;
-}
 
 QString &RemoteContent::lastReceiveContent()
 {
@@ -214,7 +209,7 @@ void RemoteContent::runModbusText()
         return;
     }
     // Scene messages: the fields replace the markers of an "@" scene.
-    stringListRecive() = text.split(';', Qt::KeepEmptyParts);
+    stringListRecive = text.split(';', Qt::KeepEmptyParts);
     const QString path = fieldText(sp.para.lastMessagePath, sizeof sp.para.lastMessagePath);
     const QString base = QFileInfo(path).fileName().section('.', 0, 0);
     if (!base.startsWith('@')) {

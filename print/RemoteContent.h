@@ -36,8 +36,6 @@ public:
     static QString pictureTag();            // <img src="/home/dov/doc/modbusQR.bmp" />
     static QString shortLinkPrefix();
     static constexpr int TextRegisters = 54;
-    // Texts a scene's markers are replaced by while a remote text is read in.
-    static QStringList &stringListRecive();
     // The last Modbus text acted upon; forgotten when a message is opened, the mode changes
     // or printing stops, so the same text sent again prints again.
     static QString &lastReceiveContent();
