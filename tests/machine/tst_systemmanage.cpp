@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
+#include "platform/ClockService.h"
 #include <QtTest>
 
 namespace {
@@ -105,8 +106,9 @@ void TestSystemManage::manualMode()
         QVERIFY2(!rig.page->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     const QStringList entry{"gear 0",          "compressor off",      "cycle valve on",  "ink valve off",
                             "ink pwm off",     "main ink pump off",   "mix valve off",   "reclaim pump on",
-                            // the reclaim pump's start pulses the closed ink valve's PWM
-                            "ink pwm on",      "ink pwm off",         "viscosity pump off", "release valve off"};
+                            // the reclaim pump's start pulses the closed ink valve's PWM for 50 ms
+                            "ink pwm on",      "viscosity pump off",  "release valve off", "ink pwm off"};
+    ClockService::instance().advance(60);
     QCOMPARE(rig.trace(), entry);
     QVERIFY(rig.page->manualEntryTimer->isActive());
     QCOMPARE(rig.page->manualEntryTimer->interval(), 2000);
@@ -190,10 +192,14 @@ void TestSystemManage::toggles()
     for (const char *state : {"on", "off"}) {
         rig.sim->clearJournal();
         emit b->pressed();
+        // The ink valve opens after its pull-in step; the page's refresh then shows it.
+        ClockService::instance().advance(200);
+        if (button == "pushButtonInkValve")
+            rig.page->updateSysStatusToUI();
         QCOMPARE(l->text(), QString(state) == "on" ? QString("开") : QString("关"));
         QVERIFY2(rig.trace().contains(output + " " + state), qPrintable(rig.trace().join(", ")));
     }
-    if (button != "pushButtonCompressPump")
+    if (button != "pushButtonCompressPump" && button != "pushButtonInkValve")
         QCOMPARE(rig.ui->labelCompressPump->text(), compressorLabel);
 }
 
