@@ -7,6 +7,7 @@
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/FileTransfer.h"
+#include "editors/PicEdit.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
 #include "net/NetworkManager.h"
@@ -113,7 +114,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    // HOOK: bind PicEdit
     TriggerCtrl *trigger = form->tabTriggerCtrl;
     trigger->bindSysPara(sp);
     form->tabOtherInfo->bindSysPara(sp);
@@ -125,6 +125,11 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     form->tabSystemManage->bindSysPara(sp);
     connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, printPage, &PrintSetting::autoUpdateFontWidth);
     connect(printPage, &PrintSetting::change_OutputPulse, trigger, &TriggerCtrl::OutputPulse);
+    if (PicEdit *picEdit = form->tabPicEdit) {
+        picEdit->bindSysPara(sp);
+        connect(picEdit, &PicEdit::setMainTabNow, this, &QTabWidget::setCurrentIndex);
+        connect(printPage, &PrintSetting::authChanged, picEdit, &PicEdit::updateAuthorization);
+    }
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
     // asks for it here.
     connect(printPage, &PrintSetting::fontWidthCheckRequested, this,

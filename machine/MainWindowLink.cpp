@@ -1,4 +1,5 @@
 #include "machine/MainWindowLink.h"
+#include "editors/PicEdit.h"
 #include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
@@ -20,6 +21,11 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     if (!m_screen)
         return;
     QObject::connect(m_screen, &MainWindow::setMainTabNow, window, &QTabWidget::setCurrentIndex);
+    // The edit button opens the current picture in the editor page, then shows that page.
+    if (PicEdit *editor = window->form ? window->form->tabPicEdit : nullptr) {
+        QObject::connect(m_screen, &MainWindow::openCurrFile, editor, &PicEdit::EditCurrFile);
+        QObject::connect(editor, &PicEdit::openCurrentFile, m_screen, &MainWindow::openPicFIleOpen);
+    }
     QObject::connect(m_screen, &MainWindow::openCurrFile, window, &InkJetPrinter::onChangeTab);
     QObject::connect(m_screen, &MainWindow::setDisableAll, window, &InkJetPrinter::disableTabClick);
     QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);

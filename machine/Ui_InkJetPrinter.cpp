@@ -1,6 +1,8 @@
 #include "machine/Ui_InkJetPrinter.h"
 
 #include "core/LogInfo.h"
+#include "editors/PicEdit.h"
+#include "editors/ZkEdit.h"
 #include "machine/MainScreenLink.h"
 #include "machine/OtherInfo.h"
 #include "machine/SystemManage.h"
@@ -63,8 +65,10 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
 
     // The pages in tab order; a page not built in is left out at its place.
     addPage(window, MainPage, mainScreen ? mainScreen->page() : nullptr);
-    // HOOK: addPage(window, PicEditPage, new PicEdit)
-    // HOOK: addPage(window, ZkEditPage, new ZkEdit)
+    tabPicEdit = new PicEdit;
+    addPage(window, PicEditPage, tabPicEdit);
+    tabZkEdit = new ZkEdit;
+    addPage(window, ZkEditPage, tabZkEdit);
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
     tabTriggerCtrl = new TriggerCtrl;

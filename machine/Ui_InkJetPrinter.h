@@ -5,6 +5,8 @@
 class QTabWidget;
 class QWidget;
 class LogInfo;
+class PicEdit;
+class ZkEdit;
 class NetworkManager;
 class SystemManage;
 class MainScreenLink;
@@ -44,6 +46,8 @@ public:
     QWidget *pages[PageCount] = {};
 
     // Pages by class (null while the class is not built in).
+    PicEdit *tabPicEdit = nullptr;
+    ZkEdit *tabZkEdit = nullptr;
     PrintSetting *tabPrintSetting = nullptr;
     TriggerCtrl *tabTriggerCtrl = nullptr;
     SystemSetting *tabSystemSetting = nullptr;

@@ -13,6 +13,7 @@
 
 namespace {
 const QString Main = "     主窗口 ";
+const QString Pattern = "图案编辑";
 const QString Print = "打印设置";
 const QString Trigger = "触发设置";
 } // namespace
@@ -76,10 +77,10 @@ void TstInkJetPrinter::startUpWindow()
 
 void TstInkJetPrinter::startUpOnlyExistingPages()
 {
-    // Access word 0, text mode: the main screen, the print and trigger settings of the pages built in
-    // so far; the log page exists but waits for its access bit.
+    // Access word 0, text mode: the main screen, the pattern editor, the print and trigger settings of
+    // the pages built in so far; the log page exists but waits for its access bit.
     WindowRig rig([](SysParaRecord &r) { r.editMode = 0; });
-    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print, Trigger}));
+    QCOMPARE(rig.tabTitles(), (QStringList{Main, Pattern, Print, Trigger}));
     QVERIFY(rig.w->logInfo());
     QCOMPARE(rig.w->logInfo()->objectName(), QString("tabLogInfo"));
     QCOMPARE(rig.w->indexOf(rig.w->logInfo()), -1);
@@ -93,16 +94,16 @@ void TstInkJetPrinter::authTabs_data()
     QTest::addColumn<QStringList>("titles");
 
     const QString sys = "系统设置", mgr = "系统管理", other = "其他信息", log = "日志信息", net = "网络管理";
-    QTest::newRow("0") << QList<int>{0} << true << QStringList{Main, Print, Trigger};
-    QTest::newRow("log page, real") << QList<int>{0x4} << false << QStringList{Main, Print, Trigger, log};
+    QTest::newRow("0") << QList<int>{0} << true << QStringList{Main, Pattern, Print, Trigger};
+    QTest::newRow("log page, real") << QList<int>{0x4} << false << QStringList{Main, Pattern, Print, Trigger, log};
     QTest::newRow("0x3000F all five in order") << QList<int>{0x3000F} << true
-                                             << QStringList{Main, Print, Trigger, sys, mgr, other, log, net};
-    QTest::newRow("bits 0,2 then 1,3") << QList<int>{0x5, 0xA} << true << QStringList{Main, Print, Trigger, mgr, other};
-    QTest::newRow("same word twice") << QList<int>{0x4, 0x4} << true << QStringList{Main, Print, Trigger, log};
+                                             << QStringList{Main, Pattern, Print, Trigger, sys, mgr, other, log, net};
+    QTest::newRow("bits 0,2 then 1,3") << QList<int>{0x5, 0xA} << true << QStringList{Main, Pattern, Print, Trigger, mgr, other};
+    QTest::newRow("same word twice") << QList<int>{0x4, 0x4} << true << QStringList{Main, Pattern, Print, Trigger, log};
     QTest::newRow("granted later goes last") << QList<int>{0x10000, 0x10004} << true
-                                             << QStringList{Main, Print, Trigger, net, log};
-    QTest::newRow("back to 0") << QList<int>{0x3000F, 0} << true << QStringList{Main, Print, Trigger};
-    QTest::newRow("bit 17 has no tab") << QList<int>{0x20000} << true << QStringList{Main, Print, Trigger};
+                                             << QStringList{Main, Pattern, Print, Trigger, net, log};
+    QTest::newRow("back to 0") << QList<int>{0x3000F, 0} << true << QStringList{Main, Pattern, Print, Trigger};
+    QTest::newRow("bit 17 has no tab") << QList<int>{0x20000} << true << QStringList{Main, Pattern, Print, Trigger};
 }
 
 void TstInkJetPrinter::authTabs()
@@ -156,7 +157,7 @@ void TstInkJetPrinter::editModeTab()
         QCOMPARE(rig.tabTitles(), before);
     } else if (picEditShown) {
         QCOMPARE(rig.w->indexOf(picEdit), 1);
-        QCOMPARE(rig.tabTitles(), (QStringList{Main, "信息编辑", Print, Trigger, "日志信息"}));
+        QCOMPARE(rig.tabTitles(), (QStringList{Main, "信息编辑", Pattern, Print, Trigger, "日志信息"}));
     } else {
         QCOMPARE(rig.w->indexOf(picEdit), -1);
     }

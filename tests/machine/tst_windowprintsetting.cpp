@@ -47,10 +47,10 @@ void TstWindowPrintSetting::keypadFollowsSegmentTab()
     rig.w->setInputMethod(&input);
     PrintSetting *page = rig.w->printSetting();
     QVERIFY(page);
-    QCOMPARE(rig.w->indexOf(page), 1);
+    QCOMPARE(rig.w->indexOf(page), 2);   // after the main screen and the pattern editor
     auto *tabs = page->findChild<QTabWidget *>("tabWidget_2");
     tabs->setCurrentWidget(segmentTab ? page->findChild<QWidget *>("tab_12") : page->findChild<QWidget *>("tab_3"));
-    rig.w->setCurrentIndex(pageShown ? 1 : 0);
+    rig.w->setCurrentIndex(pageShown ? 2 : 0);
     input.keypadForLineEdits = !keypad;
     rig.sp->para.powerOnCount = 42;
     rig.tick(100);
