@@ -126,14 +126,29 @@ bool AccessCodeStore::setCode(const QString &name, const QString &code)
 
 AccessCodeStore::Check AccessCodeStore::check(const QString &name, const QString &typed)
 {
+    int matched = -1;
+    return checkAny(QStringList{name}, typed, &matched);
+}
+
+AccessCodeStore::Check AccessCodeStore::checkAny(const QStringList &names, const QString &typed, int *matched)
+{
+    *matched = -1;
     const qint64 now = ClockService::instance().elapsedMs();
     if (m_waitUntilMs >= 0 && now < m_waitUntilMs)
         return Check::Locked;
     m_waitUntilMs = -1;
-    const auto it = m_entries.constFind(name);
-    if (it == m_entries.cend())
+    bool anySet = false;
+    for (int i = 0; i < names.size(); ++i) {
+        const auto it = m_entries.constFind(names[i]);
+        if (it == m_entries.cend())
+            continue;
+        anySet = true;
+        if (constantTimeEqual(derive(typed, it->salt, it->iterations), it->hash) && *matched < 0)
+            *matched = i;
+    }
+    if (!anySet)
         return Check::NotSet;
-    if (constantTimeEqual(derive(typed, it->salt, it->iterations), it->hash)) {
+    if (*matched >= 0) {
         m_failures = 0;
         return Check::Accepted;
     }

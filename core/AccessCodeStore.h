@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Codes that are only compared (service code, access codes): kept in a file under the conf
 // folder, readable by its owner only, as salted PBKDF2-SHA256 hashes; compared in constant
@@ -32,6 +33,10 @@ public:
     // Compares typed with the stored code. Counts wrong codes; while the wait after
     // FailuresBeforeWait wrong codes runs, answers Locked without comparing.
     Check check(const QString &name, const QString &typed);
+    // One try against several codes: every stored one is compared, so the time does not tell
+    // which matched. *matched is the index in names of the first equal one (else -1). Counts
+    // as one wrong code when none is equal; NotSet when none of the names is stored.
+    Check checkAny(const QStringList &names, const QString &typed, int *matched);
 
 private:
     struct Entry {

@@ -44,15 +44,6 @@ namespace {
 
 QString trWindow(const char *text) { return QCoreApplication::translate("InkJetPrinter", text); }
 
-// Bits of the access word.
-enum : int {
-    AUTH_SYSTEM_SETTING = 0x1,
-    AUTH_SYSTEM_MANAGE = 0x2,
-    AUTH_LOG_INFO = 0x4,
-    AUTH_OTHER_INFO = 0x8,
-    AUTH_NETWORK_MANAGE = 0x10000,
-};
-
 // Link codes of the FPGA status byte 16.
 constexpr quint8 LinkCodeBeforeLoad = 'X';
 constexpr quint8 LinkCodeLoaded = 's';

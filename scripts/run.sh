@@ -27,6 +27,12 @@ if [ -n "${TARVEL_VPN_COMMUNITY:-}" ] && [ -n "${TARVEL_VPN_KEY:-}" ] && [ ! -e 
   mkdir -p "$root/home/dov/conf"
   (umask 077; printf '[vpn]\ncommunity=%s\nkey=%s\n' "$TARVEL_VPN_COMMUNITY" "$TARVEL_VPN_KEY" > "$root/home/dov/conf/vpn.ini")
 fi
+# Service and access codes are given at install time as name=code lines (TARVEL_CODES); the
+# program hashes them into codes.db at its next start and removes the plain file.
+if [ -n "${TARVEL_CODES:-}" ] && [ ! -e "$root/home/dov/conf/codes.db" ]; then
+  mkdir -p "$root/home/dov/conf"
+  (umask 077; printf '%s\n' "$TARVEL_CODES" > "$root/home/dov/conf/codes.provision")
+fi
 export TARVEL_ROOT="$root" TARVEL_PANEL=sim
 echo "Tarvel $version, simulated panel, root $root"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,5 +1,6 @@
 #include "settings/PrintSetting.h"
 
+#include "core/AccessCodeStore.h"
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
@@ -7,6 +8,7 @@
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
+#include "settings/DialogAuthorization.h"
 #include "settings/FieldSpinBox.h"
 #include "settings/Ui_PrintSetting.h"
 
@@ -52,7 +54,11 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
 {
     ui->setupUi(this);
     ui->comboBoxPrintMode->setView(new QListView(ui->comboBoxPrintMode));
-    // HOOK: access-code dialogs, metre display with its 500 ms refresh, variable-length dialog
+    m_codes = new AccessCodeStore;
+    dialogAuthorization = new DialogAuthorization;
+    dialogAuthorization->hide();
+    connect(dialogAuthorization, &QDialog::accepted, this, &PrintSetting::ondialogAuthorizationAccepted);
+    // HOOK: metre display with its 500 ms refresh, variable-length dialog
     // HOOK: VPN address dialog, created hidden; starts the VPN edge client once
     ui->labelZFGD->setPixmap(QPixmap(Public::ReadLanguageName() == "Chinese" ? ":/image/AH12.png" : ":/image/AH13.png"));
 
@@ -83,26 +89,279 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
         ui->tabWidget_2->addTab(ui->tab_12, trPage("分段计米"));
 }
 
-PrintSetting::~PrintSetting() { delete ui; }
+PrintSetting::~PrintSetting()
+{
+    delete dialogAuthorization;
+    delete m_codes;
+    delete ui;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Tabs
 
 void PrintSetting::accessDisplays()
 {
-    // Every display flag is off: the voltage-scaling, metre-mark, counter-3 and skip-metre
-    // pages are not shown.
-    // HOOK: access displays of the special-settings, engineering and module widgets
-    auto remove = [](QTabWidget *tabs, QWidget *page) {
-        const int i = tabs->indexOf(page);
-        if (i >= 0)
-            tabs->removeTab(i);
-    };
-    remove(ui->tabWidget_2, ui->tab_11);
-    if (ui->tabWidget_2->indexOf(ui->tab_9) > 0)
-        remove(ui->tabWidget_2, ui->tab_9);
-    remove(ui->tabWidget, ui->tab_8);
-    remove(ui->tabWidget, ui->tab_6);
+    specialSettingsFlag = 0;
+    SpecailSettingsDisplay();
+    engineeringModeFlag = 0;
+    EngineeringModeDisplay();
+    moduleDecimalFlag = 0;
+    ModuleDecimalDisplay();
+    authBusy = 0;
+    moduleHideFlag = 0;
+    ModuleHideDisplay();
+    specailMachineSetting(false);
+}
+
+void PrintSetting::showTab(QTabWidget *tabs, QWidget *page, const char *title)
+{
+    hideTab(tabs, page);
+    tabs->addTab(page, trPage(title));
+}
+
+void PrintSetting::hideTab(QTabWidget *tabs, QWidget *page)
+{
+    const int i = tabs->indexOf(page);
+    if (i >= 0)
+        tabs->removeTab(i);
+}
+
+const QStringList &PrintSetting::accessCodeNames()
+{
+    static const QStringList names{"engineeringLevelCode", "maintenanceLevelCode", "serviceLevelCode",
+                                   "specialSettingsCode",  "fullLevelCode",        "moduleDecimalCode",
+                                   "moduleHideCode",       "metreTabCode",         "skipMetreTabCode",
+                                   "segmentTabCode"};
+    return names;
+}
+
+void PrintSetting::on_pushButtonAuth_pressed()
+{
+    authBusy = 1;
+    if (authLevel != 0) {
+        emit authChanged(0);
+        authLevel = 0;
+        ui->pushButtonAuth->setText(tr("输入密码"));
+        engineeringModeFlag = 0;
+        specialSettingsFlag = 0;
+        SpecailSettingsDisplay();
+        EngineeringModeDisplay();
+        if (sysPara)
+            updateSysParaToUI();
+        specailMachineSetting(false);
+    } else {
+        dialogAuthorization->clearAuth();
+        dialogAuthorization->show();
+    }
+    // The busy state ends 5 s after the latest press; the event loop is not entered here.
+    const quint32 token = ++m_authBusyToken;
+    ClockService::instance().singleShot(5000, this, [this, token] {
+        if (token == m_authBusyToken)
+            authBusy = 0;
+    });
+}
+
+void PrintSetting::ondialogAuthorizationAccepted()
+{
+    enum Row { Engineering, Maintenance, Service, Special, Full, Decimal, Hide, MetreTab, SkipTab, SegmentTab };
+    int row = -1;
+    const AccessCodeStore::Check result =
+        m_codes->checkAny(accessCodeNames(), dialogAuthorization->getAuth(), &row);
+    dialogAuthorization->clearAuth();
+    if (result != AccessCodeStore::Check::Accepted) {
+        authLevel = 0;
+        if (result == AccessCodeStore::Check::Locked)
+            MessageBoxService::critical(nullptr, tr("错误"), tr("密码错误次数过多，请30秒后再试"));
+        else
+            MessageBoxService::critical(nullptr, tr("错误"), tr("密码：") + tr(" 不存在"));
+        endCodeEntry();
+        return;
+    }
+    SysParaRecord *p = sysPara ? &sysPara->para : nullptr;
+    switch (row) {
+    case Engineering:
+    case Service:
+        authLevel = row == Engineering ? AUTH_LEVEL_ENGINEERING : AUTH_LEVEL_SERVICE;
+        SpecailSettingsDisplay();
+        EngineeringModeDisplay();
+        ModuleDecimalDisplay();
+        ModuleHideDisplay();
+        break;
+    case Maintenance:
+        authLevel = AUTH_LEVEL_MAINTENANCE;
+        break;
+    case Special:
+        specialSettingsFlag ^= 1;
+        SpecailSettingsDisplay();
+        break;
+    case Full:
+        engineeringModeFlag = 1;
+        authLevel = AUTH_LEVEL_FULL;
+        specialSettingsFlag = 1;
+        SpecailSettingsDisplay();
+        EngineeringModeDisplay();
+        ModuleDecimalHideDisplay(p && p->specialCondition != 0);
+        specailMachineSetting(true);
+        break;
+    case Decimal:
+        moduleDecimalFlag ^= 1;
+        if (p)
+            p->moduleDecimal = moduleDecimalFlag;
+        ModuleDecimalDisplay();
+        ModuleHideDisplay();
+        if (p)
+            p->moduleHide = moduleHideFlag;
+        break;
+    case Hide:
+        moduleHideFlag ^= 1;
+        if (p)
+            p->moduleHide = moduleHideFlag;
+        ModuleHideDisplay();
+        ModuleDecimalDisplay();
+        if (p)
+            p->moduleDecimal = moduleDecimalFlag;
+        break;
+    case MetreTab:
+    case SkipTab: {
+        QTabWidget *tabs = row == MetreTab ? ui->tabWidget_2 : ui->tabWidget;
+        QWidget *page = row == MetreTab ? ui->tab_9 : ui->tab_6;
+        quint8 dummy = tabs->indexOf(page) >= 0;
+        quint8 &stored = p ? (row == MetreTab ? p->metreMarkTab : p->skipMetreTab) : dummy;
+        if (stored)
+            hideTab(tabs, page);
+        else
+            showTab(tabs, page, row == MetreTab ? "米标显示" : "跳米设置");
+        stored ^= 1;
+        break;
+    }
+    case SegmentTab: {
+        quint8 dummy = ui->tabWidget_2->indexOf(ui->tab_12) >= 0;
+        quint8 &stored = p ? p->segmentTabShown : dummy;
+        if (stored) {
+            for (int c = 0; c < 2; ++c) {
+                ui->group[c].enable->setChecked(false);
+                setGroupSwitch(c, false);
+            }
+            hideTab(ui->tabWidget_2, ui->tab_12);
+        } else {
+            showTab(ui->tabWidget_2, ui->tab_12, "分段计米");
+        }
+        stored ^= 1;
+        break;
+    }
+    default:
+        break;
+    }
+    endCodeEntry();
+}
+
+void PrintSetting::endCodeEntry()
+{
+    emit authChanged(authLevel);
+    ui->pushButtonAuth->setText(authLevel == 0 ? tr("输入密码") : tr("取消授权"));
+}
+
+void PrintSetting::SpecailSettingsDisplay()
+{
+    const bool on = specialSettingsFlag != 0;
+    if (on)
+        showTab(ui->tabWidget_2, ui->tab_11, "打印电压缩放");
+    else
+        hideTab(ui->tabWidget_2, ui->tab_11);
+    QWidget *widgets[] = {ui->comboBoxIndustry,     ui->checkBoxNewAmplifyPlate, ui->comboBoxRecommendedPrintSpeed,
+                          ui->checkBoxPrintOnce,    ui->checkBoxReciclar,        ui->lockoulsepushButton,
+                          ui->pushButtonRecommendedSetting, ui->checkBox_FastMode};
+    for (QWidget *w : widgets)
+        w->setVisible(on);
+}
+
+void PrintSetting::EngineeringModeDisplay()
+{
+    const bool on = engineeringModeFlag != 0;
+    if (on) {
+        showTab(ui->tabWidget_2, ui->tab_9, "米标显示");
+        if (specialSettingsFlag)
+            showTab(ui->tabWidget_2, ui->tab_11, "打印电压缩放");
+        showTab(ui->tabWidget, ui->tab_8, "计数器3设置");
+        showTab(ui->tabWidget, ui->tab_6, "跳米设置");
+    } else {
+        if (ui->tabWidget_2->indexOf(ui->tab_9) > 0)
+            hideTab(ui->tabWidget_2, ui->tab_9);
+        hideTab(ui->tabWidget, ui->tab_8);
+        hideTab(ui->tabWidget, ui->tab_6);
+    }
+    QWidget *widgets[] = {ui->checkBoxSpeedOver,   ui->checkBoxSuspendAfterPhaseFault,     ui->checkmode0211,
+                          ui->checkVol1of8En,      ui->checkBoxStopCounterMeterAfterFault, ui->checkBoxEleEyeRetrigDis,
+                          ui->radioButtonFUllColFIxVal, ui->checkBoxCharWidthSet,          ui->radioCNT3,
+                          ui->label_35,            ui->spinBoxdecimalpointnum,             ui->label_7,
+                          ui->label_6,             ui->label_34,                           ui->radioButtonSpecialCondition,
+                          ui->spinBoxHiddenValue,  ui->spinBoxConditionValue,              ui->spinBoxMeterEnable};
+    for (QWidget *w : widgets)
+        w->setVisible(on);
+    ModuleDecimalDisplay();
+    ModuleHideDisplay();
+}
+
+void PrintSetting::ModuleDecimalDisplay()
+{
+    if (moduleDecimalFlag) {
+        ui->label_35->setVisible(true);
+        ui->spinBoxdecimalpointnum->setVisible(true);
+        moduleHideFlag = 0;
+        ui->radioButtonSpecialCondition->setChecked(false);
+    } else {
+        ui->spinBoxdecimalpointnum->setValue(0);
+        ui->spinBoxdecimalpointnum->setEnabled(false);
+        ui->radioButtonSpecialCondition->setEnabled(true);
+        ui->label_35->setVisible(false);
+        ui->spinBoxdecimalpointnum->setVisible(false);
+    }
+}
+
+QList<QWidget *> PrintSetting::hiddenValueWidgets() const
+{
+    return {ui->label_7, ui->label_6, ui->label_34, ui->radioButtonSpecialCondition,
+            ui->spinBoxHiddenValue, ui->spinBoxConditionValue, ui->spinBoxMeterEnable};
+}
+
+void PrintSetting::ModuleHideDisplay()
+{
+    const QList<QWidget *> widgets = hiddenValueWidgets();
+    if (moduleHideFlag) {
+        for (QWidget *w : widgets)
+            w->setVisible(true);
+        moduleDecimalFlag = 0;
+        ui->spinBoxdecimalpointnum->setValue(0);
+        if (sysPara) {
+            setBit(sysPara->para.printParaRegs.printBits2, 7, false);
+            setBit(sysPara->para.printParaRegs.printBits2, 6, false);
+        }
+    } else {
+        ui->radioButtonSpecialCondition->setChecked(false);
+        ui->spinBoxdecimalpointnum->setEnabled(true);
+        for (QWidget *w : widgets)
+            w->setVisible(false);
+    }
+}
+
+void PrintSetting::ModuleDecimalHideDisplay(bool hiddenValueOn)
+{
+    const QList<QWidget *> widgets = hiddenValueWidgets();
+    for (QWidget *w : widgets)
+        w->setVisible(true);
+    ui->spinBoxHiddenValue->setEnabled(hiddenValueOn);
+    ui->spinBoxMeterEnable->setEnabled(hiddenValueOn);
+    ui->spinBoxConditionValue->setEnabled(hiddenValueOn);
+    ui->radioButtonSpecialCondition->setChecked(hiddenValueOn);
+    ui->label_35->setVisible(true);
+    ui->spinBoxdecimalpointnum->setVisible(true);
+    ui->spinBoxdecimalpointnum->setEnabled(!hiddenValueOn);
+}
+
+void PrintSetting::specailMachineSetting(bool on)
+{
+    ui->checkBox_ReclaimPumpEnable->setEnabled(on);
+    ui->spinBox_gearPumpSpeedAlarm->setEnabled(on);
 }
 
 void PrintSetting::currentChanged(int index)
@@ -146,8 +405,11 @@ void PrintSetting::showOptionalTabs()
 
 void PrintSetting::updateAuthorization(int level)
 {
-    // HOOK: access levels: the access word's protected widgets of this page
-    Q_UNUSED(level);
+    const bool on = level & AUTH_NETWORK_MANAGE;
+    QWidget *widgets[] = {ui->checkBoxScanInverse,  ui->labelRowSequenceMode,   ui->spinBoxRowSequenceMode,
+                          ui->labelReducedPixelNum, ui->spinBoxReducedPixelNum, ui->pushButtonClearRunTime};
+    for (QWidget *w : widgets)
+        w->setEnabled(on);
 }
 
 void PrintSetting::getFpgaVersionSetDisable()
@@ -300,9 +562,10 @@ void PrintSetting::fillGeneral()
     u.spinBoxExpiryDate->showStored(p.expiryDays);
     u.checkBoxSaveCNTStateValue->setChecked(p.saveCntStateValue != 0);
 
-    moduleDecimalFlag = p.moduleDecimal;
-    moduleHideFlag = p.moduleHide;
-    // HOOK: module displays of the decimal places and the hidden value
+    moduleDecimalFlag = p.moduleDecimal ? 1 : 0;
+    ModuleDecimalDisplay();
+    moduleHideFlag = p.moduleHide ? 1 : 0;
+    ModuleHideDisplay();
 
     LoadCnt1GroupSettingsToUI();
     LoadCnt2GroupSettingsToUI();

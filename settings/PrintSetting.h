@@ -2,9 +2,13 @@
 
 #include "core/ParaSettingUI.h"
 
+#include <QStringList>
 #include <QWidget>
 
+class AccessCodeStore;
+class DialogAuthorization;
 class QLineEdit;
+class QTabWidget;
 class QTableWidget;
 class QValidator;
 class Ui_PrintSetting;
@@ -14,6 +18,16 @@ struct CounterGroupTable;
 // counters 1-3 and the counter segments of counters 1 and 2. It edits its copy on screen,
 // writes it back into the system record on Apply and has the device layer load the FPGA.
 // GUI thread only.
+// Bits of the access word.
+enum AuthLevel : int {
+    AUTH_SYSTEM_SETTING = 0x1,
+    AUTH_SYSTEM_MANAGE = 0x2,
+    AUTH_LOG_INFO = 0x4,
+    AUTH_OTHER_INFO = 0x8,
+    AUTH_NETWORK_MANAGE = 0x10000,
+    AUTH_SERVER_DATA = 0x20000,
+};
+
 class PrintSetting : public QWidget, public ParaSettingUI {
     Q_OBJECT
 public:
@@ -60,9 +74,31 @@ public:
     int pulseCountLock = 0;            // counter 1's end value goes to the pulse output while 1
     int metreRangeEnd = 0;
     int appliedMetreRangeEnd = 0;
+    DialogAuthorization *dialogAuthorization = nullptr;   // the access prompt, a window of its own
+
+    // Access words the level codes grant.
+    enum : int {
+        AUTH_LEVEL_ENGINEERING = 0x3000B,
+        AUTH_LEVEL_MAINTENANCE = 0x10007,
+        AUTH_LEVEL_SERVICE = 0x30004,
+        AUTH_LEVEL_FULL = 0x3000F,
+    };
+    // Names of the access codes in the code store, in the order they are tried.
+    static const QStringList &accessCodeNames();
+
+    // Display operations of the access state.
+    void SpecailSettingsDisplay();
+    void EngineeringModeDisplay();
+    void ModuleDecimalDisplay();
+    void ModuleHideDisplay();
+    void ModuleDecimalHideDisplay(bool hiddenValueOn);
+    void specailMachineSetting(bool on);
 
 public slots:
     void PrintupdateSysParaToUI();
+    // Access button: log in (shows the prompt) or log out.
+    void on_pushButtonAuth_pressed();
+    void ondialogAuthorizationAccepted();
     void on_pushButtonApply_pressed();
     void on_pushButtonRecommendedSetting_clicked();
     // Automatic font-width check (builds that have it): asks for the check and shows its result.
@@ -154,6 +190,13 @@ private:
     void setVoltageFieldsEnabled();
     void resetCurrentFields();
 
+    static void showTab(QTabWidget *tabs, QWidget *page, const char *title);
+    static void hideTab(QTabWidget *tabs, QWidget *page);
+    void endCodeEntry();
+    QList<QWidget *> hiddenValueWidgets() const;
+
+    AccessCodeStore *m_codes = nullptr;
+    quint32 m_authBusyToken = 0;     // the latest press's wait clears authBusy
     bool m_filling = false;          // fills set the widgets without the slots' side effects
     bool m_savedVisible[5] = {};     // decimal places, variable length and heading of counter 1
     QValidator *m_digitsValidator = nullptr;

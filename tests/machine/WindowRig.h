@@ -74,10 +74,14 @@ struct RecordingMainScreen : MainScreenLink {
 struct WindowRig {
     // record: edits of an all-zero system record written before the window starts; without
     // one the store starts from its factory defaults.
+    // prepare: files put into the root before the window starts.
     explicit WindowRig(std::function<void(SysParaRecord &)> record = {},
-                       const QDateTime &start = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)))
+                       const QDateTime &start = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)),
+                       std::function<void(const TestRoot &)> prepare = {})
     {
         ClockService::instance().setVirtual(start);
+        if (prepare)
+            prepare(root);
         hadGetIndoorTemperature = 0;
         if (record) {
             SysParaRecord r;

@@ -1,0 +1,228 @@
+// Access codes typed at the print page's access button: the access word, the window's
+// protected tabs, the page's protected widgets, wrong codes and the wait after five of them.
+// The codes are made up per run and provisioned into the test root; none is in the source.
+
+#include "WindowRig.h"
+
+#include "core/AccessCodeStore.h"
+#include "platform/MessageBoxService.h"
+#include "settings/DialogAuthorization.h"
+#include "settings/PrintSetting.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QString Main = "     主窗口 ";
+const QString Print = "打印设置";
+const QString Sys = "系统设置", Mgr = "系统管理", Other = "其他信息", Log = "日志信息", Net = "网络管理";
+
+QString randomText(const char *form)
+{
+    QString out;
+    for (const char *c = form; *c; ++c)
+        out += *c == 'a' ? QChar('a' + QRandomGenerator::global()->bounded(26))
+                         : QChar('0' + QRandomGenerator::global()->bounded(10));
+    return out;
+}
+
+// One made-up code per name, in the forms of the roles.
+const QHash<QString, QString> &codes()
+{
+    static const QHash<QString, QString> c{
+        {"engineeringLevelCode", randomText("aaaa")},     {"maintenanceLevelCode", randomText("aaaaaa")},
+        {"serviceLevelCode", randomText("aa0000")},       {"specialSettingsCode", randomText("00000000")},
+        {"fullLevelCode", randomText("aaaa0000")},        {"moduleDecimalCode", randomText("00000000")},
+        {"moduleHideCode", randomText("00000000")},       {"metreTabCode", randomText("00000000")},
+        {"skipMetreTabCode", randomText("00000000")},     {"segmentTabCode", randomText("00000000")},
+    };
+    return c;
+}
+
+void provision(const TestRoot &root)
+{
+    QByteArray lines;
+    for (auto it = codes().cbegin(); it != codes().cend(); ++it)
+        lines += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
+    root.writeFile(AccessCodeStore::ProvisionFile, lines);
+}
+
+struct AccessRig : WindowRig {
+    AccessRig()
+        : WindowRig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), provision)
+    {
+        MessageBoxService::clearHistory();
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        addStandInPages();
+        page = w->printSetting();
+        w->onAuthChanged(0);
+    }
+    ~AccessRig() { MessageBoxService::clearResponder(); }
+
+    // The access button, then the typed text confirmed with OK.
+    void type(const QString &text)
+    {
+        if (page->authLevel != 0)
+            page->on_pushButtonAuth_pressed();   // log out first
+        page->on_pushButtonAuth_pressed();
+        page->dialogAuthorization->ui->lineEditAuth->setText(text);
+        page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    }
+    template <class W = QWidget>
+    W *child(const char *name) const { return page->findChild<W *>(name); }
+    bool tabShown(const char *tabs, const char *tab) const
+    {
+        return child<QTabWidget>(tabs)->indexOf(child(tab)) >= 0;
+    }
+
+    PrintSetting *page = nullptr;
+};
+
+} // namespace
+
+class TstAccessLevels : public QObject {
+    Q_OBJECT
+private slots:
+    void levels_data();
+    void levels();
+    void wrongCodeAndWait();
+    void logOutHidesAgain();
+    void storeHoldsNoCodeInClear();
+};
+
+void TstAccessLevels::levels_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<bool>("engineeringShown");
+    QTest::addColumn<bool>("specialShown");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("engineering") << "engineeringLevelCode" << 0x3000B << QStringList{Main, Print, Sys, Mgr, Other, Net}
+                                 << false << false << "取消授权";
+    QTest::newRow("maintenance") << "maintenanceLevelCode" << 0x10007 << QStringList{Main, Print, Sys, Mgr, Log, Net}
+                                 << false << false << "取消授权";
+    QTest::newRow("service") << "serviceLevelCode" << 0x30004 << QStringList{Main, Print, Log, Net} << false << false
+                             << "取消授权";
+    QTest::newRow("full") << "fullLevelCode" << 0x3000F << QStringList{Main, Print, Sys, Mgr, Other, Log, Net} << true
+                          << true << "取消授权";
+    QTest::newRow("special settings, not a level") << "specialSettingsCode" << 0 << QStringList{Main, Print} << false
+                                                   << true << "输入密码";
+}
+
+void TstAccessLevels::levels()
+{
+    QFETCH(QString, code);
+    QFETCH(int, word);
+    QFETCH(QStringList, tabs);
+    QFETCH(bool, engineeringShown);
+    QFETCH(bool, specialShown);
+    QFETCH(QString, button);
+
+    AccessRig rig;
+    QVERIFY(rig.page);
+    QSignalSpy words(rig.page, &PrintSetting::authChanged);
+    rig.type(codes().value(code));
+    QCOMPARE(rig.page->authLevel, word);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.at(0).at(0).toInt(), word);
+    QCOMPARE(rig.tabTitles(), tabs);
+    QVERIFY(MessageBoxService::history().isEmpty());
+    QCOMPARE(rig.child<QPushButton>("pushButtonAuth")->text(), button);
+    QCOMPARE(!rig.child("checkBoxSpeedOver")->isHidden(), engineeringShown);
+    QCOMPARE(rig.tabShown("tabWidget", "tab_8"), engineeringShown);
+    QCOMPARE(!rig.child("comboBoxIndustry")->isHidden(), specialShown);
+    QCOMPARE(rig.tabShown("tabWidget_2", "tab_11"), specialShown);
+    // Bit 16 opens the page's advanced widgets.
+    QCOMPARE(rig.child("spinBoxReducedPixelNum")->isEnabled(), bool(word & 0x10000));
+    QCOMPARE(rig.child("checkBox_ReclaimPumpEnable")->isEnabled(), code == "fullLevelCode");
+}
+
+void TstAccessLevels::wrongCodeAndWait()
+{
+    AccessRig rig;
+    const QString good = codes().value("fullLevelCode");
+    const QString wrong = good + "x";   // no trimming, no prefix match
+    for (int i = 0; i < AccessCodeStore::FailuresBeforeWait; ++i) {
+        MessageBoxService::clearHistory();
+        rig.type(i == 0 ? wrong : good.left(4));
+        QCOMPARE(rig.page->authLevel, 0);
+        const auto boxes = MessageBoxService::history();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].title, QString("错误"));
+        QCOMPARE(boxes[0].text, QString("密码： 不存在"));
+    }
+    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+
+    // The sixth try within 30 s is refused without a comparison: even the right code.
+    MessageBoxService::clearHistory();
+    rig.type(good);
+    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(MessageBoxService::history().size(), 1);
+    QVERIFY(!MessageBoxService::history()[0].text.contains(good));
+    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+
+    ClockService::instance().advance(AccessCodeStore::WaitMs);
+    MessageBoxService::clearHistory();
+    rig.type(good);
+    QCOMPARE(rig.page->authLevel, 0x3000F);
+    QVERIFY(MessageBoxService::history().isEmpty());
+}
+
+void TstAccessLevels::logOutHidesAgain()
+{
+    AccessRig rig;
+    rig.type(codes().value("fullLevelCode"));
+    QVERIFY(rig.tabShown("tabWidget_2", "tab_9"));
+    QSignalSpy words(rig.page, &PrintSetting::authChanged);
+    rig.page->on_pushButtonAuth_pressed();
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.at(0).at(0).toInt(), 0);
+    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+    QVERIFY(!rig.tabShown("tabWidget_2", "tab_11"));
+    QVERIFY(!rig.tabShown("tabWidget", "tab_8"));
+    QVERIFY(!rig.tabShown("tabWidget", "tab_6"));
+    QVERIFY(!rig.child("checkBox_ReclaimPumpEnable")->isEnabled());
+    QCOMPARE(rig.child<QPushButton>("pushButtonAuth")->text(), QString("输入密码"));
+    // The busy state of the button ends by itself after 5 s, no nested wait.
+    QCOMPARE(int(rig.page->authBusy), 1);
+    ClockService::instance().advance(5000);
+    QCOMPARE(int(rig.page->authBusy), 0);
+}
+
+void TstAccessLevels::storeHoldsNoCodeInClear()
+{
+    AccessRig rig;
+    const QString file = rig.root.path(AccessCodeStore::CodeFile);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray stored = f.readAll();
+    QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(!QFile::exists(rig.root.path(AccessCodeStore::ProvisionFile)));
+    QFile program(QCoreApplication::applicationFilePath());
+    QVERIFY(program.open(QIODevice::ReadOnly));
+    const QByteArray binary = program.readAll();
+    for (const QString &code : codes()) {
+        QVERIFY(!stored.contains(code.toUtf8()));
+        QVERIFY(!stored.contains(code.toUtf8().toHex()));
+        // Shorter texts turn up in any large binary by chance.
+        if (code.size() >= 8)
+            QVERIFY(!binary.contains(code.toUtf8()));
+    }
+    for (const QString &name : PrintSetting::accessCodeNames())
+        QVERIFY2(stored.contains(name.toUtf8() + ':'), qPrintable(name));
+}
+
+QTEST_MAIN(TstAccessLevels)
+#include "tst_accesslevels.moc"
