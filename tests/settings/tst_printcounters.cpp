@@ -201,6 +201,7 @@ void TstPrintCounters::decimalPlaces()
     QFETCH(int, bits);
     QFETCH(bool, hiddenEnabled);
     PrintSettingRig rig;
+    rig.store->para.moduleDecimal = 1;   // the decimal places are edited only with their module on
     rig.page->updateSysParaToUI();
     rig.edit("spinBoxdecimalpointnum", places);
     rig.page->on_pushButtonApply_pressed();
