@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString Main = "     主窗口 ";
-const QString Print = "打印设置";
 const QString Sys = "系统设置", Mgr = "系统管理", Other = "其他信息", Log = "日志信息", Net = "网络管理";
 
 QString randomText(const char *form)
@@ -81,6 +79,16 @@ struct AccessRig : WindowRig {
         return child<QTabWidget>(tabs)->indexOf(child(tab)) >= 0;
     }
 
+    // The protected tabs shown, in their order (the open tabs before them vary by build).
+    QStringList protectedTabs() const
+    {
+        QStringList out;
+        for (const QString &t : tabTitles())
+            if (QStringList{Sys, Mgr, Other, Log, Net}.contains(t))
+                out << t;
+        return out;
+    }
+
     PrintSetting *page = nullptr;
 };
 
@@ -105,15 +113,15 @@ void TstAccessLevels::levels_data()
     QTest::addColumn<bool>("specialShown");
     QTest::addColumn<QString>("button");
 
-    QTest::newRow("engineering") << "engineeringLevelCode" << 0x3000B << QStringList{Main, Print, Sys, Mgr, Other, Net}
+    QTest::newRow("engineering") << "engineeringLevelCode" << 0x3000B << QStringList{Sys, Mgr, Other, Net}
                                  << false << false << "取消授权";
-    QTest::newRow("maintenance") << "maintenanceLevelCode" << 0x10007 << QStringList{Main, Print, Sys, Mgr, Log, Net}
+    QTest::newRow("maintenance") << "maintenanceLevelCode" << 0x10007 << QStringList{Sys, Mgr, Log, Net}
                                  << false << false << "取消授权";
-    QTest::newRow("service") << "serviceLevelCode" << 0x30004 << QStringList{Main, Print, Log, Net} << false << false
+    QTest::newRow("service") << "serviceLevelCode" << 0x30004 << QStringList{Log, Net} << false << false
                              << "取消授权";
-    QTest::newRow("full") << "fullLevelCode" << 0x3000F << QStringList{Main, Print, Sys, Mgr, Other, Log, Net} << true
+    QTest::newRow("full") << "fullLevelCode" << 0x3000F << QStringList{Sys, Mgr, Other, Log, Net} << true
                           << true << "取消授权";
-    QTest::newRow("special settings, not a level") << "specialSettingsCode" << 0 << QStringList{Main, Print} << false
+    QTest::newRow("special settings, not a level") << "specialSettingsCode" << 0 << QStringList{} << false
                                                    << true << "输入密码";
 }
 
@@ -133,7 +141,7 @@ void TstAccessLevels::levels()
     QCOMPARE(rig.page->authLevel, word);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.at(0).at(0).toInt(), word);
-    QCOMPARE(rig.tabTitles(), tabs);
+    QCOMPARE(rig.protectedTabs(), tabs);
     QVERIFY(MessageBoxService::history().isEmpty());
     QCOMPARE(rig.child<QPushButton>("pushButtonAuth")->text(), button);
     QCOMPARE(!rig.child("checkBoxSpeedOver")->isHidden(), engineeringShown);
@@ -160,7 +168,7 @@ void TstAccessLevels::wrongCodeAndWait()
         QCOMPARE(boxes[0].title, QString("错误"));
         QCOMPARE(boxes[0].text, QString("密码： 不存在"));
     }
-    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+    QCOMPARE(rig.protectedTabs(), (QStringList{}));
 
     // The sixth try within 30 s is refused without a comparison: even the right code.
     MessageBoxService::clearHistory();
@@ -168,7 +176,7 @@ void TstAccessLevels::wrongCodeAndWait()
     QCOMPARE(rig.page->authLevel, 0);
     QCOMPARE(MessageBoxService::history().size(), 1);
     QVERIFY(!MessageBoxService::history()[0].text.contains(good));
-    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+    QCOMPARE(rig.protectedTabs(), (QStringList{}));
 
     ClockService::instance().advance(AccessCodeStore::WaitMs);
     MessageBoxService::clearHistory();
@@ -187,7 +195,7 @@ void TstAccessLevels::logOutHidesAgain()
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.at(0).at(0).toInt(), 0);
     QCOMPARE(rig.page->authLevel, 0);
-    QCOMPARE(rig.tabTitles(), (QStringList{Main, Print}));
+    QCOMPARE(rig.protectedTabs(), (QStringList{}));
     QVERIFY(!rig.tabShown("tabWidget_2", "tab_11"));
     QVERIFY(!rig.tabShown("tabWidget", "tab_8"));
     QVERIFY(!rig.tabShown("tabWidget", "tab_6"));
