@@ -185,8 +185,9 @@ void TextMessageDocument::updateDigitWidths(QString &html, const QString &patter
         const int width = m.captured(4).toInt();
         const int height = m.captured(5).toInt();
         const int digitW = metrics.singleDigitWidth ? metrics.singleDigitWidth(height, metrics.bold) : 0;
-        const int newWidth = n * (digitW + metrics.charSpace);
-        if (newWidth == (metrics.doubleWidth ? width * 2 : width))
+        // Widths from a file are outside input: computed wide and held in range.
+        const int newWidth = int(qBound(qint64(0), qint64(n) * (digitW + metrics.charSpace), qint64(1) << 20));
+        if (qint64(newWidth) == (metrics.doubleWidth ? qint64(width) * 2 : qint64(width)))
             return;
         from = replaceWidth(html, m, width, newWidth);
     }
