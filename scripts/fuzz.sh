@@ -8,7 +8,7 @@ set -euo pipefail
 secs="${1:-60}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
-targets=(fuzz_modbus_pdu fuzz_transfer_record fuzz_records fuzz_message_open)
+targets=(fuzz_modbus_pdu fuzz_transfer_record fuzz_records fuzz_message_open fuzz_production_json)
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVEL_FUZZ=ON ${CMAKE_EXTRA:-} >/dev/null
