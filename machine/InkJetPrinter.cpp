@@ -92,6 +92,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     // The print-settings and service pages bring the VPN up as they are built: one client.
     m_vpn = std::make_unique<VpnEdge>();
     m_vpn->vpnConnect();
+    form->tabPrintSetting->bindVpnEdge(m_vpn.get());
 
     auto *sp = new SysPara;   // lives until the process ends
     bindSysPara(sp);
@@ -119,7 +120,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen)
     if (PicEdit *picEdit = form->tabPicEdit) {
         picEdit->bindSysPara(sp);
         connect(picEdit, &PicEdit::setMainTabNow, this, &QTabWidget::setCurrentIndex);
-        connect(printPage, &PrintSetting::authChanged, picEdit, &PicEdit::updateAuthorization);
     }
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
     // asks for it here.
@@ -368,6 +368,8 @@ void InkJetPrinter::onAuthChanged(int auth)
     if (form->tabSystemSetting)
         form->tabSystemSetting->updateAuthorization(auth);
     form->tabNetworkManager->updateAuthorization(auth);
+    if (form->tabPicEdit)
+        form->tabPicEdit->updateAuthorization(auth);
 }
 
 void InkJetPrinter::onchangeEditMode(int)

@@ -72,16 +72,6 @@ void putName(Block &block, int first, const QString &name)
     }
 }
 
-// A read-back word whose hexadecimal digits are decimal digits, as the number they spell;
-// 0 when a digit is A to F.
-quint32 readBackValue(quint32 nibbles)
-{
-    for (int shift = 0; shift < 32; shift += 4)
-        if (((nibbles >> shift) & 0xF) > 9)
-            return 0;
-    return quint32(FpgaDigits::decode(nibbles));
-}
-
 } // namespace
 
 RemoteExchange::RemoteExchange(SysPara *sysPara, QWidget *window, QObject *parent)
@@ -147,8 +137,8 @@ void RemoteExchange::refreshModbusStatus()
     quint32 cnt1 = 0, cnt2 = 0;
     std::memcpy(&cnt1, st.calendarReadBack + 8, 4);
     std::memcpy(&cnt2, st.calendarReadBack + 12, 4);
-    in.set32(InCounter1, readBackValue(cnt1));
-    in.set32(InCounter2, readBackValue(cnt2));
+    in.set32(InCounter1, FpgaDigits::readBack(cnt1));
+    in.set32(InCounter2, FpgaDigits::readBack(cnt2));
 
     in.set32(InProductCount, st.fpgaStatus.productCount);
     in.set32(InCounter1End, quint32(p.counter1.end));

@@ -36,6 +36,8 @@ DialogAuthorization::DialogAuthorization(QWidget *parent) : QDialog(parent), ui(
     ui->buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A cancelled text does not stay in the hidden prompt.
+    connect(this, &QDialog::rejected, this, &DialogAuthorization::clearAuth);
 }
 
 DialogAuthorization::~DialogAuthorization() { delete ui; }

@@ -6,9 +6,14 @@
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "net/DlgInputAddr.h"
 #include "platform/ClockService.h"
+#include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"
+#include "platform/fpga/FpgaDigits.h"
 #include "settings/DialogAuthorization.h"
+#include "settings/DialogShowCounter.h"
+#include "settings/DlgVarLength.h"
 #include "settings/FieldSpinBox.h"
 #include "settings/Ui_PrintSetting.h"
 
@@ -27,6 +32,8 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <climits>
+#include <cstring>
 
 namespace {
 
@@ -58,8 +65,25 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
     dialogAuthorization = new DialogAuthorization;
     dialogAuthorization->hide();
     connect(dialogAuthorization, &QDialog::accepted, this, &PrintSetting::ondialogAuthorizationAccepted);
-    // HOOK: metre display with its 500 ms refresh, variable-length dialog
-    // HOOK: VPN address dialog, created hidden; starts the VPN edge client once
+    dialogShowCounter = new DialogShowCounter(this);
+    dialogShowCounter->setLCDframe();
+    dialogShowCounter->hide();
+    connect(dialogShowCounter, &QDialog::accepted, this, &PrintSetting::ondialogShowCounterAccepted);
+    connect(dialogShowCounter, &QDialog::rejected, this, &PrintSetting::ondialogShowCounterAccepted);
+    connect(dialogShowCounter, &DialogShowCounter::cycleRangeConfirmed, this, &PrintSetting::applyMetreRange);
+    refreshTimer = new ClockTimer(this);
+    connect(refreshTimer, &ClockTimer::timeout, this, &PrintSetting::refreshtimerHandler);
+    dialogAuthVarSet = new DialogAuthorization;
+    dialogAuthVarSet->hide();
+    connect(dialogAuthVarSet, &QDialog::accepted, this, &PrintSetting::ondialogAuthVarSetAccepted);
+    dlgVarLength = new DlgVarLength(this);
+    dlgVarLength->hide();
+    connect(dlgVarLength, &DlgVarLength::on_set, this, &PrintSetting::on_VarLenSet);
+    connect(ui->pushButtonVAR, &QPushButton::pressed, this, &PrintSetting::on_checkVarLenChg);
+    // The window starts the VPN client once; this dialog only edits its settings.
+    vpnAddressDialog = new DlgInputAddr(this);
+    vpnAddressDialog->loadAddresses();
+    vpnAddressDialog->hide();
     ui->labelZFGD->setPixmap(QPixmap(Public::ReadLanguageName() == "Chinese" ? ":/image/AH12.png" : ":/image/AH13.png"));
 
     // Tab arrangement.
@@ -91,6 +115,7 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
 
 PrintSetting::~PrintSetting()
 {
+    delete dialogAuthVarSet;
     delete dialogAuthorization;
     delete m_codes;
     delete ui;
@@ -131,9 +156,11 @@ const QStringList &PrintSetting::accessCodeNames()
     static const QStringList names{"engineeringLevelCode", "maintenanceLevelCode", "serviceLevelCode",
                                    "specialSettingsCode",  "fullLevelCode",        "moduleDecimalCode",
                                    "moduleHideCode",       "metreTabCode",         "skipMetreTabCode",
-                                   "segmentTabCode"};
+                                   "segmentTabCode",       "vpnDialogCode"};
     return names;
 }
+
+const char *const PrintSetting::VarLengthCodeName = "varLengthCode";
 
 void PrintSetting::on_pushButtonAuth_pressed()
 {
@@ -163,7 +190,7 @@ void PrintSetting::on_pushButtonAuth_pressed()
 
 void PrintSetting::ondialogAuthorizationAccepted()
 {
-    enum Row { Engineering, Maintenance, Service, Special, Full, Decimal, Hide, MetreTab, SkipTab, SegmentTab };
+    enum Row { Engineering, Maintenance, Service, Special, Full, Decimal, Hide, MetreTab, SkipTab, SegmentTab, Vpn };
     int row = -1;
     const AccessCodeStore::Check result =
         m_codes->checkAny(accessCodeNames(), dialogAuthorization->getAuth(), &row);
@@ -249,6 +276,10 @@ void PrintSetting::ondialogAuthorizationAccepted()
         stored ^= 1;
         break;
     }
+    case Vpn:
+        vpnAddressDialog->setNodeIpAndPrivateIp(false);
+        vpnAddressDialog->show();
+        break;
     default:
         break;
     }
@@ -1291,3 +1322,106 @@ void PrintSetting::on_pushButtonDownRow_clicked() { moveRow(ui->group[0].table->
 void PrintSetting::on_pushButtonDownRow_2_clicked() { moveRow_2(ui->group[1].table->currentRow(), ui->group[1].table->currentRow() + 1); }
 void PrintSetting::on_cnt3RemoveAllRowsBtn_3_pressed() { clearLoopCount(0); }
 void PrintSetting::on_cnt3RemoveAllRowsBtn_4_pressed() { clearLoopCount(1); }
+
+// ---------------------------------------------------------------------------------------------
+// Metre display
+
+void PrintSetting::on_metreCountButton_clicked()
+{
+    dialogShowCounter->show();
+    dialogShowCounter->init_arg();
+    refreshTimer->start(500);
+}
+
+void PrintSetting::ondialogShowCounterAccepted() { refreshTimer->stop(); }
+
+void PrintSetting::applyMetreRange(int rangeEnd)
+{
+    if (!sysPara)
+        return;
+    appliedMetreRangeEnd = rangeEnd;
+    ui->cnt[0].start->setValue(0);
+    ui->cnt[0].end->setValue(rangeEnd);
+    // The start value reaches the record with the page's next Apply.
+    sysPara->para.counter1.end = rangeEnd;
+}
+
+void PrintSetting::refreshtimerHandler()
+{
+    if (!sysPara)
+        return;
+    // Ranges take effect only when confirmed in the cycle-range dialog (applyMetreRange).
+    const int request = dialogShowCounter->getResetMetreState(metreRangeEnd);
+    if (request == 1 && !m_restartAsking) {
+        // The box waits with the event loop running: the ticks inside it only refresh.
+        m_restartAsking = true;
+        const auto answer = MessageBoxService::warning(this, trPage("警告"), trPage("是否立即重新计米?"),
+                                                       QMessageBox::Ok | QMessageBox::Cancel);
+        m_restartAsking = false;
+        if (answer == QMessageBox::Ok) {
+            if (sysPara->devOp)
+                sysPara->devOp->clearProductCnt(19);
+            sysPara->para.planCounter = 0;
+        }
+    }
+    const SysStatus &st = sysPara->status;
+    quint32 nibbles = 0;
+    std::memcpy(&nibbles, st.calendarReadBack + 8, 4);
+    const int current = int(FpgaDigits::readBack(nibbles));
+    // The FPGA's running index is kept inside the table.
+    const int index = qMin(int(st.cnt1GroupRow), int(CounterGroupTable::MaxRows) - 1);
+    const CounterGroupRow &row = sysPara->para.cnt1Groups.rows[index];
+    dialogShowCounter->refreshdate(current, row.start, row.end, st.cnt1GroupRow, int(st.cnt1GroupReadBack));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Variable length
+
+void PrintSetting::on_checkVarLenChg()
+{
+    if (!sysPara)
+        return;
+    dialogAuthVarSet->clearAuth();
+    dialogAuthVarSet->show();
+}
+
+void PrintSetting::ondialogAuthVarSetAccepted()
+{
+    const AccessCodeStore::Check result = m_codes->check(VarLengthCodeName, dialogAuthVarSet->getAuth());
+    dialogAuthVarSet->clearAuth();
+    if (result == AccessCodeStore::Check::Locked)
+        MessageBoxService::critical(nullptr, tr("错误"), tr("密码错误次数过多，请30秒后再试"));
+    // A wrong code does nothing.
+    if (result != AccessCodeStore::Check::Accepted || !sysPara)
+        return;
+    const SysParaRecord &p = sysPara->para;
+    dlgVarLength->adjustLength1 = p.varLenHeadAdjust;
+    dlgVarLength->adjustLength2 = p.varLenTailAdjust;
+    dlgVarLength->headLength = p.varLenHead;
+    dlgVarLength->tailLength = p.varLenTail;
+    dlgVarLength->varLengthEnable = bit(p.printBits3, 7);
+    const qint64 total = qint64(p.counter1.end) - p.counter1.start + 1;
+    dlgVarLength->applyUI(int(qBound(qint64(INT_MIN), total, qint64(INT_MAX))));
+    dlgVarLength->show();
+    dlgVarLength->setFocus(Qt::OtherFocusReason);
+}
+
+void PrintSetting::on_VarLenSet()
+{
+    if (!sysPara)
+        return;
+    SysParaRecord &p = sysPara->para;
+    const DlgVarLength &d = *dlgVarLength;
+    setBit(p.printBits3, 7, d.varLengthEnable);
+    p.varLenTailAdjust = d.adjustLength2;
+    p.varLenHead = quint16(d.headLength);
+    p.varLenTail = quint16(d.tailLength);
+    p.varLenHeadAdjust = d.adjustLength1;
+    ui->checkVARLEN->setChecked(d.varLengthEnable);
+    // Stored either way; the print-parameter write takes them with the next Apply.
+    if (p.synPrintLen < d.adjustLength1 || p.synPrintLen < d.adjustLength2)
+        MessageBoxService::information(this, trPage("提示：可变长度参数不正确"), trPage("要求：调整长度小于喷印间隔"),
+                                       QMessageBox::Ok);
+}
+
+void PrintSetting::bindVpnEdge(VpnEdge *vpn) { vpnAddressDialog->setVpnEdge(vpn); }

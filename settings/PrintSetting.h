@@ -6,7 +6,12 @@
 #include <QWidget>
 
 class AccessCodeStore;
+class ClockTimer;
 class DialogAuthorization;
+class DialogShowCounter;
+class DlgInputAddr;
+class DlgVarLength;
+class VpnEdge;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
@@ -75,6 +80,11 @@ public:
     int metreRangeEnd = 0;
     int appliedMetreRangeEnd = 0;
     DialogAuthorization *dialogAuthorization = nullptr;   // the access prompt, a window of its own
+    DialogAuthorization *dialogAuthVarSet = nullptr;      // the variable-length prompt
+    DlgVarLength *dlgVarLength = nullptr;
+    DialogShowCounter *dialogShowCounter = nullptr;       // the metre display
+    ClockTimer *refreshTimer = nullptr;                   // 500 ms while the display is shown
+    DlgInputAddr *vpnAddressDialog = nullptr;
 
     // Access words the level codes grant.
     enum : int {
@@ -85,6 +95,16 @@ public:
     };
     // Names of the access codes in the code store, in the order they are tried.
     static const QStringList &accessCodeNames();
+    static const char *const VarLengthCodeName;   // the variable-length prompt's code
+
+    // The window's one VPN edge client, for the VPN address dialog.
+    void bindVpnEdge(VpnEdge *vpn);
+    // Button "可变长度": shows the variable-length prompt.
+    void on_checkVarLenChg();
+    // The variable-length dialog's values into the record.
+    void on_VarLenSet();
+    // A cycle range confirmed on the metre display: counter 1 runs 0 to rangeEnd.
+    void applyMetreRange(int rangeEnd);
 
     // Display operations of the access state.
     void SpecailSettingsDisplay();
@@ -99,6 +119,11 @@ public slots:
     // Access button: log in (shows the prompt) or log out.
     void on_pushButtonAuth_pressed();
     void ondialogAuthorizationAccepted();
+    void ondialogAuthVarSetAccepted();
+    // Metre display: open, refresh tick, closed.
+    void on_metreCountButton_clicked();
+    void refreshtimerHandler();
+    void ondialogShowCounterAccepted();
     void on_pushButtonApply_pressed();
     void on_pushButtonRecommendedSetting_clicked();
     // Automatic font-width check (builds that have it): asks for the check and shows its result.
@@ -197,6 +222,7 @@ private:
 
     AccessCodeStore *m_codes = nullptr;
     quint32 m_authBusyToken = 0;     // the latest press's wait clears authBusy
+    bool m_restartAsking = false;    // the metre restart's question is up
     bool m_filling = false;          // fills set the widgets without the slots' side effects
     bool m_savedVisible[5] = {};     // decimal places, variable length and heading of counter 1
     QValidator *m_digitsValidator = nullptr;

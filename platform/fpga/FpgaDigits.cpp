@@ -17,3 +17,11 @@ qint64 FpgaDigits::decode(quint32 nibbles)
         out = out * 10 + ((nibbles >> shift) & 0xF);
     return out;
 }
+
+quint32 FpgaDigits::readBack(quint32 nibbles)
+{
+    for (int shift = 0; shift < 32; shift += 4)
+        if (((nibbles >> shift) & 0xF) > 9)
+            return 0;
+    return quint32(decode(nibbles));
+}

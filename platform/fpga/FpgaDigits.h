@@ -9,4 +9,6 @@ public:
     // 0 for a value that does not fit (negative, or more than 8 digits).
     static quint32 encode(qint64 value);
     static qint64 decode(quint32 nibbles);
+    // A read-back as its decimal value; 0 when a nibble is not a decimal digit.
+    static quint32 readBack(quint32 nibbles);
 };

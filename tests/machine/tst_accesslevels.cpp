@@ -5,12 +5,17 @@
 #include "WindowRig.h"
 
 #include "core/AccessCodeStore.h"
+#include "net/DlgInputAddr.h"
+#include "net/VpnEdge.h"
+#include "platform/SystemRunner.h"
 #include "platform/MessageBoxService.h"
 #include "settings/DialogAuthorization.h"
 #include "settings/PrintSetting.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -39,6 +44,7 @@ const QHash<QString, QString> &codes()
         {"fullLevelCode", randomText("aaaa0000")},        {"moduleDecimalCode", randomText("00000000")},
         {"moduleHideCode", randomText("00000000")},       {"metreTabCode", randomText("00000000")},
         {"skipMetreTabCode", randomText("00000000")},     {"segmentTabCode", randomText("00000000")},
+        {"vpnDialogCode", randomText("aaaa")},            {"varLengthCode", randomText("00000000")},
     };
     return c;
 }
@@ -52,8 +58,14 @@ void provision(const TestRoot &root)
 }
 
 struct AccessRig : WindowRig {
-    AccessRig()
-        : WindowRig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), provision)
+    // extra: more files for the root before the window starts.
+    explicit AccessRig(std::function<void(const TestRoot &)> extra = {})
+        : WindowRig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)),
+                    [extra](const TestRoot &r) {
+                        provision(r);
+                        if (extra)
+                            extra(r);
+                    })
     {
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
@@ -102,6 +114,7 @@ private slots:
     void wrongCodeAndWait();
     void logOutHidesAgain();
     void storeHoldsNoCodeInClear();
+    void vpnDialog();
 };
 
 void TstAccessLevels::levels_data()
@@ -144,6 +157,14 @@ void TstAccessLevels::levels()
     QCOMPARE(rig.protectedTabs(), tabs);
     QVERIFY(MessageBoxService::history().isEmpty());
     QCOMPARE(rig.child<QPushButton>("pushButtonAuth")->text(), button);
+    // The log page is reachable behind its tab.
+    const int logTab = rig.w->indexOf(rig.w->logInfo());
+    QCOMPARE(logTab >= 0, tabs.contains(Log));
+    if (logTab >= 0) {
+        QCOMPARE(rig.w->tabText(logTab), Log);
+        rig.w->setCurrentIndex(logTab);
+        QCOMPARE(rig.w->currentWidget(), static_cast<QWidget *>(rig.w->logInfo()));
+    }
     QCOMPARE(!rig.child("checkBoxSpeedOver")->isHidden(), engineeringShown);
     QCOMPARE(rig.tabShown("tabWidget", "tab_8"), engineeringShown);
     QCOMPARE(!rig.child("comboBoxIndustry")->isHidden(), specialShown);
@@ -151,6 +172,13 @@ void TstAccessLevels::levels()
     // Bit 16 opens the page's advanced widgets.
     QCOMPARE(rig.child("spinBoxReducedPixelNum")->isEnabled(), bool(word & 0x10000));
     QCOMPARE(rig.child("checkBox_ReclaimPumpEnable")->isEnabled(), code == "fullLevelCode");
+
+    // Logged out (or the next code for a display switch), every protected tab goes again.
+    if (word != 0) {
+        rig.page->on_pushButtonAuth_pressed();
+        QCOMPARE(rig.protectedTabs(), (QStringList{}));
+        QCOMPARE(rig.w->indexOf(rig.w->logInfo()), -1);
+    }
 }
 
 void TstAccessLevels::wrongCodeAndWait()
@@ -230,6 +258,65 @@ void TstAccessLevels::storeHoldsNoCodeInClear()
     }
     for (const QString &name : PrintSetting::accessCodeNames())
         QVERIFY2(stored.contains(name.toUtf8() + ':'), qPrintable(name));
+}
+
+void TstAccessLevels::vpnDialog()
+{
+    const VpnEdge::Settings stored{"storedcommunity", "storedvpnkey", 0x0A010203, 0xC0000207};
+    SystemRunner::instance().clearRecords();
+    AccessRig rig([&](const TestRoot &) { QVERIFY(VpnEdge::save(stored)); });
+    auto edgeStarts = [] {
+        int n = 0;
+        for (const auto &r : SystemRunner::instance().records())
+            n += r.program == "edge" && !r.stopped;
+        return n;
+    };
+    QCOMPARE(edgeStarts(), 1);   // the window's one client
+    DlgInputAddr *dlg = rig.page->vpnAddressDialog;
+    QVERIFY(!dlg->isVisible());
+
+    QSignalSpy words(rig.page, &PrintSetting::authChanged);
+    rig.type(codes().value("vpnDialogCode"));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words.at(0).at(0).toInt(), 0);
+    QVERIFY(MessageBoxService::history().isEmpty());
+    for (QSpinBox *octet : {dlg->ui->superNodeIp[3], dlg->ui->edgeIp[0]}) {
+        QVERIFY(octet->isHidden());
+        QVERIFY(!octet->isEnabled());
+    }
+    QVERIFY(dlg->ui->labelSuperNode->isHidden());
+    QVERIFY(dlg->ui->labelEdge->isHidden());
+    // Neither stored text shows anywhere in the dialog.
+    for (QLineEdit *edit : dlg->findChildren<QLineEdit *>()) {
+        QVERIFY(!edit->text().contains("stored"));
+        if (edit == dlg->ui->lineEditKey || edit == dlg->ui->lineEditCommunity)
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+    }
+    for (QLabel *label : dlg->findChildren<QLabel *>())
+        QVERIFY(!label->text().contains("stored"));
+
+    // A new key; the community left empty stays as stored, the addresses too.
+    dlg->ui->lineEditKey->setText("newvpnkey");
+    dlg->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dlg->isVisible());
+    QVERIFY(dlg->ui->lineEditKey->text().isEmpty());
+    const VpnEdge::Settings now = VpnEdge::load();
+    QCOMPARE(now.key, QString("newvpnkey"));
+    QCOMPARE(now.community, stored.community);
+    QCOMPARE(now.edgeIp, stored.edgeIp);
+    QCOMPARE(now.superNodeIp, stored.superNodeIp);
+    QCOMPARE(edgeStarts(), 2);   // the same client started again
+    for (const auto &r : SystemRunner::instance().records())
+        QVERIFY(!r.args.contains("newvpnkey") && !r.args.contains("storedvpnkey"));
+
+    // Cancel stores nothing.
+    rig.type(codes().value("vpnDialogCode"));
+    dlg->ui->lineEditCommunity->setText("othercommunity");
+    dlg->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(VpnEdge::load().community, stored.community);
+    QCOMPARE(edgeStarts(), 2);
 }
 
 QTEST_MAIN(TstAccessLevels)
