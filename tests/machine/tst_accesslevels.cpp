@@ -1,7 +1,8 @@
 // Access codes typed at the print page's access button: the access word, the window's
 // protected tabs, the page's protected widgets, wrong codes and the wait after five of them.
-// The codes are made up per run and provisioned into the test root; none is in the source.
+// The codes are made up per run and provisioned into the test root (ProvisionedCodes.h).
 
+#include "ProvisionedCodes.h"
 #include "WindowRig.h"
 
 #include "core/AccessCodeStore.h"
@@ -18,7 +19,6 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -26,36 +26,8 @@ namespace {
 
 const QString Sys = "系统设置", Mgr = "系统管理", Other = "其他信息", Log = "日志信息", Net = "网络管理";
 
-QString randomText(const char *form)
-{
-    QString out;
-    for (const char *c = form; *c; ++c)
-        out += *c == 'a' ? QChar('a' + QRandomGenerator::global()->bounded(26))
-                         : QChar('0' + QRandomGenerator::global()->bounded(10));
-    return out;
-}
-
-// One made-up code per name, in the forms of the roles.
-const QHash<QString, QString> &codes()
-{
-    static const QHash<QString, QString> c{
-        {"engineeringLevelCode", randomText("aaaa")},     {"maintenanceLevelCode", randomText("aaaaaa")},
-        {"serviceLevelCode", randomText("aa0000")},       {"specialSettingsCode", randomText("00000000")},
-        {"fullLevelCode", randomText("aaaa0000")},        {"moduleDecimalCode", randomText("00000000")},
-        {"moduleHideCode", randomText("00000000")},       {"metreTabCode", randomText("00000000")},
-        {"skipMetreTabCode", randomText("00000000")},     {"segmentTabCode", randomText("00000000")},
-        {"vpnDialogCode", randomText("aaaa")},            {"varLengthCode", randomText("00000000")},
-    };
-    return c;
-}
-
-void provision(const TestRoot &root)
-{
-    QByteArray lines;
-    for (auto it = codes().cbegin(); it != codes().cend(); ++it)
-        lines += it.key().toUtf8() + '=' + it.value().toUtf8() + '\n';
-    root.writeFile(AccessCodeStore::ProvisionFile, lines);
-}
+using ProvisionedCodes::codes;
+using ProvisionedCodes::provision;
 
 struct AccessRig : WindowRig {
     // extra: more files for the root before the window starts.

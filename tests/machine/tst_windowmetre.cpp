@@ -1,0 +1,125 @@
+// The whole window in real time, its control tick and the simulated panel's serial peers
+// running: the metre display with its restart question and cycle ranges, the variable-length
+// dialog behind its gate and the VPN dialog, reached through the print page's buttons.
+
+#include "FreePorts.h"
+#include "ProvisionedCodes.h"
+#include "TestRoot.h"
+
+#include "core/DevOp.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "net/DlgInputAddr.h"
+#include "platform/ClockService.h"
+#include "platform/ClockTimer.h"
+#include "platform/MessageBoxService.h"
+#include "platform/SimPanel.h"
+#include "settings/DialogAuthorization.h"
+#include "settings/DialogShowCounter.h"
+#include "settings/DlgVarLength.h"
+#include "settings/FieldSpinBox.h"
+#include "settings/PrintSetting.h"
+#include "settings/Ui_PrintSetting.h"
+
+#include <QDialogButtonBox>
+#include <QLCDNumber>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+class TstWindowMetre : public QObject {
+    Q_OBJECT
+private slots:
+    void realTime();
+};
+
+void TstWindowMetre::realTime()
+{
+    ClockService::instance().setReal();
+    TestRoot root;
+    ProvisionedCodes::provision(root);
+    useFreeWindowPorts();
+    int restartQuestions = 0;
+    MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
+        if (r.text == QString("是否立即重新计米?")) {
+            ++restartQuestions;
+            QTest::qWait(1200);   // refresh ticks run while the box is open
+        }
+        return int(QMessageBox::Ok);
+    });
+    auto *w = new InkJetPrinter;
+    SysPara *sp = w->sysPara;
+    PrintSetting *page = w->printSetting();
+    w->show();
+    w->setCurrentWidget(page);
+    auto type = [](DialogAuthorization *prompt, const QString &text) {
+        QTRY_VERIFY(prompt->isVisible());
+        prompt->ui->lineEditAuth->setText(text);
+        QTest::mouseClick(prompt->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    };
+
+    // Full level: the metre tab is there.
+    QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
+    type(page->dialogAuthorization, ProvisionedCodes::codes().value("fullLevelCode"));
+    QCOMPARE(page->authLevel, int(PrintSetting::AUTH_LEVEL_FULL));
+    QVERIFY(page->ui->tabWidget_2->indexOf(page->ui->tab_9) >= 0);
+    page->ui->tabWidget_2->setCurrentWidget(page->ui->tab_9);
+
+    DialogShowCounter *display = page->dialogShowCounter;
+    const int endBefore = sp->para.counter1.end;
+    QTest::mouseClick(page->ui->metreCountButton, Qt::LeftButton);
+    QVERIFY(display->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(display->ui->lcdCycleTimeNumber->intValue(), int(sp->status.cnt1GroupReadBack) + 1,
+                              2000);
+    QTest::qWait(1100);
+    QCOMPARE(sp->para.counter1.end, endBefore);   // opening applies no range
+
+    sp->devOp->simPanel()->clearJournal();
+    QTest::mouseClick(display->ui->pushButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(restartQuestions, 1, 2000);
+    QTest::qWait(1100);
+    QCOMPARE(restartQuestions, 1);
+    int clears = 0;
+    for (const SimPanel::Entry &e : sp->devOp->simPanel()->writes(DevOp::RegClearCnt))
+        clears += e.data == QByteArray(1, char(19));
+    QCOMPARE(clears, 1);
+    QCOMPARE(sp->para.planCounter, 0);
+
+    QTest::mouseClick(display->ui->CycleprintpushButton, Qt::LeftButton);
+    QTRY_VERIFY(display->dialogcycleprint->isVisible());
+    display->dialogcycleprint->ui->spinBoxarea[0]->setValue(120);
+    QTest::mouseClick(display->dialogcycleprint->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(sp->para.counter1.end, 120);
+    QCOMPARE(page->ui->cnt[0].end->value(), 120);
+    QTest::mouseClick(display->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(!display->isVisible());
+    QVERIFY(!page->refreshTimer->isActive());
+
+    // Variable length behind its gate.
+    page->ui->tabWidget_2->setCurrentIndex(0);
+    QTest::mouseClick(page->ui->pushButtonVAR, Qt::LeftButton);
+    type(page->dialogAuthVarSet, ProvisionedCodes::codes().value("varLengthCode"));
+    QTRY_VERIFY(page->dlgVarLength->isVisible());
+    page->dlgVarLength->ui->spinVarLen->setValue(2);
+    QTest::mouseClick(page->dlgVarLength->ui->pushButtonOK, Qt::LeftButton);
+    QVERIFY(!page->dlgVarLength->isVisible());
+    QCOMPARE(int(sp->para.varLenHeadAdjust), 2);
+
+    // Log out, then the VPN dialog.
+    QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
+    QCOMPARE(page->authLevel, 0);
+    QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
+    type(page->dialogAuthorization, ProvisionedCodes::codes().value("vpnDialogCode"));
+    QTRY_VERIFY(page->vpnAddressDialog->isVisible());
+    QTest::mouseClick(page->vpnAddressDialog->ui->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QVERIFY(!page->vpnAddressDialog->isVisible());
+
+    QTest::qWait(300);
+    MessageBoxService::clearResponder();
+    delete w;
+    delete sp;
+}
+
+QTEST_MAIN(TstWindowMetre)
+#include "tst_windowmetre.moc"
