@@ -988,7 +988,7 @@ struct SysStatus {
     quint32 cnt2GroupReadBack;          // 60792
     quint8 cnt1GroupRow;                // 60796 (also called cnt1GroupRunningIndex)
     quint8 cnt2GroupRow;                // 60797
-    quint8 reserved60798[2];            // 60798
+    qint16 modelClass;                  // 60798 0 none, 1-4 from the machine model and FPGA type
     qint32 indoorTemp;                  // 60800
     quint8 chassisTemp;                 // 60804
     quint8 lostPrintData[14];           // 60805 read address 70-83
@@ -1086,6 +1086,7 @@ TARVEL_AT(SysStatus, calendarReadBack, 60736);
 TARVEL_AT(SysStatus, machineModel, 60766);
 TARVEL_AT(SysStatus, fpgaBuildBytes, 60770);
 TARVEL_AT(SysStatus, cnt1GroupReadBack, 60788);
+TARVEL_AT(SysStatus, modelClass, 60798);
 TARVEL_AT(SysStatus, indoorTemp, 60800);
 TARVEL_AT(SysStatus, cnt3ReadBack, 60820);
 TARVEL_AT(SysStatus, calendarReadBack2, 60838);

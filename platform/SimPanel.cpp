@@ -11,6 +11,7 @@
 #include "platform/fpga/VarCtrlWord.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <cmath>
@@ -141,6 +142,16 @@ SimPanel::SimPanel(QObject *parent) : QObject(parent)
     const int code = qEnvironmentVariableIntValue("TARVEL_SIM_CRYSTAL_CODE", &ok);
     if (ok && code >= 0 && code <= 255)
         m_crystalCode = code;
+    // "model[,version[,chip]]", numbers in C notation; model 0 is a board that does not answer.
+    const QStringList model = qEnvironmentVariable("TARVEL_SIM_MODEL").split(',', Qt::SkipEmptyParts);
+    if (!model.isEmpty()) {
+        const uint m = model[0].trimmed().toUInt(&ok, 0);
+        if (ok && m <= 0xFFFF) {
+            const uint v = model.size() > 1 ? model[1].trimmed().toUInt(nullptr, 0) : (m == 0 ? 0 : m_version);
+            const uint c = model.size() > 2 ? model[2].trimmed().toUInt(nullptr, 0) : (m == 0 ? 0 : m_chip);
+            setModel(quint16(m), quint16(v), quint8(c));
+        }
+    }
     m_lastMs = ClockService::instance().elapsedMs();
     s_current = this;
     armTick();
@@ -405,10 +416,12 @@ void SimPanel::buildReadSpace(QByteArray &s) const
     put16(s, 78, quint16(le16(RegGearPump) / 4));
     buildPhaseDetection(s);
 
+    // A board that does not answer (model 0) reads no build date either.
+    const bool answers = m_model != 0;
     s[236] = char(m_chip);
-    s[237] = char(26);
-    s[238] = char(2);
-    s[239] = char(27);
+    s[237] = char(answers ? 26 : 0);
+    s[238] = char(answers ? 2 : 0);
+    s[239] = char(answers ? 27 : 0);
     put16(s, 240, m_model);
     put16(s, 254, m_version);
 

@@ -116,6 +116,9 @@ public:
     void setInkTemperature(double celsius) { m_inkTemp = celsius; }
     void setChassisAdc(int raw) { m_chassisAdc = raw; }
     void setInkLevel(quint16 level) { m_inkLevel = level; }
+    // Identity the FPGA reports: model number (read address 240), version (254), chip (236).
+    // Model 0 stands for a board that does not answer: the build date reads 0 as well.
+    // TARVEL_SIM_MODEL ("model[,version[,chip]]") sets it at start.
     void setModel(quint16 model, quint16 version, quint8 chip);
     // The nozzle crystal: drops break off best at this frequency (Hz) and oscillator code (the
     // byte written to the crystal-voltage register); phase detection fails far from both.

@@ -5,6 +5,7 @@
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/Public.h"
+#include "core/RandomCodeLog.h"
 #include "core/SysPara.h"
 #include "net/DlgInputAddr.h"
 #include "platform/ClockService.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -445,15 +447,127 @@ void PrintSetting::updateAuthorization(int level)
 
 void PrintSetting::getFpgaVersionSetDisable()
 {
-    // HOOK: machine-model adaptation of the print options
-    adjustPrintModeList();
+    qDebug() << "getFpgaVersionSetDisable";
+    if (!sysPara || !sysPara->devOp)
+        return;
+    SysStatus &s = sysPara->status;
+    PrintParaRegs &r = sysPara->para.printParaRegs;
+    DevOp *dev = sysPara->devOp;
+    dev->readbuilDat();
+    dev->readFpgaVersionNum();
+    const int model = s.machineModel;
+    const int type = s.fpgaVersion >> 12;
+    LogInfo::setRunStatusText(tr("builTime:%1").arg(model));
+    LogInfo::setRunStatusText(tr("fpgaVersionNum: %1").arg(s.fpgaVersion));
+    LogInfo::setRunStatusText(tr("FPGAType: %1").arg(type));
+    LogInfo::setRunStatusText(tr("FPGAChip: %1").arg(s.fpgaChip == 1 ? "E15" : s.fpgaChip == 2 ? "E22" : "Null"));
+
+    // First match wins; an unknown model keeps the class it had.
+    if (model == 66)
+        s.modelClass = 1;
+    else if (model == 67 && type != 1)
+        s.modelClass = 2;
+    else if (model == 72 && type != 5)
+        s.modelClass = 3;
+    else if (model == 73 && type != 4)
+        s.modelClass = 4;
+    LogInfo::setRunStatusText(tr("FPGAVersion: %1").arg(model));
+    LogInfo::setRunStatusText(tr("FPGAType: %1").arg(s.modelClass));
+
+    if (model == 67) {
+        s.shortBuffer2 = 1;
+        ui->checkBox_FastMode->setEnabled(true);
+    }
+    if (model == 67 && s.modelClass == 0) {
+        if (bit(r.printBits2, 4))
+            uiSettingForKv16();
+        else
+            uiSettingForKv17();
+    } else if (s.modelClass == 1) {
+        uiSettingForKv16();
+    } else if (s.modelClass == 2) {
+        uiSettingForKv17();
+    } else if (model == 72) {
+        uiSettingForKv22();
+    } else if (model == 73) {
+        uiSettingForKv23();
+    }
+
+    Ui_PrintSetting &u = *ui;
+    qDebug() << "checkmode0211:" << u.checkmode0211->isChecked();
+    qDebug() << "charWidthSetEnable:" << u.checkBoxCharWidthSet->isChecked();
+    qDebug() << "Vol1of8En:" << u.checkVol1of8En->isChecked();
+    qDebug() << "FullColFixVal:" << u.radioButtonFUllColFIxVal->isChecked();
+    SysParaRecord &p = sysPara->para;
+    setBit(r.printBits2, 0, u.checkmode0211->isChecked());
+    p.charWidthSet = u.checkBoxCharWidthSet->isChecked() ? 1 : 0;
+    setBit(r.printBits1, 5, u.checkVol1of8En->isChecked());
+    p.fullColFixVal = u.radioButtonFUllColFIxVal->isChecked() ? 1 : 0;
+}
+
+void PrintSetting::setDotOptions(bool on, bool mode0211)
+{
+    ui->checkBoxCharWidthSet->setChecked(on);
+    ui->checkVol1of8En->setChecked(on);
+    ui->radioButtonFUllColFIxVal->setChecked(on);
+    ui->checkmode0211->setChecked(mode0211);
+}
+
+void PrintSetting::uiSettingForKv16()
+{
+    ui->checkBox_FastMode->setChecked(true);
+    setPrintModeNames(true);
+    const int mode = sysPara ? sysPara->para.printMode : 0;
+    ui->comboBoxPrintMode->setCurrentIndex(mode > 1 ? 0 : mode);
+    setDotOptions(true, false);
+}
+
+void PrintSetting::uiSettingForKv17()
+{
+    ui->checkBox_FastMode->setEnabled(true);
+    if (sysPara && bit(sysPara->para.printParaRegs.printBits2, 4))
+        return;
+    ui->checkBox_FastMode->setChecked(false);
+    setPrintModeNames(false);
+    const int mode = sysPara ? sysPara->para.printMode : 0;
+    ui->comboBoxPrintMode->setCurrentIndex(mode > 2 ? 0 : mode);
+    setDotOptions(true, false);
+}
+
+void PrintSetting::uiSettingForKv22()
+{
+    withoutFastMode();
+    ui->comboBoxPrintMode->setCurrentIndex(1);
+    ui->comboBoxPrintMode->setEnabled(true);
+    setDotOptions(false, true);
+}
+
+void PrintSetting::uiSettingForKv23()
+{
+    withoutFastMode();
+    setDotOptions(false, false);
+}
+
+void PrintSetting::withoutFastMode()
+{
+    ui->checkBox_FastMode->setChecked(false);
+    ui->checkBox_FastMode->setEnabled(false);
+    setPrintModeNames(false);
+    if (sysPara) {
+        sysPara->status.shortBuffer2 = 0;
+        setBit(sysPara->para.printParaRegs.printBits2, 4, false);
+    }
 }
 
 void PrintSetting::adjustPrintModeList()
 {
+    // Machines of class 1 print with the fast-mode names as well.
+    setPrintModeNames(ui->checkBox_FastMode->isChecked() || (sysPara && sysPara->status.modelClass == 1));
+}
+
+void PrintSetting::setPrintModeNames(bool fast)
+{
     QComboBox *list = ui->comboBoxPrintMode;
-    // HOOK: machine-model class 1 takes the fast-mode list too
-    const bool fast = ui->checkBox_FastMode->isChecked();
     if (fast) {
         if (list->count() > 2) {
             list->setItemText(0, trPage("超高速"));
@@ -539,19 +653,12 @@ void PrintSetting::fillGeneral()
     u.spinBoxLastLineEndPointFixedValue->showStored(p.lastLineEndPointFixedValue);
     u.radioButtonFUllColFIxVal->setChecked(p.fullColFixVal != 0);
 
-    // Hidden-value printing: the editor's variable dialog follows the stored switch.
-    u.radioButtonSpecialCondition->setChecked(p.specialCondition != 0);
-    // HOOK: hidden-value fields and their register image
-    emit HiddenFunction(u.radioButtonSpecialCondition->isChecked());
-    if (p.specialCondition != 0) {
-        u.spinBoxdecimalpointnum->setValue(0);
-        u.spinBoxdecimalpointnum->setEnabled(false);
-    }
+    fillHiddenValue();
     u.spinBoxdecimalpointnum->showStored((bit(r.printBits2, 7) ? 2 : 0) + (bit(r.printBits2, 6) ? 1 : 0));
 
     u.comboBoxIndustry->setCurrentIndex(p.industry);
     u.comboBoxRecommendedPrintSpeed->setCurrentIndex(p.recommendedPrintSpeed);
-    // HOOK: alternate-printing fields
+    fillAlternate();
 
     u.checkBoxCnt1NatureValue->setChecked(bit(r.printBits1, 0));
     u.checkBoxSpeedOver->setChecked(bit(p.speedOver, 0));
@@ -569,7 +676,7 @@ void PrintSetting::fillGeneral()
     u.checkBoxReciclar->setChecked(bit(p.miscBits, 3));
     u.dacScaledSpinBox->showStored(p.dacScaled);
     u.checkBoxResetSendData->setChecked(bit(p.miscBits, 4));
-    // HOOK: skip-metre fields
+    fillSkipMetre();
     u.checkProductResetEn->setChecked(bit(p.printBits3, 1));
     u.checkAllProductResetEn->setChecked(bit(p.printBits3, 2));
     u.checkHVFaultCloseEn->setChecked(bit(p.printBits3, 3));
@@ -614,6 +721,189 @@ void PrintSetting::fillCounters()
         w.step->showStored(k.step);
         w.current->showStored(k.current);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alternate, skip-metre and hidden-value printing
+
+namespace {
+
+// The print-condition multiple travels in 16 bits.
+constexpr int MaxConditionMultiple = 0xFFFF;
+quint16 conditionMultiple(qint64 value) { return quint16(qBound(qint64(0), value, qint64(MaxConditionMultiple))); }
+
+// Register image of the hidden value (0xA4B0): on, metre flag, multiple; bytes 4-11 stay.
+void setHiddenImage(SysStatus &s, bool on, bool metre, quint16 multiple)
+{
+    s.hiddenBlock[0] = on ? 255 : 0;
+    s.hiddenBlock[1] = metre ? 255 : 0;
+    s.hiddenBlock[2] = quint8(multiple);
+    s.hiddenBlock[3] = quint8(multiple >> 8);
+}
+
+} // namespace
+
+void PrintSetting::fillHiddenValue()
+{
+    Ui_PrintSetting &u = *ui;
+    const SysParaRecord &p = sysPara->para;
+    const quint16 multiple = conditionMultiple(p.conditionValue);
+    u.radioButtonSpecialCondition->setChecked(p.specialCondition != 0);
+    u.spinBoxHiddenValue->showStored(p.hiddenValue);
+    u.spinBoxConditionValue->showStored(multiple);
+    u.spinBoxMeterEnable->showStored(p.meterEnable);
+    setHiddenImage(sysPara->status, p.specialCondition != 0, p.meterEnable != 0, multiple);
+    // The editor's variable dialog offers the hidden value while it is on.
+    emit HiddenFunction(u.radioButtonSpecialCondition->isChecked());
+    if (p.specialCondition != 0) {
+        u.spinBoxdecimalpointnum->setValue(0);
+        u.spinBoxdecimalpointnum->setEnabled(false);
+        for (QWidget *w : {static_cast<QWidget *>(u.radioButtonSpecialCondition), static_cast<QWidget *>(u.spinBoxHiddenValue),
+                           static_cast<QWidget *>(u.spinBoxConditionValue), static_cast<QWidget *>(u.spinBoxMeterEnable)})
+            w->setEnabled(true);
+    }
+}
+
+void PrintSetting::applyHiddenValue()
+{
+    SysParaRecord &p = sysPara->para;
+    // Dot-picture and scene messages keep the stored hidden value.
+    if (p.editMode != 0)
+        return;
+    Ui_PrintSetting &u = *ui;
+    const bool on = u.radioButtonSpecialCondition->isChecked();
+    const bool metre = u.spinBoxMeterEnable->value() != 0;
+    const quint16 multiple = conditionMultiple(u.spinBoxConditionValue->value());
+    setHiddenImage(sysPara->status, on, metre, multiple);
+    p.meterEnable = metre ? 1 : 0;
+    p.hiddenValue = u.spinBoxHiddenValue->value();
+    p.conditionValue = multiple;
+    p.specialCondition = on ? 1 : 0;
+    if (u.spinBoxConditionValue->value() != multiple)
+        u.spinBoxConditionValue->showStored(multiple);
+}
+
+void PrintSetting::on_radioButtonSpecialCondition_clicked(bool checked)
+{
+    if (!sysPara || sysPara->para.editMode != 0)
+        return;
+    Ui_PrintSetting &u = *ui;
+    u.spinBoxHiddenValue->setEnabled(checked);
+    u.spinBoxMeterEnable->setEnabled(checked);
+    u.spinBoxConditionValue->setEnabled(checked);
+    u.spinBoxdecimalpointnum->setValue(0);
+    u.spinBoxdecimalpointnum->setEnabled(!checked);
+}
+
+void PrintSetting::fillAlternate()
+{
+    Ui_PrintSetting &u = *ui;
+    const PrintParaRegs &r = sysPara->para.printParaRegs;
+    const int mode = r.alterPrintEnable & 0x03;
+    u.comboBoxAlterPrintEnable->setCurrentIndex(mode);
+    if (mode == 0) {
+        u.spinBoxXStartValue->setEnabled(false);
+        u.spinBoxXRepeatTimeValue->setEnabled(false);
+        u.spinBoxXGapValue->setEnabled(false);
+    }
+    u.spinBoxXStartValue->showStored(r.xStart);
+    u.spinBoxXGapValue->showStored(r.xGap);
+    u.spinBoxXRepeatTimeValue->showStored(r.xRepeatTime);
+    u.spinBoxDistanceTail->showStored(r.distanceTail);
+}
+
+void PrintSetting::on_comboBoxAlterPrintEnable_currentIndexChanged(int index)
+{
+    Ui_PrintSetting &u = *ui;
+    const bool on = index > 0;
+    u.spinBoxXStartValue->setEnabled(on);
+    u.spinBoxXRepeatTimeValue->setEnabled(on);
+    u.spinBoxXGapValue->setEnabled(on);
+    u.spinBoxDistanceTail->setEnabled(index == 3);
+}
+
+void PrintSetting::applyAlternate()
+{
+    Ui_PrintSetting &u = *ui;
+    SysParaRecord &p = sysPara->para;
+    PrintParaRegs &r = p.printParaRegs;
+    const int mode = listValue(u.comboBoxAlterPrintEnable, r.alterPrintEnable & 0x03) & 0x03;
+    // Bits 2-7 carry the text's line spacing while alternate printing is off.
+    if (mode != 0) {
+        p.lineSpace = 0;
+        r.alterPrintEnable = quint8(mode);
+    } else {
+        r.alterPrintEnable = quint8(((p.lineSpace & 0x3F) << 2) | mode);
+    }
+    int start = u.spinBoxXStartValue->value();
+    int gap = u.spinBoxXGapValue->value();
+    int repeat = u.spinBoxXRepeatTimeValue->value();
+    r.distanceTail = quint8(u.spinBoxDistanceTail->value());
+
+    // The FPGA needs start < interval and start + repeat < interval. Corrections stay within
+    // what the fields take: a repeat count below the field's minimum moves the start instead,
+    // and an interval too short for both minimums grows.
+    const int startMin = qMin(start, u.spinBoxXStartValue->fieldMinimum());
+    const int repeatMin = qMin(repeat, u.spinBoxXRepeatTimeValue->fieldMinimum());
+    const QString title = tr("提示：交替参数不正确");
+    if (start >= gap) {
+        start = qMax(startMin, gap - 1);
+        u.spinBoxXStartValue->showStored(start);
+        MessageBoxService::information(this, title, tr("要求：起始位置<交替间隔"), QMessageBox::Ok);
+    }
+    if (start + repeat >= gap) {
+        repeat = gap - start - 1;
+        if (repeat < repeatMin) {
+            repeat = repeatMin;
+            start = qMax(startMin, gap - repeat - 1);
+        }
+        if (start + repeat >= gap)
+            gap = start + repeat + 1;
+        u.spinBoxXStartValue->showStored(start);
+        u.spinBoxXGapValue->showStored(gap);
+        u.spinBoxXRepeatTimeValue->showStored(repeat);
+        MessageBoxService::information(this, title, tr("要求：（重复次数+起始位置）<交替间隔"), QMessageBox::Ok);
+    }
+    r.xStart = quint16(start);
+    r.xGap = quint16(gap);
+    r.xRepeatTime = quint16(repeat);
+}
+
+void PrintSetting::fillSkipMetre()
+{
+    Ui_PrintSetting &u = *ui;
+    const PrintParaRegs &r = sysPara->para.printParaRegs;
+    u.spinBoxJumpStartValue->showStored(r.jumpStart);
+    u.spinBoxJumpEndValue->showStored(r.jumpEnd);
+    u.checkBoxStepPrintEn->setChecked(r.stepPrintEn != 0);
+    u.spinBoxJumpStepValue->showStored(r.jumpStep);
+}
+
+void PrintSetting::applySkipMetre()
+{
+    Ui_PrintSetting &u = *ui;
+    PrintParaRegs &r = sysPara->para.printParaRegs;
+    r.jumpStart = quint16(u.spinBoxJumpStartValue->value());
+    r.jumpEnd = quint16(u.spinBoxJumpEndValue->value());
+    r.stepPrintEn = u.checkBoxStepPrintEn->isChecked() ? 1 : 0;
+    r.jumpStep = quint16(u.spinBoxJumpStepValue->value());
+}
+
+void PrintSetting::on_pushButtonRanddomBackUP_pressed()
+{
+    // A missing log counts as empty.
+    if (QFileInfo(RandomCodeLog::logPath()).size() < 100) {
+        MessageBoxService::warning(this, tr("提示"), tr("随机码文件为空，不需要导出"), QMessageBox::Ok);
+        return;
+    }
+    if (MessageBoxService::warning(this, tr("提示"), tr("随机码文本将展出到U盘，请插入U盘"),
+                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    LogInfo::setRunStatusText(QStringLiteral("正在导出随机码文件到U盘......"));
+    // The device layer checks the stick and every move; its text tells what happened.
+    LogInfo::setRunStatusText(sysPara && sysPara->devOp
+                                  ? sysPara->devOp->RandTxtBakup(1)
+                                  : RandomCodeLog::exportMessage(RandomCodeLog::Export::Failed));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,7 +980,7 @@ void PrintSetting::applyUIPara()
     setBit(r.printBits2, 4, u.checkBox_FastMode->isChecked());
     adjustPrintModeList();
 
-    // HOOK: hidden-value fields (text edit mode only)
+    applyHiddenValue();
     if (dev)
         dev->writeFpgaCalandar(false);
 
@@ -712,7 +1002,7 @@ void PrintSetting::applyUIPara()
         if (u.cnt[c].incEn->isChecked())
             dirs |= 1u << (4 + c);
     p.eyeCntBits = qint32(dirs);
-    // HOOK: alternate-printing fields with their corrections
+    applyAlternate();
 
     setBit(r.printBits1, 0, u.checkBoxCnt1NatureValue->isChecked());
     setBit(p.speedOver, 0, u.checkBoxSpeedOver->isChecked());
@@ -731,7 +1021,7 @@ void PrintSetting::applyUIPara()
     }
     setBit(r.printBits2, 6, places & 1);
     setBit(r.printBits2, 7, places & 2);
-    // HOOK: skip-metre fields
+    applySkipMetre();
 
     setBit(p.miscBits, 4, u.checkBoxResetSendData->isChecked());
     setBit(r.printBits1, 6, u.checkBoxEleEyeRetrigDis->isChecked());

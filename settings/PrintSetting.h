@@ -47,8 +47,14 @@ public:
     void applyUIPara();
     // One diagnostic line per setting, with the values on screen.
     void PrintSettingLog();
-    // Print-mode list by machine model and fast mode, once at start.
+    // Reads the machine model from the FPGA, sets the model class and adapts the print
+    // options to the model; once at start, after the first fill.
     void getFpgaVersionSetDisable();
+    // Option sets of the machine models.
+    void uiSettingForKv16();
+    void uiSettingForKv17();
+    void uiSettingForKv22();
+    void uiSettingForKv23();
     // Access word from the top-level window.
     void updateAuthorization(int level);
     // 1 while the segment tab is shown and no access-code wait runs, else 0.
@@ -150,6 +156,11 @@ public slots:
     void on_checkBox_FastMode_clicked();
     void on_pushButtonClearRunTime_pressed();
 
+    // Alternate and hidden-value printing, the random-code export.
+    void on_comboBoxAlterPrintEnable_currentIndexChanged(int index);
+    void on_radioButtonSpecialCondition_clicked(bool checked);
+    void on_pushButtonRanddomBackUP_pressed();
+
     // Counters.
     void on_checkBoxResetCnt1CurrValue_released();
     void on_checkBoxResetCnt2CurrValue_released();
@@ -210,6 +221,15 @@ private:
     void fillCounters();
     void applyCounters();
     void adjustPrintModeList();
+    void setPrintModeNames(bool fast);
+    void setDotOptions(bool on, bool mode0211);
+    void withoutFastMode();   // machines without fast mode: fast box off and locked, normal list
+    void fillHiddenValue();
+    void applyHiddenValue();
+    void fillAlternate();
+    void applyAlternate();
+    void fillSkipMetre();
+    void applySkipMetre();
     void showOptionalTabs();
     void accessDisplays();
     void setVoltageFieldsEnabled();

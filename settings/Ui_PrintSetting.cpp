@@ -481,7 +481,7 @@ void Ui_PrintSetting::setupUi(QWidget *page)
         radioButtonSpecialCondition->setAutoExclusive(false);
         spinBoxHiddenValue = spin(tab_7, "spinBoxHiddenValue", 0, 9999999, 0, 1, false);
         label_7 = caption(tab_7, "label_7", "打印条件倍数值:");
-        spinBoxConditionValue = spin(tab_7, "spinBoxConditionValue", 0, 99999, 0, 1, false);
+        spinBoxConditionValue = spin(tab_7, "spinBoxConditionValue", 0, 65535, 0, 1, false);
         label_6 = caption(tab_7, "label_6", "隐藏值米标:");
         spinBoxMeterEnable = spin(tab_7, "spinBoxMeterEnable", 0, 1, 0, 1, false);
         label_34 = caption(tab_7, "label_34", "使用隐藏功能时必须使用计数器1 ");

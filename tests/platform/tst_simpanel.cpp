@@ -23,6 +23,8 @@ private slots:
     void calendarReadBack();
     void randomCodesOnRequest();
     void identity();
+    void identityFromEnvironment_data();
+    void identityFromEnvironment();
     void writeSpaceForThePrintHead();
     void phaseDetectionPeaksAtTheCrystal_data();
     void phaseDetectionPeaksAtTheCrystal();
@@ -357,6 +359,40 @@ void TestSimPanel::identity()
     QCOMPARE(int(st.machineModel), 73);
     QCOMPARE(int(st.fpgaVersion), 0x4005);
     QCOMPARE(int(st.fpgaChip), 1);
+}
+
+void TestSimPanel::identityFromEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<bool>("buildDate");
+    QTest::newRow("unset") << QByteArray() << 66 << 1 << 2 << true;
+    QTest::newRow("model only") << QByteArray("73") << 73 << 1 << 2 << true;
+    QTest::newRow("model, version, chip") << QByteArray("72, 0x5001, 1") << 72 << 0x5001 << 1 << true;
+    QTest::newRow("not answering") << QByteArray("0") << 0 << 0 << 0 << false;
+    QTest::newRow("not a number keeps the default") << QByteArray("Kv23") << 66 << 1 << 2 << true;
+}
+
+void TestSimPanel::identityFromEnvironment()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, chip);
+    QFETCH(bool, buildDate);
+    qputenv("TARVEL_SIM_MODEL", setting);
+    SimPanel sim;
+    qunsetenv("TARVEL_SIM_MODEL");
+    unsigned char id[20] = {};
+    QCOMPARE(sim.fpgaRead(236, id, 20), 20);
+    QCOMPARE(int(id[0]), chip);
+    QCOMPARE(int(qFromLittleEndian<quint16>(id + 4)), model);
+    QCOMPARE(int(qFromLittleEndian<quint16>(id + 18)), version);
+    QCOMPARE(id[1] == 26 && id[2] == 2 && id[3] == 27, buildDate);
+    if (!buildDate)
+        QCOMPARE(int(id[1] | id[2] | id[3]), 0);
 }
 
 // What the simulated print head reads: the print data, the control words and character RAM,
