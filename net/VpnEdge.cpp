@@ -71,7 +71,7 @@ void VpnEdge::vpnConnect()
     }
     stop();
     QStringList shown = arguments(s);
-    shown[5] = QStringLiteral("[redacted]");
+    shown[3] = shown[5] = QStringLiteral("[redacted]");   // community and key
     m_started = SystemRunner::instance().startOwned(m_process, EdgeProgram, arguments(s), shown);
 }
 

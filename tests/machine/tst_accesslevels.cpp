@@ -281,7 +281,8 @@ void TstAccessLevels::vpnDialog()
     QCOMPARE(now.superNodeIp, stored.superNodeIp);
     QCOMPARE(edgeStarts(), 2);   // the same client started again
     for (const auto &r : SystemRunner::instance().records())
-        QVERIFY(!r.args.contains("newvpnkey") && !r.args.contains("storedvpnkey"));
+        QVERIFY(!r.args.contains("newvpnkey") && !r.args.contains("storedvpnkey")
+                && !r.args.contains(stored.community));
 
     // Cancel stores nothing.
     rig.type(codes().value("vpnDialogCode"));

@@ -325,14 +325,14 @@ private slots:
             vpn.vpnConnect();
             qInstallMessageHandler(old);
             for (const QString &line : captured)
-                QVERIFY2(!line.contains("s3cretkey"), qPrintable(line));
+                QVERIFY2(!line.contains("s3cretkey") && !line.contains("community1"), qPrintable(line));
         }
         const auto edge = recordsOf("edge");
         QCOMPARE(edge.size(), 4);   // start, stop, start, stop at the end
         QVERIFY(!edge[0].stopped && edge[1].stopped && !edge[2].stopped && edge[3].stopped);
         QCOMPARE(edge[2].args.value(9), QString("192.0.2.8:1000"));
         for (const auto &r : edge)
-            QVERIFY(!r.args.contains("s3cretkey"));
+            QVERIFY(!r.args.contains("s3cretkey") && !r.args.contains("community1"));
     }
 
     void secretsNeverLogged_data()
