@@ -42,7 +42,7 @@ StartupLanguage Startup::chooseLanguage()
     };
     for (const Row &r : rows)
         if (la == QLatin1String(r.language))
-            return {la, r.family, 12, r.file};
+            return {la, r.family, 12, r.file, la == QLatin1String("Farsi") ? Qt::RightToLeft : Qt::LeftToRight};
     return {la, "WenQuanYiMH", 16, "./qt_zh_CN.qm"};
 }
 
@@ -88,6 +88,7 @@ int tarvelMain(int argc, char **argv)
         font.setPixelSize(lang.pixelSize);
     }
     QApplication::setFont(font);
+    QApplication::setLayoutDirection(lang.direction);
 
     // Literal texts are UTF-8; Qt 6 takes that as given.
     auto *translator = new QTranslator(&app);
@@ -96,7 +97,9 @@ int tarvelMain(int argc, char **argv)
         QApplication::installTranslator(translator);
     } else {
         translator->deleteLater();
-        MessageBoxService::critical(nullptr, "错误", "无法加载中文翻译文件" + lang.translationFile);
+        MessageBoxService::critical(nullptr, QCoreApplication::translate("Startup", "错误"),
+                                    QCoreApplication::translate("Startup", "无法加载中文翻译文件")
+                                        + lang.translationFile);
     }
 
     // The on-screen input method lives for the whole run.
@@ -125,7 +128,7 @@ int tarvelMain(int argc, char **argv)
     }
 
     InkJetPrinter w;
-    w.setWindowTitle("Osmert喷码");
+    w.setWindowTitle(InkJetPrinter::tr("Osmert喷码"));
     w.setStyleSheet(Startup::topLevelStyleSheet());
     w.showFullScreen();
     w.setVisible(true);

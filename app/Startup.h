@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 // Interface font and translation chosen from the language file.
 struct StartupLanguage {
@@ -8,6 +9,7 @@ struct StartupLanguage {
     QString fontFamily;
     int pixelSize;           // 0: keep the application font's size
     QString translationFile; // relative to the working directory
+    Qt::LayoutDirection direction = Qt::LeftToRight; // Farsi reads right to left
 };
 
 class Startup {

@@ -22,7 +22,12 @@ set(TARVEL_FONT_SOURCES
   /usr/share/fonts/X11/misc/wenquanyi_12pt.pcf
   /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+  # Thai and Farsi interface texts.
+  /usr/share/fonts/truetype/tlwg/Loma.ttf
+  /usr/share/fonts/truetype/tlwg/Loma-Bold.ttf
+  /usr/share/fonts/truetype/farsiweb/nazli.ttf
+  /usr/share/fonts/truetype/farsiweb/nazlib.ttf)
 set(TARVEL_FONT_STAGE ${CMAKE_BINARY_DIR}/panel-fonts)
 file(MAKE_DIRECTORY ${TARVEL_FONT_STAGE})
 foreach(f ${TARVEL_FONT_SOURCES})

@@ -105,13 +105,11 @@ RandomCodeLog::Export RandomCodeLog::exportLogs(char force, quint8 &exportCount)
 QString RandomCodeLog::exportMessage(Export result)
 {
     switch (result) {
-    case Export::NoStick:
-        return QStringLiteral("未检测到U盘，随机码文件未导出!");
-    case Export::Failed:
-        return QStringLiteral("随机码文件导出U盘失败!");
+    case Export::NoStick: return tr("未检测到U盘，随机码文件未导出!");
+    case Export::Failed: return tr("随机码文件导出U盘失败!");
     case Export::NotDue:
     case Export::Done:
         break;
     }
-    return QStringLiteral("随机码文件导出完成.");
+    return tr("随机码文件导出完成.");
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 // Log of the random codes the FPGA printed: "/home/dov/Xrand2.txt", set aside as
 // "/home/dov/rand<yyMMddhhmmss>.txt" when full, moved to the USB stick at /udisk on export.
 class RandomCodeLog {
+    Q_DECLARE_TR_FUNCTIONS(RandomCodeLog)
+
 public:
     // Reads len bytes of the FPGA read space at addr into buf (the register window's read).
     using FpgaRead = std::function<int(int addr, unsigned char *buf, int len)>;

@@ -376,10 +376,12 @@ void FormScenedlg::reset_showTextWidthHeight()
     const int rows = textBottom <= pictureBottom + 1 ? int(std::ceil(pictureBottom - bounds.top()))
                                                      : int(std::ceil(textBottom - bounds.top() - 2));
     const int cols = int(std::ceil(bounds.width()));
-    const QString plain = QStringLiteral("[ %1行 x %2列 ]").arg(rows).arg(cols);
-    const QString shown = rows <= 32 ? plain
-        : QStringLiteral("<html><head/><body><p>[<span style=\"color:red;font-size:12px;\"> %1行 </span>x %2列 ]</p></body></html>")
-              .arg(rows).arg(cols);
+    const QString plain = tr("[ %1行 x %2列 ]").arg(rows).arg(cols);
+    const QString shown = rows <= 32
+        ? plain
+        : tr("<html><head/><body><p>[<span style=\"color:red;font-size:12px;\"> %1行 </span>x %2列 ]</p></body></html>")
+              .arg(rows)
+              .arg(cols);
     const QString before = label->text();
     label->setText(shown);
     if (label->text() != before)

@@ -387,7 +387,7 @@ void PicEdit::onFileOpen(QString path, bool)
         return;
     }
     w->setScale(3);
-    showFileName(path, "文件名:)");
+    showFileName(path, QT_TRANSLATE_NOOP("PicEdit", "文件名:)"));
     showScale();
     insertedVars = 0;
 }
@@ -397,7 +397,7 @@ void PicEdit::EditCurrFile(QString path)
     ui->widgetPic->loadImage(path, false);
     ui->widgetPic->modified = false;
     fileName = path;
-    showFileName(path, "文件名:");
+    showFileName(path, QT_TRANSLATE_NOOP("PicEdit", "文件名:"));
     showScale();
     ui->pushButtonSave->setEnabled(true);
     insertedVars = 0;
@@ -459,13 +459,13 @@ void PicEdit::onSaveASFile(QString path, bool)
             path += QStringLiteral(".jpg");
         w->saveImage1(path);
         fileName = path;
-        showFileName(path, "文件名:");
+        showFileName(path, QT_TRANSLATE_NOOP("PicEdit", "文件名:"));
     } else {
         if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
             path += QStringLiteral(".png");
         w->saveImage(path);
         fileName = path;
-        showFileName(path, "文件名:");
+        showFileName(path, QT_TRANSLATE_NOOP("PicEdit", "文件名:"));
         if (sysPara) {
             sysPara->paraFileName = SysPara::dpnPanelPath(path);
             sysPara->savePrintParaToFile();

@@ -287,9 +287,9 @@ bool TextEditOption::maybeSave()
     if (!m_editor || !m_editor->document()->isModified() || m_currentPath.startsWith(QLatin1String(":/")))
         return true;
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    const int answer = MessageBoxService::showCustom(this, QMessageBox::Information, QStringLiteral("提示"),
-                                                     QStringLiteral("文档已经改变，是否保存?"),
-                                                     {QStringLiteral("保存"), QStringLiteral("放弃保存"), cancel}, 0);
+    const int answer =
+        MessageBoxService::showCustom(this, QMessageBox::Information, tr("提示"), tr("文档已经改变，是否保存?"),
+                                      {tr("保存"), tr("放弃保存"), cancel}, 0);
     if (answer == 0) {
         m_newAfterSave = true;
         on_bottonSave_clicked();
@@ -444,15 +444,16 @@ void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpe
         return;
     }
     if (!Doc::read(path, &html)) {
-        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("无法打开文件") + path);
+        MessageBoxService::warning(this, tr("警告"), tr("无法打开文件") + path);
         return;
     }
     if (!m_editor)
         return;
     if (insertFlag) {
         if (MessageBoxService::warning(this, QStringLiteral("Application"),
-                                       QStringLiteral("是否确认将文件内容追加到打开的文件?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+                                       tr("是否确认将文件内容追加到打开的文件?"),
+                                       QMessageBox::Ok | QMessageBox::Cancel)
+            == QMessageBox::Ok)
             insertHtml(html);
         return;
     }
@@ -511,7 +512,7 @@ void TextEditOption::onSaveASFile(QString filename, bool)
 {
     QString path = Doc::documentPath(filename);
     if (path.isEmpty()) {
-        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("文件名无效,请重新输入!"));
+        MessageBoxService::warning(this, tr("警告"), tr("文件名无效,请重新输入!"));
         return;
     }
     if (!path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)
@@ -529,14 +530,15 @@ void TextEditOption::copyStickPictures()
     if (!html.contains(QLatin1String("<img src=\"/udisk/doc/")))
         return;
     for (const QString &name : Doc::stickPictures(html)) {
-        if (MessageBoxService::information(this, QStringLiteral("提醒"),
-                                           QStringLiteral("检测到有图片 %1 来自U盘，是否拷贝图片到本地?").arg(name),
-                                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        if (MessageBoxService::information(this, tr("提醒"),
+                                           tr("检测到有图片 %1 来自U盘，是否拷贝图片到本地?").arg(name),
+                                           QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
             continue;
         const QString from = PanelPaths::inFolder(QLatin1String(Doc::StickFolder), name);
         const QString to = PanelPaths::inFolder(QLatin1String(Doc::LocalFolder), name);
         if (!FileTransfer::copyReplacing(from, to))
-            MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("图片 %1 拷贝失败!").arg(name));
+            MessageBoxService::warning(this, tr("警告"), tr("图片 %1 拷贝失败!").arg(name));
     }
     putHtml(Doc::localisePictures(html));
 }
@@ -546,9 +548,9 @@ bool TextEditOption::saveFile()
     if (!m_editor)
         return false;
     if (m_currentPath.endsWith(QLatin1String(".txt"))
-        && MessageBoxService::warning(this, QStringLiteral("警告"),
-                                      QStringLiteral("以.txt保存将丢失所有格式，你是否愿意保存为.html格式?"),
-                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+        && MessageBoxService::warning(this, tr("警告"), tr("以.txt保存将丢失所有格式，你是否愿意保存为.html格式?"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+            == QMessageBox::Ok)
         m_currentPath += QLatin1String(".html");
 
     copyStickPictures();
@@ -559,7 +561,7 @@ bool TextEditOption::saveFile()
         doc->setModified(true);
         ui->bottonSave->setEnabled(true);
         m_newAfterSave = false;
-        MessageBoxService::warning(this, QStringLiteral("警告"), QStringLiteral("无法保存文件") + m_currentPath);
+        MessageBoxService::warning(this, tr("警告"), tr("无法保存文件") + m_currentPath);
         return false;
     }
     doc->setModified(false);
@@ -597,7 +599,7 @@ void TextEditOption::onEditItemMode()
     ui->bottonNew->setEnabled(false);
     ui->buttonSaveAS->setEnabled(false);
     ui->pushButtonPreview->setEnabled(false);
-    ui->bottonSave->setText(QStringLiteral("完成"));
+    ui->bottonSave->setText(tr("完成"));
     m_itemEditMode = true;
 }
 
@@ -607,7 +609,7 @@ void TextEditOption::editItemModeDone()
     ui->bottonNew->setEnabled(true);
     ui->buttonSaveAS->setEnabled(true);
     ui->pushButtonPreview->setEnabled(true);
-    ui->bottonSave->setText(QStringLiteral("保存"));
+    ui->bottonSave->setText(tr("保存"));
 }
 
 // --- variables -------------------------------------------------------------------------------
@@ -664,7 +666,7 @@ void TextEditOption::on_buttonInsertVari_pressed()
             p.qrOption.flags |= 0x18;
             p.qrOption.codeType = type == 9 ? 0 : 1;
             p.qrOption.counterWidth = quint8(digits);
-            dlg->setWindowTitle(QStringLiteral("二维码变量设置"));
+            dlg->setWindowTitle(tr("二维码变量设置"));
             if (m_qrDialog.loadOptions)
                 m_qrDialog.loadOptions();
             if (m_qrDialog.setCounterHidden)
@@ -683,7 +685,7 @@ void TextEditOption::on_buttonInsertVari_pressed()
             p.qrOption.counterWidth = quint8(digits);
             m_barNumberHeight = numH;
             m_barDigitWidth = digitW;
-            dlg->setWindowTitle(QStringLiteral("条形码变量设置"));
+            dlg->setWindowTitle(tr("条形码变量设置"));
             if (m_barDialog.loadOptions)
                 m_barDialog.loadOptions();
             dlg->show();

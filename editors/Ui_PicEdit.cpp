@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("PicEdit", text); }
 
 template <typename T> T *make(QWidget *form, const char *name)
 {
@@ -162,11 +161,13 @@ void Ui_PicEdit::retranslateUi(QWidget *form)
     pushButtonSave->setText(tr("保存/打印"));
     pushButtonReduce->setText(tr("缩小"));
     pushButtonEnlarge->setText(tr("放大"));
-    const char *fonts[8] = {"5点阵", "7点阵", "9点阵", "12点阵宋体", "16点阵宋体", "16点阵黑体", "24点阵宋体", "24点阵黑体"};
+    const char *fonts[8] = {QT_TR_NOOP("5点阵"),      QT_TR_NOOP("7点阵"),      QT_TR_NOOP("9点阵"),
+                            QT_TR_NOOP("12点阵宋体"), QT_TR_NOOP("16点阵宋体"), QT_TR_NOOP("16点阵黑体"),
+                            QT_TR_NOOP("24点阵宋体"), QT_TR_NOOP("24点阵黑体")};
     for (int i = 0; i < 8; ++i)
         comboBoxLattice->setItemText(i, tr(fonts[i]));
     label_2->setText(tr("列高"));
-    const char *bold[3] = {"无加粗", "加粗1倍", "加粗2倍"};
+    const char *bold[3] = {QT_TR_NOOP("无加粗"), QT_TR_NOOP("加粗1倍"), QT_TR_NOOP("加粗2倍")};
     for (int i = 0; i < 3; ++i)
         comboBoxBoldMul->setItemText(i, tr(bold[i]));
     label_ROWCOL->setText(tr("光栅［X:Y］"));

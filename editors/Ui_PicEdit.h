@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class PicWidget;
 class QCheckBox;
 class QComboBox;
@@ -14,6 +16,8 @@ class QWidget;
 
 // The dot-picture editor page's form (window title "Form"), widgets in form order.
 class Ui_PicEdit {
+    Q_DECLARE_TR_FUNCTIONS(PicEdit)
+
 public:
     QPushButton *pushButtonStartInput;
     QPushButton *pushButtonInsertVari;

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("ZkEdit", text); }
 
 template <typename T> T *make(QWidget *form, const char *name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,8 @@ class zkWidget;
 
 // The pattern editor page's form (window title "Form").
 class Ui_ZkEdit {
+    Q_DECLARE_TR_FUNCTIONS(ZkEdit)
+
 public:
     QScrollArea *scrollArea;
     zkWidget *widgetPic;

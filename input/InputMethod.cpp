@@ -544,7 +544,7 @@ void InputMethod::onKeyCtrlpressed()
 void InputMethod::onInputMethodClicked()
 {
     inputMode = inputMode == 0 ? 1 : 0;
-    ui->Key_InputMethodSelect->setText(inputMode == 0 ? tr("英文") : QString::fromUtf8("中文"));
+    ui->Key_InputMethodSelect->setText(inputMode == 0 ? tr("英文") : tr("中文"));
     composing = false;
     switchKeyboardDisplay();
     composition.clear();

@@ -15,6 +15,8 @@
 
 // The on-screen keyboard's form: the candidate bar and five rows of keys.
 class Ui_InputMethod {
+    Q_DECLARE_TR_FUNCTIONS(InputMethod)
+
 public:
     QGridLayout *gridLayout;
     QVBoxLayout *verticalLayout;
@@ -167,7 +169,6 @@ public:
 
     void retranslateUi(QWidget *form)
     {
-        auto tr = [](const char *s) { return QCoreApplication::translate("InputMethod", s); };
         form->setWindowTitle(tr("Form"));
         hanzi_1ch->setText(tr("1 书"));
         hanzi_2ch->setText(tr("2 输"));

@@ -12,10 +12,8 @@
 
 namespace {
 
-QString trWatch(const char *text) { return QCoreApplication::translate("InkJetPrinter", text); }
-
 // Status byte 17.
-enum : quint8 {
+enum {
     TankFull = 0x04,
     SolventLow = 0x08,
     InkLow = 0x10,
@@ -23,7 +21,7 @@ enum : quint8 {
     HighVoltageFault = 0x40,
 };
 // Status byte 48.
-enum : quint8 { PrintTooFast = 0x08 };
+enum { PrintTooFast = 0x08 };
 
 // Lamp and buzzer flags in SysStatus::alarms.
 enum { RedAlarm = 0, YellowAlarm = 2, BeepAlarm = 3 };
@@ -46,9 +44,9 @@ AlarmWatch::~AlarmWatch()
 void AlarmWatch::OnSpeedOver(int mode)
 {
     if (mode == 2)
-        m_popup->setText(trWatch("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"));
+        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"));
     else if (mode == 1)
-        m_popup->setText(trWatch("喷印速度过快或间隔太短！无法喷印完全!!!"));
+        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全!!!"));
     else
         return;
     m_popup->setModal(false);
@@ -66,12 +64,14 @@ void AlarmWatch::overSpeedBoxStep()
     if (tooFast) {
         if (m_box && m_box->isHidden()) {
             const bool older = profile.speedWarningText == BuildProfile::SpeedWarningText::Build6_1_01;
-            const char *boxText = older ? "速度过快,信息喷印不全!!!" : "速度过快,请检查是否漏喷!!!";
-            const char *logText = older ? "速度过快,信息喷印不全!!" : "速度过快,请检查是否漏喷!!!";
-            m_box->setText(trWatch(boxText));
+            const char *boxText = older ? QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,信息喷印不全!!!")
+                                        : QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,请检查是否漏喷!!!");
+            const char *logText = older ? QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,信息喷印不全!!")
+                                        : QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,请检查是否漏喷!!!");
+            m_box->setText(tr(boxText));
             m_box->setModal(false);
             m_box->show();
-            LogInfo::setRunStatusText(trWatch(logText));
+            LogInfo::setRunStatusText(tr(logText));
             qDebug() << logText;
         }
         dev->controlRedLight(true);
@@ -102,11 +102,11 @@ void AlarmWatch::speedWarning()
         m_main->on_pushButtonPausePrint_pressed();
         if (popups)
             OnSpeedOver(2);
-        m_main->setRunStatus(trWatch("喷印速度过快！无法喷印完全，自动暂停喷印!!!"));
+        m_main->setRunStatus(tr("喷印速度过快！无法喷印完全，自动暂停喷印!!!"));
     } else {
         if (popups)
             OnSpeedOver(1);
-        m_main->setRunStatus(trWatch("喷印速度过快！无法喷印完全!!!"));
+        m_main->setRunStatus(tr("喷印速度过快！无法喷印完全!!!"));
     }
     if (last_lesslen_warn != 0)
         --last_lesslen_warn;
@@ -125,7 +125,7 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
     // Pressure band.
     if (gearMode && st.selfCheckDone && gearPumpRunNormal
         && (pressure < p.pressureSetpoint - PressureBand || pressure > p.pressureSetpoint + PressureBand))
-        LogInfo::setRunStatusText(trWatch("压力波动超过设定的5个值."));
+        LogInfo::setRunStatusText(tr("压力波动超过设定的5个值."));
 
     // Buzzer.
     bool beep = linkBad;
@@ -137,7 +137,7 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
     st.alarms[BeepAlarm] = beep ? 1 : 0;
     if (beep) {
         if (leakStopped)
-            m_main->setRunStatus(trWatch("压力泄漏或压力传感器故障!"));
+            m_main->setRunStatus(tr("压力泄漏或压力传感器故障!"));
         if (!resumeFlag) {
             resumeFlag = true;
             pulse_4s = 0;
@@ -175,14 +175,13 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
     // High voltage off after a stop of printing.
     if (st.hvAutoOff != 0 && --st.hvAutoOff == 0) {
         dev->highVoltageCtrl(0);
-        m_main->setRunStatus(trWatch("停止打印，自动关闭高压."));
+        m_main->setRunStatus(tr("停止打印，自动关闭高压."));
     }
 
     // Pressure drop of more than 70 in four seconds in a row.
     if (pressure + PressureDropStep < pre_pressed) {
         if (++press_err_cnt > PressureDropSeconds)
-            LogInfo::setRunStatusText(
-                trWatch("压力异常:上次压力值%1,当前压力值%2").arg(pre_pressed).arg(pressure));
+            LogInfo::setRunStatusText(tr("压力异常:上次压力值%1,当前压力值%2").arg(pre_pressed).arg(pressure));
     } else {
         press_err_cnt = 0;
     }
@@ -218,7 +217,7 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
             if (rpm > quint32(limits.hardStopSpeed) || dev->alarmLevel == 2 || reclaimPump) {
                 st.gearRunawayStop = 1;
                 dev->alarmLevel = 2;
-                const QString text = trWatch("齿轮泵转速过高，请立即停机并联系供应商!");
+                const QString text = tr("齿轮泵转速过高，请立即停机并联系供应商!");
                 if (logNow) {
                     LogInfo::setRunStatusText(text);
                     qDebug() << text;
@@ -229,7 +228,7 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
                     m_main->on_pushButtonStopPrint_pressed();
             } else {
                 dev->alarmLevel = 1;
-                const QString text = trWatch("齿轮泵转速过高，请清理过滤器或者检查是否泄露!");
+                const QString text = tr("齿轮泵转速过高，请清理过滤器或者检查是否泄露!");
                 if (logNow) {
                     LogInfo::setRunStatusText(text);
                     qDebug() << text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class MainScreenLink;
@@ -11,6 +12,8 @@ class SysPara;
 // alarm episode, automatic high-voltage off, pressure watches and the gear-pump over-speed
 // watch with its status-line levels. The control loop calls one step per duty.
 class AlarmWatch {
+    Q_DECLARE_TR_FUNCTIONS(InkJetPrinter)
+
 public:
     AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox);
     ~AlarmWatch();

@@ -37,9 +37,9 @@ void InkCircuit::autoControlValvePump()
 
 void InkCircuit::reportFault(const char *runStatusText, const char *statusLineText)
 {
-    LogInfo::setRunStatusText(ViscosityHeater::tr(runStatusText));
+    LogInfo::setRunStatusText(tr(runStatusText));
     if (m_main)
-        m_main->setRunStatus(ViscosityHeater::tr(statusLineText));
+        m_main->setRunStatus(tr(statusLineText));
 }
 
 void InkCircuit::inkValveAndReclaimPump()
@@ -145,7 +145,8 @@ void InkCircuit::mainInkPump()
     if (hwClass > 2) {
         // The FPGA runs the refill itself and reports its pump fault.
         if ((st.fpgaStatus.speedBits & MainInkPumpFault) && refillFpgaFaultShown == 0 && !gearMode) {
-            reportFault("错误!!!!!!!!!!!主墨泵故障", "主墨泵故障!!!");
+            reportFault(QT_TRANSLATE_NOOP("InkJetPrinter", "错误!!!!!!!!!!!主墨泵故障"),
+                        QT_TRANSLATE_NOOP("InkJetPrinter", "主墨泵故障!!!"));
             refillFpgaFaultShown = 1;
         }
         return;
@@ -178,7 +179,8 @@ void InkCircuit::mainInkPump()
         if (refillRunTicks >= RefillFaultTicks && !gearMode) {
             refillFault = 1;
             dev->controlMainInkPump(false);
-            reportFault("错误!!!!!!!!!!!主墨泵故障", "主墨泵故障!!!");
+            reportFault(QT_TRANSLATE_NOOP("InkJetPrinter", "错误!!!!!!!!!!!主墨泵故障"),
+                        QT_TRANSLATE_NOOP("InkJetPrinter", "主墨泵故障!!!"));
         }
     }
 }
@@ -204,7 +206,8 @@ void InkCircuit::compressor()
                 compressorFault = 1;
                 dev->controlCompressPump(false);
                 if (!gearMode)
-                    reportFault("错误!!!!!!!!!!!压缩机故障", "压缩机故障!!!");
+                    reportFault(QT_TRANSLATE_NOOP("InkJetPrinter", "错误!!!!!!!!!!!压缩机故障"),
+                                QT_TRANSLATE_NOOP("InkJetPrinter", "压缩机故障!!!"));
             }
         }
     } else if (setPoint <= pressure && dev->isCompressPumpOpen()) {

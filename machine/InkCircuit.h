@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class MainScreenLink;
@@ -11,6 +12,8 @@ class ViscosityHeater;
 // each switched only when its recorded state differs; after the self-check also the
 // viscosity cycle. Nothing moves while the automation is suspended.
 class InkCircuit {
+    Q_DECLARE_TR_FUNCTIONS(InkJetPrinter)
+
 public:
     // Nothing is owned; viscosity may be null (no viscosity cycle, no refill check).
     InkCircuit(SysPara *sp, MainScreenLink *mainScreen, ViscosityHeater *viscosity);

@@ -39,10 +39,7 @@
 #include <QThread>
 #include <QTimer>
 
-
 namespace {
-
-QString trWindow(const char *text) { return QCoreApplication::translate("InkJetPrinter", text); }
 
 // Link codes of the FPGA status byte 16.
 constexpr quint8 LinkCodeBeforeLoad = 'X';
@@ -330,7 +327,7 @@ void InkJetPrinter::applyPowerSource(int answer)
         loop.powerSource = 2;
         sysPara->status.timedPowerOn = 1;
         loop.timedRunCountdown = TimedRunPeriods;
-        LogInfo::setRunStatusText(trWindow("定时开机"));
+        LogInfo::setRunStatusText(InkJetPrinter::tr("定时开机"));
     } else {
         loop.powerSource = 1;
         sysPara->status.timedPowerOn = 0;
@@ -567,10 +564,10 @@ void InkJetPrinter::timerHandler()
         if (double(u) > 1.5 * double(L.gearPumpRunNormalValue)) {
             if (tick1s && ++L.count_3s >= 3) {
                 L.count_3s = 0;
-                m_main->setRunStatus(trWindow("压力泄漏或压力传感器故障!"));
+                m_main->setRunStatus(InkJetPrinter::tr("压力泄漏或压力传感器故障!"));
                 st.leakStop = 1;
                 L.gearPumpRunNormalFlag = false;
-                LogInfo::setRunStatusText(trWindow("运行中压力泄漏，停齿轮泵!"));
+                LogInfo::setRunStatusText(InkJetPrinter::tr("运行中压力泄漏，停齿轮泵!"));
             }
         } else {
             L.count_3s = 0;
@@ -665,11 +662,11 @@ void InkJetPrinter::timerHandler()
         L.linkLossDeclared = false;
         if (!L.linkBadLastTick) {
             if (st.fpgaLinkLost == 1)
-                LogInfo::setRunStatusText(trWindow("与FPGA通信恢复正常"));
+                LogInfo::setRunStatusText(InkJetPrinter::tr("与FPGA通信恢复正常"));
             st.fpgaLinkLost = 0;
             if (gearMode && !L.gearPumpRunFlag) {
                 if (L.delay3s) {
-                    const QString text = trWindow("缺少墨水,喷码机不能正常工作!");
+                    const QString text = InkJetPrinter::tr("缺少墨水,喷码机不能正常工作!");
                     m_main->setRunStatus(text);
                     if (L.inkMissingFirst) {
                         L.inkMissingFirst = false;
@@ -745,7 +742,7 @@ void InkJetPrinter::secondDuties(int printState, bool &tenSecondTick)
         && L.midnightPowerOffDate != now.date()) {
         L.midnightPowerOffDate = now.date();
         m_main->_on_pushButtonPowerOff_pressed(false);
-        const QString text = trWindow("测试时间结束，准备关机");
+        const QString text = InkJetPrinter::tr("测试时间结束，准备关机");
         LogInfo::setRunStatusText(text);
         m_main->setRunStatus(text);
     }
@@ -803,8 +800,8 @@ void InkJetPrinter::hundredSecondDuty(int printState)
         qDebug() << "waitPowerOffTime: " << L.timedRunCountdown;
         if (L.timedRunCountdown != 0 && --L.timedRunCountdown == 0) {
             m_main->_on_pushButtonPowerOff_pressed(false);
-            LogInfo::setRunStatusText(trWindow("定时开机循环完成，准备关机"));
-            m_main->setRunStatus(trWindow("准备关机"));
+            LogInfo::setRunStatusText(InkJetPrinter::tr("定时开机循环完成，准备关机"));
+            m_main->setRunStatus(InkJetPrinter::tr("准备关机"));
         }
     }
 }
@@ -813,7 +810,7 @@ void InkJetPrinter::declareLinkLoss(int code)
 {
     DevOp *dev = sysPara->devOp;
     sysPara->status.fpgaVersion = 0;
-    LogInfo::setRunStatusText(trWindow("与FPGA失去通信!!!"));
+    LogInfo::setRunStatusText(InkJetPrinter::tr("与FPGA失去通信!!!"));
     dev->controlCompressPump(false);
     dev->controlCycleValve(false);
     dev->controlInkValve(false);
@@ -831,7 +828,7 @@ void InkJetPrinter::selfCheckStep(quint32 productCount)
     SysPara &sp = *sysPara;
     LoopState &L = loop;
     if (L.selfCheckTicks == 0) {
-        LogInfo::setRunStatusText(trWindow("开始自检,请等待60秒..............."));
+        LogInfo::setRunStatusText(InkJetPrinter::tr("开始自检,请等待60秒..............."));
         m_main->enableReclaimCtrlButton(false);
         m_main->enablePrintButton(false);
         sp.devOp->mainInkCtrl();
@@ -841,12 +838,12 @@ void InkJetPrinter::selfCheckStep(quint32 productCount)
         m_main->updateTotalCnt(0);
     }
     if (L.selfCheckTicks % 100 == 0)
-        m_main->setRunStatus(
-            trWindow("开始自检,请等待%1秒...............").arg((SelfCheckTicks - L.selfCheckTicks) / 100));
+        m_main->setRunStatus(InkJetPrinter::tr("开始自检,请等待%1秒...............")
+                                 .arg((SelfCheckTicks - L.selfCheckTicks) / 100));
     if (++L.selfCheckTicks >= SelfCheckTicks) {
         L.selfCheckTicks = SelfCheckTicks;
         sp.status.selfCheckDone = 1;
-        const QString done = trWindow("自检完成!!!");
+        const QString done = InkJetPrinter::tr("自检完成!!!");
         LogInfo::setRunStatusText(done);
         m_main->setRunStatus(done);
         qDebug() << done;
@@ -995,7 +992,7 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
     case 5: {
         stopTankMotor();
         st.reclaimTankOpen = 1;
-        m_main->setRunStatus(trWindow("回收槽到头"));
+        m_main->setRunStatus(InkJetPrinter::tr("回收槽到头"));
         m_main->enablePrintButton(true);
         m_main->resetReclaimCtrlButtonText();
         // Travel time: one second less than measured, at least 12 s (not saved here).
@@ -1007,7 +1004,7 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
     }
     case 6:
         stopTankMotor();
-        m_main->setRunStatus(trWindow("回收槽到头"));
+        m_main->setRunStatus(InkJetPrinter::tr("回收槽到头"));
         m_main->resetReclaimCtrlButtonText();
         emit reclaimTankCloseDone();
         st.reclaimHoldOff = 0;
@@ -1017,8 +1014,8 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
         break;
     case 16: {
         const bool closing = dev->isReclaimTankCloseEnable();
-        LogInfo::setRunStatusText(trWindow("电机故障"));
-        m_main->setRunStatus(closing ? trWindow("电机故障") : trWindow("电机故障!!!"));
+        LogInfo::setRunStatusText(InkJetPrinter::tr("电机故障"));
+        m_main->setRunStatus(closing ? InkJetPrinter::tr("电机故障") : InkJetPrinter::tr("电机故障!!!"));
         stopTankMotor();
         m_main->resetReclaimCtrlButtonText();
         emit reclaimTankBlock();
@@ -1027,7 +1024,7 @@ void InkJetPrinter::detectAndcontrolReclaimTank()
     case 17:
     case 18: {
         stopTankMotor();
-        const QString text = trWindow("回收槽卡住或者回收槽开关时间设置错误");
+        const QString text = InkJetPrinter::tr("回收槽卡住或者回收槽开关时间设置错误");
         LogInfo::setRunStatusText(text);
         m_main->setRunStatus(text);
         m_main->resetReclaimCtrlButtonText();

@@ -215,7 +215,7 @@ void PressureControl::diagnose()
     }
     auto report = [this](const char *text) {
         if (m_report)
-            m_report(QString::fromUtf8(text));
+            m_report(tr(text));
     };
     if (st.inkCtrlBase == 0) {
         if (speed < 100) {
@@ -233,7 +233,8 @@ void PressureControl::diagnose()
             if (lowPressureCnt == 1)
                 rateOld = rate;
             if (lowPressureCnt == 10 && double(rate - rateOld) < 0.1 && highSpeedCnt >= 1) {
-                report("高转速下压力提升缓慢,请检查管路是否堵塞或者压力传感器是否正常");
+                report(QT_TRANSLATE_NOOP("InkJetPrinter",
+                                         "高转速下压力提升缓慢,请检查管路是否堵塞或者压力传感器是否正常"));
                 stopPump(false);
             }
         } else {
@@ -247,14 +248,14 @@ void PressureControl::diagnose()
 
     if (lowSpeedCnt >= 10) {
         if (lowPressureCnt < 20 && highPressureCnt >= 10)
-            report("转速过低,压力值过高,请检查压力传感器是否正常");
+            report(QT_TRANSLATE_NOOP("InkJetPrinter", "转速过低,压力值过高,请检查压力传感器是否正常"));
     } else if (highSpeedCnt >= 10) {
         if (lowPressureCnt >= 20)
-            report("转速过高,压力偏低,请检查管路是否堵塞");
+            report(QT_TRANSLATE_NOOP("InkJetPrinter", "转速过高,压力偏低,请检查管路是否堵塞"));
         else if (highPressureCnt >= 10)
-            report("转速过高,压力过高,请检查压力传感器是否正常");
+            report(QT_TRANSLATE_NOOP("InkJetPrinter", "转速过高,压力过高,请检查压力传感器是否正常"));
         else
-            report("转速过高,请检查管路是否堵塞");
+            report(QT_TRANSLATE_NOOP("InkJetPrinter", "转速过高,请检查管路是否堵塞"));
         stopPump(true);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,8 @@ static_assert(sizeof(PidRecord) == 40, "PidRecord");
 // Holds the ink pressure of a gear-pump machine at its set-point: a PID controller turns the
 // measured pressure into the gear-pump speed command; an over-pressure watch stops the pump.
 class PressureControl {
+    Q_DECLARE_TR_FUNCTIONS(InkJetPrinter)
+
 public:
     // u: the window's last controller output (the pump drive), read by the loop's leak watch.
     PressureControl(SysPara *sysPara, float &u);

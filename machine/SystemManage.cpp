@@ -41,8 +41,6 @@ constexpr quint16 AutomaticGearSpeed = 300;
 constexpr quint16 DeferredSwitchSpeed = 230;
 constexpr int DeferredSwitchTicks = 30;
 
-QString trPage(const char *text) { return QCoreApplication::translate("SystemManage", text); }
-
 bool pressureHoldBuilt()
 {
     return BuildProfile::current().pressureControlDesign != BuildProfile::PressureControlDesign::NoAutomatic;
@@ -108,7 +106,7 @@ SystemManage::SystemManage(QWidget *parent) : QWidget(parent), ui(new Ui_SystemM
     ui->pushButtonImportConfFromUdisk->setEnabled(false);
     ui->pushButtonFactorySetting->setEnabled(false);
 
-    ui->labelControlByHand->setText(trPage("自动"));
+    ui->labelControlByHand->setText(SystemManage::tr("自动"));
     ui->pushButtonChangeScreen->setEnabled(BuildProfile::current().changeScreenButtonEnabled);
     getCurrentScrennType();
 
@@ -165,7 +163,10 @@ void SystemManage::setInkSystem(InkCircuit *inkCircuit, ViscosityHeater *viscosi
     m_viscosity = viscosity;
 }
 
-void SystemManage::setOutputLabel(QLabel *label, bool on) { label->setText(on ? trPage("开") : trPage("关")); }
+void SystemManage::setOutputLabel(QLabel *label, bool on)
+{
+    label->setText(on ? SystemManage::tr("开") : SystemManage::tr("关"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Manual mode
@@ -177,7 +178,8 @@ void SystemManage::on_pushButtonControlByHand_pressed()
     SysStatus &st = sysPara->status;
     const bool deferred = BuildProfile::current().deferredAutoSwitch;
     if (st.inkCtrlBase) {
-        if (MessageBoxService::warning(this, trPage("警告"), trPage("请先确认已经关闭回收槽，确认进入自动模式?"),
+        if (MessageBoxService::warning(this, SystemManage::tr("警告"),
+                                       SystemManage::tr("请先确认已经关闭回收槽，确认进入自动模式?"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;
@@ -192,7 +194,7 @@ void SystemManage::on_pushButtonControlByHand_pressed()
         }
         inkCloseTimer->start(InkCloseMs);
     } else {
-        if (MessageBoxService::warning(this, trPage("警告"), trPage("是否确认进入手动模式?"),
+        if (MessageBoxService::warning(this, SystemManage::tr("警告"), SystemManage::tr("是否确认进入手动模式?"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
             != QMessageBox::Ok)
             return;
@@ -218,7 +220,7 @@ void SystemManage::switchMode()
     st.inkCtrlBase = st.inkCtrlBase ? 0 : 1;
     setPumpValveBottonEnable(st.inkCtrlBase != 0);
     ui->pushButtonPushAir->setEnabled(true);
-    ui->labelControlByHand->setText(st.inkCtrlBase ? trPage("手动") : trPage("自动"));
+    ui->labelControlByHand->setText(st.inkCtrlBase ? SystemManage::tr("手动") : SystemManage::tr("自动"));
     sysPara->devOp->mainInkCtrl();
     emit enableReclaimButton(!st.inkCtrlBase);
 }
@@ -418,7 +420,8 @@ void SystemManage::toggleTankMotor(bool opening)
     if (!sysPara)
         return;
     if (!sysPara->para.magnet && !(sysPara->status.fpgaStatus.faultBits & 0x02)) {
-        MessageBoxService::warning(this, trPage("警告"), trPage("请先移开喷头盖!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("警告"), SystemManage::tr("请先移开喷头盖!"),
+                                   QMessageBox::Ok);
         return;
     }
     // Starting one direction stops the other; a second press stops the motor.
@@ -427,8 +430,10 @@ void SystemManage::toggleTankMotor(bool opening)
         dev->controlReclaimTankOpen(!dev->isReclaimTankOpenEnable());
     else
         dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
-    ui->labelReclaimTankOpen->setText(dev->isReclaimTankOpenEnable() ? trPage("启动") : trPage("停止"));
-    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? trPage("启动") : trPage("停止"));
+    ui->labelReclaimTankOpen->setText(dev->isReclaimTankOpenEnable() ? SystemManage::tr("启动")
+                                                                     : SystemManage::tr("停止"));
+    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? SystemManage::tr("启动")
+                                                                       : SystemManage::tr("停止"));
     dev->highVoltageCtrl(0);
     sysPara->status.reclaimTankOpen = 0;
 }
@@ -441,8 +446,8 @@ void SystemManage::updateSysStatusToUI()
     const SysStatus &st = sysPara->status;
     const FpgaStatus &fs = st.fpgaStatus;
     const bool gear = sysPara->para.gearPumpFlags & 0x01;
-    auto onOff = [](bool on) { return on ? trPage("开") : trPage("关"); };
-    auto motor = [](bool on) { return on ? trPage("启动") : trPage("停止"); };
+    auto onOff = [](bool on) { return on ? SystemManage::tr("开") : SystemManage::tr("关"); };
+    auto motor = [](bool on) { return on ? SystemManage::tr("启动") : SystemManage::tr("停止"); };
 
     ui->labelCompressPump->setText(onOff(dev->isCompressPumpOpen()) + "\n" + QString::number(fs.inkPressure));
     ui->labelCycleValve->setText(onOff(dev->isCycleValveOpen()));
@@ -451,7 +456,7 @@ void SystemManage::updateSysStatusToUI()
     if (hardwareClass <= 2 || st.inkCtrlBase)
         ui->labelMainInkPump->setText(onOff(dev->isMainInkPumpOpen()) + "\n" + QString::number(fs.inkLevel));
     else if (gear)
-        ui->labelMainInkPump->setText(trPage("关"));
+        ui->labelMainInkPump->setText(SystemManage::tr("关"));
     else
         ui->labelMainInkPump->setText(onOff(!(fs.speedBits & 0x02)) + "\n" + QString::number(fs.inkLevel));
     ui->labelMixValve->setText(onOff(dev->isMixValveOpen()));
@@ -461,7 +466,7 @@ void SystemManage::updateSysStatusToUI()
     ui->labelReclaimTankOpen->setText(motor(dev->isReclaimTankOpenEnable()));
     ui->labelReclaimTankClose->setText(motor(dev->isReclaimTankCloseEnable()));
     ui->labViscoCnt->setText(QString::number(m_viscosity ? m_viscosity->viscTicks / 100 : 0));
-    ui->pushButtonCompressPump->setText(gear ? trPage("压力") : trPage("压缩机"));
+    ui->pushButtonCompressPump->setText(gear ? SystemManage::tr("压力") : SystemManage::tr("压缩机"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -469,11 +474,12 @@ void SystemManage::updateSysStatusToUI()
 
 void SystemManage::on_pushButtonAutoClean_pressed()
 {
-    if (MessageBoxService::information(this, trPage("警告"), trPage("是否确认启动自动清洗?"),
+    if (MessageBoxService::information(this, SystemManage::tr("警告"), SystemManage::tr("是否确认启动自动清洗?"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
-    if (MessageBoxService::information(this, trPage("警告"), trPage("是否确认墨水排除，加入清洗剂?"),
+    if (MessageBoxService::information(this, SystemManage::tr("警告"),
+                                       SystemManage::tr("是否确认墨水排除，加入清洗剂?"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
@@ -509,7 +515,8 @@ void SystemManage::onAutoCleanStart()
     dev->controlReleaseValve(false);
     dev->mainInkCtrl();
     dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
-    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? trPage("启动") : trPage("停止"));
+    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? SystemManage::tr("启动")
+                                                                       : SystemManage::tr("停止"));
     autoCleanStep = 1;
     autoCleanSeconds = 0;
     sysPara->status.reclaimTankOpen = 0;
@@ -598,7 +605,7 @@ void SystemManage::finishAutoClean()
         sysPara->status.inkCtrlBase = 0;
         setPumpValveBottonEnable(false);
         ui->pushButtonPushAir->setEnabled(true);
-        ui->labelControlByHand->setText(trPage("自动"));
+        ui->labelControlByHand->setText(SystemManage::tr("自动"));
         sysPara->devOp->mainInkCtrl();
         cleanDone = false;
         inkCloseTimer->start(InkCloseMs);
@@ -629,8 +636,8 @@ void SystemManage::on_pushButtonPushAir_pressed()
     mainInkPumpCtrlStatus = 0;
     mainInkPumpCtrlCnt = 0;
     autoCleanTimer->start(PurgeTickMs);
-    const auto answer = MessageBoxService::information(this, trPage("提示"), trPage("正在排气,是否停止?"),
-                                                       QMessageBox::Ok);
+    const auto answer = MessageBoxService::information(this, SystemManage::tr("提示"),
+                                                       SystemManage::tr("正在排气,是否停止?"), QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return;
     autoCleanTimer->stop();
@@ -741,7 +748,8 @@ void SystemManage::on_pushButtonFactorySetting_pressed()
         return;
     sysPara->loadDefaultPara();
     sysPara->saveParaToFile();
-    MessageBoxService::information(this, trPage("提示"), trPage("恢复出厂设置成功，请重新关机上电"), QMessageBox::Ok);
+    MessageBoxService::information(this, SystemManage::tr("提示"),
+                                   SystemManage::tr("恢复出厂设置成功，请重新关机上电"), QMessageBox::Ok);
 }
 
 QList<QPushButton *> SystemManage::calibrationGuardedButtons() const
@@ -757,7 +765,8 @@ void SystemManage::on_pushButtonScreenAdjust_pressed()
     const QList<QPushButton *> buttons = calibrationGuardedButtons();
     for (QPushButton *b : buttons)
         b->setEnabled(false);
-    if (MessageBoxService::information(nullptr, trPage("校准触摸屏"), trPage("是否确认开始校准程序？请小心进行校准！"),
+    if (MessageBoxService::information(nullptr, SystemManage::tr("校准触摸屏"),
+                                       SystemManage::tr("是否确认开始校准程序？请小心进行校准！"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok) {
         const QString script = PanelPaths::resolve(CalibrateScriptFile);
@@ -808,12 +817,13 @@ void SystemManage::getCurrentScrennType()
         capacitive = !line.contains("event0");
     }
     flagOfTouchScreenType = capacitive ? 1 : 0;
-    ui->pushButtonChangeScreen->setText(capacitive ? trPage("切换电阻屏") : trPage("切换电容屏"));
+    ui->pushButtonChangeScreen->setText(capacitive ? SystemManage::tr("切换电阻屏")
+                                                   : SystemManage::tr("切换电容屏"));
 }
 
 void SystemManage::on_pushButtonChangeScreen_clicked()
 {
-    if (MessageBoxService::information(nullptr, trPage("提示"), trPage("是否确认切换屏幕!"),
+    if (MessageBoxService::information(nullptr, SystemManage::tr("提示"), SystemManage::tr("是否确认切换屏幕!"),
                                        QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
@@ -851,10 +861,11 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
         }
     }
     if (!ok) {
-        MessageBoxService::information(this, trPage("提示"), trPage("切换失败"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("切换失败"),
+                                       QMessageBox::Ok);
         return;
     }
-    MessageBoxService::information(this, trPage("提示"), trPage("切换成功"), QMessageBox::Ok);
+    MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("切换成功"), QMessageBox::Ok);
     ui->pushButtonChangeScreen->setEnabled(false);
 }
 
@@ -865,66 +876,75 @@ namespace {
 bool confirm(QWidget *page, const char *title, const char *text,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    return MessageBoxService::information(page, trPage(title), trPage(text), QMessageBox::Ok | QMessageBox::Cancel,
-                                          defaultButton)
+    return MessageBoxService::information(page, SystemManage::tr(title), SystemManage::tr(text),
+                                          QMessageBox::Ok | QMessageBox::Cancel, defaultButton)
         == QMessageBox::Ok;
 }
 
 void updateFailed(QWidget *page)
 {
-    MessageBoxService::information(page, trPage("错误"), trPage("更新失败！"), QMessageBox::Ok);
+    MessageBoxService::information(page, SystemManage::tr("错误"), SystemManage::tr("更新失败！"),
+                                   QMessageBox::Ok);
 }
 } // namespace
 
 void SystemManage::on_pushButtonExportConfToUDisk_clicked()
 {
-    if (!confirm(this, "警告", "是否确认导出配置到U盘?"))
+    if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认导出配置到U盘?")))
         return;
     switch (StickTransfers::exportConfig()) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("成功导出配置到U盘"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("成功导出配置到U盘"),
+                                       QMessageBox::Ok);
         break;
     case StickTransfers::Result::NoStick:
-        MessageBoxService::warning(this, trPage("错误"), trPage("检测不到U盘"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("检测不到U盘"),
+                                   QMessageBox::Ok);
         break;
     default:
-        MessageBoxService::warning(this, trPage("错误"), trPage("导出失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), QMessageBox::Ok);
         break;
     }
 }
 
 void SystemManage::on_pushButtonImportConfFromUdisk_clicked()
 {
-    if (!confirm(this, "警告", "是否确认从U盘导入配置?"))
+    if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认从U盘导入配置?")))
         return;
     switch (StickTransfers::importConfig()) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("从U盘成功导入配置，重启后生效!"),
-                                       QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"),
+                                       SystemManage::tr("从U盘成功导入配置，重启后生效!"), QMessageBox::Ok);
         emit configChanged();
         break;
     case StickTransfers::Result::NoFile:
-        MessageBoxService::warning(this, trPage("错误"), trPage("配置文件/udisk/sysPara.bin不存在!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"),
+                                   SystemManage::tr("配置文件/udisk/sysPara.bin不存在!"), QMessageBox::Ok);
         break;
     case StickTransfers::Result::BadSize:
-        MessageBoxService::warning(this, trPage("错误"), trPage("配置文件大小不对,导入失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("配置文件大小不对,导入失败!"),
+                                   QMessageBox::Ok);
         break;
     default:
-        MessageBoxService::warning(this, trPage("错误"), trPage("导入失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导入失败!"), QMessageBox::Ok);
         break;
     }
 }
 
 void SystemManage::on_pushButtonUpdateCharLib_pressed()
 {
-    if (!confirm(this, "Application", "是否确认更新字库?"))
+    if (!confirm(this, "Application", QT_TRANSLATE_NOOP("SystemManage", "是否确认更新字库?")))
         return;
     switch (StickTransfers::installFonts()) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("更新字库成功,重启后生效!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"),
+                                       SystemManage::tr("更新字库成功,重启后生效!"), QMessageBox::Ok);
         break;
     case StickTransfers::Result::NothingToInstall:
-        MessageBoxService::information(this, trPage("提示"), trPage("没找到对应字库，更新失败!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"),
+                                       SystemManage::tr("没找到对应字库，更新失败!"), QMessageBox::Ok);
         break;
     default:
         updateFailed(this);
@@ -934,17 +954,20 @@ void SystemManage::on_pushButtonUpdateCharLib_pressed()
 
 void SystemManage::on_pushButtonFontToUdisk_pressed()
 {
-    if (!confirm(this, "警告", "是否确认导出字库到U盘?"))
+    if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认导出字库到U盘?")))
         return;
     switch (StickTransfers::exportFonts()) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("字库导出完成!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("字库导出完成!"),
+                                       QMessageBox::Ok);
         break;
     case StickTransfers::Result::NoStick:
-        MessageBoxService::warning(this, trPage("错误"), trPage("U盘不可识别!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("U盘不可识别!"),
+                                   QMessageBox::Ok);
         break;
     default:
-        MessageBoxService::warning(this, trPage("错误"), trPage("导出失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), QMessageBox::Ok);
         break;
     }
 }
@@ -956,7 +979,8 @@ bool SystemManage::checkServicePassword(const QString &typed)
     const bool codeOk = codes.check(ServiceCodeName, typed.left(5)) == AccessCodeStore::Check::Accepted;
     if (codeOk && typed.size() >= 7 && typed.right(2) == day)
         return true;
-    MessageBoxService::information(this, trPage("提示"), trPage("密码不正确！"), QMessageBox::Ok);
+    MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("密码不正确！"),
+                                   QMessageBox::Ok);
     return false;
 }
 
@@ -972,14 +996,17 @@ void SystemManage::on_dialogSysUpdateAuthorizationAccepted()
     systemUpdatePrompt->clearAuth();
     if (!checkServicePassword(typed))
         return;
-    if (!confirm(this, "警告", "是否确认更新系统?", QMessageBox::Ok))
+    if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新系统?"), QMessageBox::Ok))
         return;
     switch (StickTransfers::updateKernel()) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("系统更新成功,重启后生效!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"),
+                                       SystemManage::tr("系统更新成功,重启后生效!"), QMessageBox::Ok);
         break;
     case StickTransfers::Result::NoFile:
-        MessageBoxService::information(this, trPage("提示"), trPage("文件不存在!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("文件不存在!"),
+                                       QMessageBox::Ok);
         break;
     default:
         updateFailed(this);
@@ -1013,15 +1040,18 @@ void SystemManage::ondialogAuthorizationAccepted()
 
 void SystemManage::runSoftwareUpdate()
 {
-    if (!confirm(this, "警告", "是否确认更新软件?", QMessageBox::Ok))
+    if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新软件?"), QMessageBox::Ok))
         return;
     const bool legacy = BuildProfile::current().updateInstallSet == BuildProfile::UpdateInstallSet::Reference;
     switch (StickTransfers::updateSoftware(legacy)) {
     case StickTransfers::Result::Done:
-        MessageBoxService::information(this, trPage("提示"), trPage("软件更新成功,重启后生效!"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("提示"),
+                                       SystemManage::tr("软件更新成功,重启后生效!"), QMessageBox::Ok);
         break;
     case StickTransfers::Result::NothingToInstall:
-        MessageBoxService::information(this, trPage("错误"), trPage("找不到更新软件！"), QMessageBox::Ok);
+        MessageBoxService::information(this, SystemManage::tr("错误"), SystemManage::tr("找不到更新软件！"),
+                                       QMessageBox::Ok);
         break;
     default:
         updateFailed(this);

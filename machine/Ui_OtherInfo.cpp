@@ -21,8 +21,6 @@ namespace {
 using FormParts::named;
 using FormParts::spin;
 
-QString tr(const char *text) { return QCoreApplication::translate("OtherInfo", text); }
-
 } // namespace
 
 void Ui_OtherInfo::setupUi(QWidget *page)

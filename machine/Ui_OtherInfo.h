@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class PhaseGraphic;
 class QCheckBox;
 class QGridLayout;
@@ -12,6 +14,8 @@ class QWidget;
 
 // The form of the phase page: settings and readings in a grid, the phase graph, Apply.
 class Ui_OtherInfo {
+    Q_DECLARE_TR_FUNCTIONS(OtherInfo)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -152,7 +152,6 @@ void Ui_SystemManage::setupUi(QWidget *page)
 
 void Ui_SystemManage::retranslateUi(QWidget *page)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("SystemManage", text); };
     page->setWindowTitle(tr("Form"));
     pushButtonControlByHand->setText(tr("手动控制泵阀"));
     pushButtonGearPump->setText(tr("齿轮泵开 "));

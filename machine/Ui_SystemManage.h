@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -10,6 +12,8 @@ class QWidget;
 
 // The form of the system-management page.
 class Ui_SystemManage {
+    Q_DECLARE_TR_FUNCTIONS(SystemManage)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -21,8 +21,6 @@ namespace {
 using FormParts::named;
 using FormParts::spin;
 
-QString tr(const char *text) { return QCoreApplication::translate("SystemSetting", text); }
-
 QFrame *hline(QWidget *page, const char *name)
 {
     auto *f = named<QFrame>(page, name);

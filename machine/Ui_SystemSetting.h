@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class ClickLabel;
 class QComboBox;
 class QFrame;
@@ -13,6 +15,8 @@ class QWidget;
 
 // The form of the ink-system tuning page: a grid of settings and readings, two rows of buttons.
 class Ui_SystemSetting {
+    Q_DECLARE_TR_FUNCTIONS(SystemSetting)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

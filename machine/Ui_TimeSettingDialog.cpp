@@ -53,7 +53,6 @@ void Ui_TimeSettingDialog::setupUi(QDialog *dialog)
 
 void Ui_TimeSettingDialog::retranslateUi(QDialog *dialog)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TimeSettingDialog", text); };
     dialog->setWindowTitle(tr("设置时间"));
     label->setText(tr("年："));
     label_2->setText(tr("月："));

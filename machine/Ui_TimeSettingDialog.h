@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QDialog;
 class QDialogButtonBox;
 class QGridLayout;
@@ -9,6 +11,8 @@ class QVBoxLayout;
 
 // The form of the date-and-time dialog.
 class Ui_TimeSettingDialog {
+    Q_DECLARE_TR_FUNCTIONS(TimeSettingDialog)
+
 public:
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);

@@ -18,8 +18,6 @@ int percentOf(int p, int v) { return p * v / 100; }
 
 }   // namespace
 
-QString ViscosityHeater::tr(const char *text) { return QCoreApplication::translate("InkJetPrinter", text); }
-
 ViscosityHeater::ViscosityHeater(SysPara *sp, MainScreenLink *mainScreen, QTimer *viscosityTimer)
     : m_sp(sp), m_main(mainScreen), m_timer(viscosityTimer)
 {
@@ -222,7 +220,7 @@ void ViscosityHeater::autoControlHeater()
         if (st.heaterFaultCount == HeaterFaultCalls) {
             runStatus(tr("警告:加热器长时间无法达到预期温度，故障或设置错误！"));
             if (m_main)
-                m_main->setRunStatus(QStringLiteral("加热器长时间无法达到预期温度，故障或设置错误！"));
+                m_main->setRunStatus(tr("加热器长时间无法达到预期温度，故障或设置错误！"));
             dev->controlHeater(false);
         }
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -12,6 +13,8 @@ class SysPara;
 // after the self-check, the check made at every refill start, the 10 s viscometer watch and
 // the heater control of the 100 ms tick. GUI thread only.
 class ViscosityHeater {
+    Q_DECLARE_TR_FUNCTIONS(InkJetPrinter)
+
 public:
     // viscosityTimer: the window's 10 s viscometer watch (started here, its timeout calls
     // viscosityTimerExpired()). Nothing is owned.
@@ -31,7 +34,6 @@ public:
     std::function<void(int)> viscosityAdjustShown;
 
     // Texts of the window's translation context.
-    static QString tr(const char *text);
 
     enum {
         HeaterStartDelay = 1830,   // 100 ms calls before the heater fault counts

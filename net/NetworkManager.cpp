@@ -885,7 +885,7 @@ void NetworkManager::on_GetJsonpushButton_clicked()
         return;
     const QString code = QString::fromUtf8(sysPara->para.deviceCode, int(qstrnlen(sysPara->para.deviceCode, 10)));
     m_printNet->PrintNetGetData(fetchAddress(), code);
-    ui->messege_info_label->setText(QStringLiteral("获取数据中..."));
+    ui->messege_info_label->setText(tr("获取数据中..."));
 }
 
 void NetworkManager::onfinish_get_json()
@@ -928,13 +928,13 @@ void NetworkManager::onjson_timer_handler()
         sysPara->devOp->clearProductCnt(17);
         sysPara->para.planCounter = 0;
         emit net_stopPrint();
-        ui->messege_info_label->setText(QStringLiteral("上报数据中..."));
+        ui->messege_info_label->setText(tr("上报数据中..."));
         if (sysPara->jsonData.TaskSwitchingMode == 1)
             on_GetJsonpushButton_clicked();
     }
     if (m_serverTicks >= 20) {
         m_serverTicks = 0;
         m_printNet->postState(reportAddress(StatePath));
-        ui->messege_info_label->setText(QStringLiteral("上报数据中..."));
+        ui->messege_info_label->setText(tr("上报数据中..."));
     }
 }

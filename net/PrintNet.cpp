@@ -185,15 +185,15 @@ void PrintNet::traversJson(const QJsonObject &object)
 QString PrintNet::errorText(int error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("远程主机拒绝连接");
-    case QNetworkReply::RemoteHostClosedError: return QStringLiteral("远程主机关闭连接");
-    case QNetworkReply::HostNotFoundError: return QStringLiteral("远程主机未找到");
+    case QNetworkReply::ConnectionRefusedError: return tr("远程主机拒绝连接");
+    case QNetworkReply::RemoteHostClosedError: return tr("远程主机关闭连接");
+    case QNetworkReply::HostNotFoundError: return tr("远程主机未找到");
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:   // the transfer time-out aborts the request
-        return QStringLiteral("连接到远程主机超时");
-    case QNetworkReply::ContentAccessDenied: return QStringLiteral("远程主机拒绝访问");
-    case QNetworkReply::ContentNotFoundError: return QStringLiteral("内容未找到");
-    default: return QStringLiteral("通信失败");
+        return tr("连接到远程主机超时");
+    case QNetworkReply::ContentAccessDenied: return tr("远程主机拒绝访问");
+    case QNetworkReply::ContentNotFoundError: return tr("内容未找到");
+    default: return tr("通信失败");
     }
 }
 
@@ -224,7 +224,7 @@ void PrintNet::replyFinished(QNetworkReply *reply)
         return;
     }
     traversJson(object);
-    m_message = QStringLiteral("JSON获取成功!");
+    m_message = tr("JSON获取成功!");
     emit showMessege();
     emit receiveJSONDatafinish();
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("NetworkManager", text); }
-
 template <class W> W *make(QWidget *form, const char *name, int x, int y, int w, int h)
 {
     auto *widget = new W(form);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 
 // The network page's form: wired LAN and production server on the left, Wi-Fi on the right.
 class Ui_NetworkManager {
+    Q_DECLARE_TR_FUNCTIONS(NetworkManager)
+
 public:
     QLabel *labelLan, *labelLanIP, *labelLanMask, *labelLanGW;
     QSpinBox *spinBoxLanIP3, *spinBoxLanIP2, *spinBoxLanIP1, *spinBoxLanIP0;

@@ -11,7 +11,9 @@
 namespace {
 // System family -> loaded families, first found wins.
 // misc-fixed bitmap fonts give true dot-matrix glyphs for the small dot heights;
-// WenQuanYi covers Chinese; DejaVu stands in for the Latin outline fonts.
+// WenQuanYi covers Chinese; DejaVu stands in for the Latin outline fonts; Loma (TLWG) for
+// the Thai interface font, Nazli (FarsiWeb) for Farsi. The later candidates of a family are
+// its fallbacks for characters the first one lacks.
 struct Entry {
     const char *system;
     QStringList candidates;
@@ -28,8 +30,8 @@ const QList<Entry> &table()
         {"wenquanyi", {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei"}},
         {"wenquanyi_zh", {"WenQuanYi Zen Hei", "WenQuanYi Bitmap Song"}},
         {"WenQuanYiMH", {"WenQuanYi Zen Hei", "WenQuanYi Bitmap Song"}},
-        {"Kanit", {"DejaVu Sans", "WenQuanYi Zen Hei"}},
-        {"Arial", {"DejaVu Sans", "WenQuanYi Zen Hei"}},
+        {"Kanit", {"Loma", "DejaVu Sans", "WenQuanYi Zen Hei"}},
+        {"Arial", {"DejaVu Sans", "Nazli", "Loma", "WenQuanYi Zen Hei"}},
     };
     return t;
 }

@@ -5,6 +5,15 @@
 #include <QPushButton>
 
 namespace {
+// The toolkit's texts of the standard buttons the program's boxes and dialogs show: named
+// here so that every language file carries them.
+[[maybe_unused]] const char *const StandardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),  QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"), QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"),
+};
+
 QMutex g_mutex;
 MessageBoxService::Responder g_responder;
 QList<MessageBoxService::Request> g_history;

@@ -138,7 +138,7 @@ void CodeElement::reportFailure(QWidget *parent, const QString &text, bool inter
 {
     qWarning().noquote() << text;
     if (interactive) {
-        MessageBoxService::warning(parent, QStringLiteral("警告"), text);
+        MessageBoxService::warning(parent, tr("警告"), text);
         return;
     }
     if (text == s_lastFailure)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -11,6 +12,8 @@ struct QrVar;
 // record texts, the element pictures in the document folder, and the transfer of a code
 // image into the print buffer at its code record.
 class CodeElement {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // Set while a code made from remote content waits to be saved as the fixed remote picture
     // (the Modbus service's flag when the service runs; the program's own otherwise).

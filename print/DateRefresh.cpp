@@ -223,7 +223,7 @@ void DateRefresh::onUpdateDispQRCode(int type)
     const int shownWidth = st.doubleWidth ? st.printWidth / 2 : st.printWidth;
     if (m_screen.showPreview)
         m_screen.showPreview(shownWidth, st.currPrintRow,
-                             QStringLiteral("[ %1行 x %2列 ]").arg(st.currPrintRow).arg(st.printWidth));
+                             tr("[ %1行 x %2列 ]").arg(st.currPrintRow).arg(st.printWidth));
 }
 
 void DateRefresh::CheckStatus(int Flag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +18,8 @@ class dlgQrCode;
 // count changes. The periodic check of the main print screen also drives the green lamp,
 // the reclaim-tank test step and the circular product count. GUI thread only.
 class DateRefresh {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // What the refresh reaches on the main screen. Every member may be left empty.
     struct Screen {

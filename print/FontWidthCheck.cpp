@@ -13,14 +13,9 @@ namespace {
 enum : unsigned { FpgaBlankCols = 3 };
 enum : quint8 { SynPrintBit = 0x02 };   // "同步打印" with photo-eye triggering
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PrintSetting", text);
-}
-
 void tell(QWidget *parent, const QString &text)
 {
-    MessageBoxService::information(parent, tr("提示"), text, QMessageBox::Ok);
+    MessageBoxService::information(parent, FontWidthCheck::tr("提示"), text, QMessageBox::Ok);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class QWidget;
@@ -10,6 +11,8 @@ class SysPara;
 // warns when the interval is too small, the width is 0 or below the model's minimum.
 // Only the builds with the automatic check do anything; the others return unchanged.
 class FontWidthCheck {
+    Q_DECLARE_TR_FUNCTIONS(PrintSetting)
+
 public:
     struct Result {
         bool adjusted = false;   // the font width was lowered and the record saved

@@ -401,7 +401,7 @@ void MainWindow::ontextEdittextChanged()
     const double h = size.height();
     if (sysPara)
         sysPara->status.textWidth = quint32(w);
-    ui->labelTextWidthHeight->setText(QStringLiteral("[ %1行 x %2列 ]").arg(h).arg(w));
+    ui->labelTextWidthHeight->setText(tr("[ %1行 x %2列 ]").arg(h).arg(w));
 
     const bool shortBuffer = sysPara && PrintData::useShortBuffer(sysPara->status);
     if (w > PrintData::columns(shortBuffer)) {
@@ -527,7 +527,7 @@ void MainWindow::onEditBarCode()
     if (!sysPara)
         return;
     barCode->move(0, 10);
-    barCode->setWindowTitle(QStringLiteral("条形码信息编辑"));
+    barCode->setWindowTitle(tr("条形码信息编辑"));
     barCode->SetOption(&sysPara->para.bcOption);
     barCode->show();
 }
@@ -553,7 +553,7 @@ void MainWindow::onEditQRCode()
         return;
     qrCode->SetOption(&sysPara->para.qrOption);
     qrCode->move((width() - qrCode->width()) / 2, 10);
-    qrCode->setWindowTitle(QStringLiteral("二维码信息编辑"));
+    qrCode->setWindowTitle(tr("二维码信息编辑"));
     qrCode->setCntCheckBoxHide(true);
     qrCode->show();
 }

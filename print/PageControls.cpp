@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 
 namespace {
-QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 const char *const ChassisTemperatureFile = "/sys/bus/iio/devices/iio:device0/in_voltage4_raw";
 const char *const MouseDevice = "/dev/input/event1";
@@ -40,14 +39,15 @@ SysPara *PageControls::store() const { return page->sysPara; }
 
 bool PageControls::confirm(const char *question)
 {
-    return MessageBoxService::warning(page, trMain("警告"), trMain(question), QMessageBox::Ok | QMessageBox::Cancel)
-           == QMessageBox::Ok;
+    return MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr(question),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
 }
 
 void PageControls::onLabelProductCntPressed()
 {
     SysPara *sp = store();
-    if (!sp || !confirm("是否初始化产品计数?"))
+    if (!sp || !confirm(QT_TRANSLATE_NOOP("MainWindow", "是否初始化产品计数?")))
         return;
     parts->status->updateTotalCnt();
     sp->devOp->clearProductCnt(1);
@@ -57,7 +57,7 @@ void PageControls::onLabelProductCntPressed()
 void PageControls::onLabelTotalProductCntPressed()
 {
     SysPara *sp = store();
-    if (!sp || !confirm("是否清除总产品计数?"))
+    if (!sp || !confirm(QT_TRANSLATE_NOOP("MainWindow", "是否清除总产品计数?")))
         return;
     sp->devOp->clearProductCnt(17);
     sp->para.planCounter = 0;
@@ -66,7 +66,7 @@ void PageControls::onLabelTotalProductCntPressed()
 void PageControls::onPushButtonCNTResetNowPressed()
 {
     SysPara *sp = store();
-    if (!sp || !confirm("是否立即重新计米?"))
+    if (!sp || !confirm(QT_TRANSLATE_NOOP("MainWindow", "是否立即重新计米?")))
         return;
     sp->devOp->clearProductCnt(19);
     sp->para.planCounter = 0;
@@ -86,7 +86,8 @@ void PageControls::on_bottonEditText_pressed()
         page->ontextEdittextChanged();
         const int limit = PrintData::columns(PrintData::useShortBuffer(sp->status));
         if (sp->status.textWidth > quint32(limit))
-            MessageBoxService::warning(page, trMain("警告"), trMain("最多支持的列数目为:%1请减小信息长度.").arg(limit),
+            MessageBoxService::warning(page, MainWindow::tr("警告"),
+                                       MainWindow::tr("最多支持的列数目为:%1请减小信息长度.").arg(limit),
                                        QMessageBox::Ok);
         break;
     }
@@ -116,7 +117,8 @@ void PageControls::displayTime()
     DevOp *dev = sp->devOp;
 
     if (dev->GetTemp(QString::fromLatin1(ChassisTemperatureFile), &st.chassisTemp) != -1)
-        ui->labelCurrentTime->setText(trMain("机箱:") + QString::asprintf("%d ", st.chassisTemp) + QStringLiteral("°C"));
+        ui->labelCurrentTime->setText(MainWindow::tr("机箱:") + QString::asprintf("%d ", st.chassisTemp)
+                                      + QStringLiteral("°C"));
     ui->labDate->setText(ClockService::instance().now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 
     // Clean-up needs the tank nearly closed and, unless the clean-up option says otherwise,

@@ -15,18 +15,18 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-const char *const PrintController::PausedText = "暂停打印\n停止高压";
-const char *const PrintController::RunningText = "继续打印\n保持高压";
+const char *const PrintController::PausedText = QT_TRANSLATE_NOOP("MainWindow", "暂停打印\n停止高压");
+const char *const PrintController::RunningText = QT_TRANSLATE_NOOP("MainWindow", "继续打印\n保持高压");
 
 namespace {
-enum : quint8 {
+enum {
     FaultHeadCover = 0x02,
     FaultInkLineOff = 0x80,
     PendingCounterReset = 0x04,
-    ResetAllCounts = 0x04,      // printBits3 bit 2
-    ResetProductCount = 0x02,   // printBits3 bit 1
+    ResetAllCounts = 0x04,    // printBits3 bit 2
+    ResetProductCount = 0x02, // printBits3 bit 1
 };
-enum : int { PrintStop = 0, PrintRun = 1, PrintPause = 2, RandomExportDue = 6 };
+enum { PrintStop = 0, PrintRun = 1, PrintPause = 2, RandomExportDue = 6 };
 } // namespace
 
 PrintController::PrintController(SysPara *store, Screen screen) : m_store(store), m_screen(std::move(screen)) {}
@@ -53,10 +53,9 @@ bool PrintController::fitsBuffer()
     const int limit = PrintData::currentColumns(s);
     if (s.printWidth <= limit)
         return true;
-    MessageBoxService::critical(m_screen.dialogParent, QStringLiteral("错误"),
-                                QStringLiteral("当前总列数 %1 ,支持的总列数为 %2,请减少打印串的长度")
-                                    .arg(s.printWidth)
-                                    .arg(limit));
+    MessageBoxService::critical(
+        m_screen.dialogParent, tr("错误"),
+        tr("当前总列数 %1 ,支持的总列数为 %2,请减少打印串的长度").arg(s.printWidth).arg(limit));
     return false;
 }
 
@@ -71,10 +70,9 @@ bool PrintController::fitsTriggerInterval()
                               regs.divideRatio);
     if (t + 2 < para.delayTriggerValue)
         return true;
-    MessageBoxService::critical(m_screen.dialogParent, QStringLiteral("错误"),
-                                QStringLiteral("打印耗时 %1ms ,触发间隔 :%2ms ,触发间隔至少应当大于打印耗时3ms")
-                                    .arg(t)
-                                    .arg(para.delayTriggerValue));
+    MessageBoxService::critical(
+        m_screen.dialogParent, tr("错误"),
+        tr("打印耗时 %1ms ,触发间隔 :%2ms ,触发间隔至少应当大于打印耗时3ms").arg(t).arg(para.delayTriggerValue));
     return false;
 }
 
@@ -93,13 +91,11 @@ void PrintController::start()
         return;
 
     if (s.fpgaStatus.faultBits & FaultHeadCover) {
-        MessageBoxService::information(m_screen.dialogParent, QStringLiteral("错误"),
-                                       QStringLiteral("喷头盖未关,请先关喷头盖!"));
+        MessageBoxService::information(m_screen.dialogParent, tr("错误"), tr("喷头盖未关,请先关喷头盖!"));
         return;
     }
     if (s.fpgaStatus.faultBits & FaultInkLineOff) {
-        MessageBoxService::information(m_screen.dialogParent, QStringLiteral("错误"),
-                                       QStringLiteral("墨线未开，请先开墨线开关!"));
+        MessageBoxService::information(m_screen.dialogParent, tr("错误"), tr("墨线未开，请先开墨线开关!"));
         return;
     }
 
@@ -111,7 +107,7 @@ void PrintController::start()
     auto on = [this] { return m_screen.printOn && *m_screen.printOn; };
     auto running = [this] { return m_screen.printRunning && *m_screen.printRunning; };
     if (!running())
-        runStatus(QStringLiteral("正在加高压..."));
+        runStatus(tr("正在加高压..."));
 
     if (s.pendingBits & PendingCounterReset) {
         if (para.printBits3 & ResetAllCounts) {
@@ -141,22 +137,23 @@ void PrintController::start()
         return;
 
     s.printing = 0;
-    runStatus(QStringLiteral("开始打印1"));
+    runStatus(tr("开始打印1"));
     qDebug().noquote() << QStringLiteral("mainwindow 打印内容:%1").arg(m_screen.messageText ? m_screen.messageText() : QString());
 
     const int handedOver = m_screen.sendPrintData ? m_screen.sendPrintData() : 0;
     if (handedOver < 0) {
         // The print parameters did not reach the FPGA: printing must not run on them.
-        LogInfo::setRunStatusText(QStringLiteral("打印参数无法装入，未开始打印"));
-        MessageBoxService::critical(m_screen.dialogParent, QStringLiteral("错误"),
-                                    QStringLiteral("打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."));
+        LogInfo::setRunStatusText(tr("打印参数无法装入，未开始打印"));
+        MessageBoxService::critical(
+            m_screen.dialogParent, tr("错误"),
+            tr("打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."));
         if (on())
             stop();
         return;
     }
 
     if (!(para.qrInsertTime && on()))
-        LogInfo::setRunStatusText(QStringLiteral("开始打印"));
+        LogInfo::setRunStatusText(tr("开始打印"));
 
     if (m_screen.colDelayLabel)
         m_screen.colDelayLabel->clear();
@@ -187,7 +184,7 @@ void PrintController::pause()
     DevOp *dev = m_store->devOp;
     dev->printCtrl(PrintPause);
     const bool wasRunning = m_screen.printRunning && *m_screen.printRunning;
-    LogInfo::setRunStatusText(wasRunning ? QStringLiteral("暂停打印") : QStringLiteral("继续打印"));
+    LogInfo::setRunStatusText(wasRunning ? tr("暂停打印") : tr("继续打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
 
@@ -196,10 +193,10 @@ void PrintController::pause()
         *m_screen.printRunning = nowRunning;
     if (m_screen.pauseButton) {
         if (!nowRunning) {
-            m_screen.pauseButton->setText(QString::fromUtf8(PausedText));
+            m_screen.pauseButton->setText(tr(PausedText));
             m_screen.pauseButton->setStyleSheet(QStringLiteral("QPushButton{color:rgb(255, 0, 0)}"));
         } else {
-            m_screen.pauseButton->setText(QString::fromUtf8(RunningText));
+            m_screen.pauseButton->setText(tr(RunningText));
             m_screen.pauseButton->setStyleSheet(QStringLiteral("QPushButton{color:rgb(0, 255, 0)}"));
         }
     }
@@ -224,7 +221,7 @@ void PrintController::stop()
     dev->printCtrl2(1);
     dev->printCtrl(PrintStop);
 
-    LogInfo::setRunStatusText(QStringLiteral("停止打印"));
+    LogInfo::setRunStatusText(tr("停止打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
     if (m_screen.pauseButton)
@@ -248,12 +245,11 @@ void PrintController::randomExportPrompt()
     if (s.randomExportCount < RandomExportDue || s.fpgaStatus.randomCount == 0)
         return;
     const QMessageBox::StandardButton answer =
-        MessageBoxService::warning(m_screen.dialogParent, QStringLiteral("提示"),
-                                   QStringLiteral("随机码文本将展出到U盘，请插入U盘"),
+        MessageBoxService::warning(m_screen.dialogParent, tr("提示"), tr("随机码文本将展出到U盘，请插入U盘"),
                                    QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(QStringLiteral("正在导出随机码文件到U盘......"));
+    LogInfo::setRunStatusText(tr("正在导出随机码文件到U盘......"));
     LogInfo::setRunStatusText(m_store->devOp->RandTxtBakup(0));
 }
 
@@ -266,8 +262,7 @@ void PrintController::openPicture(const QString &panelPath)
     const QString hostPath = PanelPaths::resolve(panelPath);
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxService::warning(m_screen.dialogParent, QStringLiteral("警告"),
-                                   QStringLiteral("无法打开文件") + panelPath);
+        MessageBoxService::warning(m_screen.dialogParent, tr("警告"), tr("无法打开文件") + panelPath);
         return;
     }
     file.close();
@@ -277,7 +272,7 @@ void PrintController::openPicture(const QString &panelPath)
         m_screen.loadPicture(hostPath);
     if (m_screen.showFileName)
         m_screen.showFileName(fileName);
-    LogInfo::setRunStatusText(QStringLiteral("打开文件:") + fileName);
+    LogInfo::setRunStatusText(tr("打开文件:") + fileName);
 
     m_store->paraFileName = SysPara::dpnPanelPath(panelPath);
     m_store->loadParaFromFile();

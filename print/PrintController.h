@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,8 @@ class SysPara;
 //   printing  true     true          1
 //   paused    true     false         2
 class PrintController {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // What the commands reach on the main screen. Pointers may be null, functions empty.
     struct Screen {

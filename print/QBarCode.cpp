@@ -50,7 +50,7 @@ const Symbology kSymbologies[QBarCode::SymbologyCount] = {
     {nullptr, 0x10200B, 510, 60},   // MSI
 };
 
-const char *const CannotEncode = "条形码内容无法用所选条码类型编码:";
+const char *const CannotEncode = QT_TRANSLATE_NOOP("QBarCode", "条形码内容无法用所选条码类型编码:");
 
 // Width in modules of one element-string character.
 int moduleCount(char ch)
@@ -88,7 +88,7 @@ QBarCode::QBarCode(QWidget *parent)
     connect(ui->BarCodeGenerate, &QPushButton::pressed, this, &QBarCode::ImgSave);
     connect(ui->pushBarPreview, &QPushButton::pressed, this, &QBarCode::onEnCodeBar);
     connect(ui->BarCodeScale, qOverload<int>(&QSpinBox::valueChanged), this, &QBarCode::onScaleChange);
-    ui->labFileName->setText(QStringLiteral("文件未保存"));
+    ui->labFileName->setText(tr("文件未保存"));
     ui->lineEditModule->setText(QStringLiteral("BEC301B030"));
     fontSize = 9;
     scene = new QGraphicsScene(this);
@@ -96,7 +96,7 @@ QBarCode::QBarCode(QWidget *parent)
     for (int i = 0; i < ListedSymbologies; ++i)
         ui->BarCodeType->addItem(QString::fromLatin1(kSymbologies[i].listText));
     for (int i = 0; i < 6; ++i)
-        ui->BarCodeHeigh->addItem(QStringLiteral("%1点").arg(dotn[i]));
+        ui->BarCodeHeigh->addItem(tr("%1点").arg(dotn[i]));
     ui->BarCodeHeigh->setCurrentIndex(3);
     ui->BarCodeType->setCurrentIndex(0);
     textLayout->hide();
@@ -261,7 +261,7 @@ void QBarCode::TextBarCode(QString text, int symbologyIndex)
         // No image rather than the last one, so a stale code is not printed in its place.
         image = QImage();
         imageBuilt = false;
-        CodeElement::reportFailure(this, QString::fromUtf8(CannotEncode) + text, m_interactive);
+        CodeElement::reportFailure(this, tr(CannotEncode) + text, m_interactive);
     }
 }
 
@@ -376,7 +376,7 @@ void QBarCode::OnCharRamData(QImage *bars)
     }
     const int g = ImgRightPos(&text);
     saveDiagnostic(text, "./QbarCodemage.bmp");
-    ui->labStatus->setText(QStringLiteral("标签宽度:%1,标签高度:%2,文本宽度:%3").arg(W).arg(H + s).arg(g));
+    ui->labStatus->setText(tr("标签宽度:%1,标签高度:%2,文本宽度:%3").arg(W).arg(H + s).arg(g));
 
     if (g > W) {
         for (int col = 0; col < g; ++col)
@@ -468,7 +468,7 @@ void QBarCode::ImgSave()
         saved = CodeElement::savePicture(image, bitmapPath);
     }
     if (!saved)
-        ui->labFileName->setText(QStringLiteral("文件未保存"));
+        ui->labFileName->setText(tr("文件未保存"));
     if (sysPara)
         sysPara->saveParaToFile();
 }

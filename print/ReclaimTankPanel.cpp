@@ -22,13 +22,12 @@ quint8 test_flag = 0;
 quint8 open_close = 0;
 
 namespace {
-QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 enum { PurgeStepMs = 100, LastTestStep = 21, DefaultFullTravel = 150 };
 } // namespace
 
 const char *const ReclaimTankPanel::PositionQuestion =
-    "回收槽之前发生阻塞或回收槽时间设置错误，是否强制将当前位置设为到顶位置?";
+    QT_TRANSLATE_NOOP("MainWindow", "回收槽之前发生阻塞或回收槽时间设置错误，是否强制将当前位置设为到顶位置?");
 
 ReclaimTankPanel::ReclaimTankPanel(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
     : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg)
@@ -39,8 +38,8 @@ SysPara *ReclaimTankPanel::store() const { return page->sysPara; }
 
 void ReclaimTankPanel::resetReclaimCtrlButtonText()
 {
-    ui->pushButtonReclaimTanOpen->setText(trMain("开"));
-    ui->pushButtonReclaimTankClose->setText(trMain("关"));
+    ui->pushButtonReclaimTanOpen->setText(MainWindow::tr("开"));
+    ui->pushButtonReclaimTankClose->setText(MainWindow::tr("关"));
 }
 
 void ReclaimTankPanel::enableReclaimCtrlButton(bool on)
@@ -60,9 +59,9 @@ void ReclaimTankPanel::enablePushButtonStart(bool on) { ui->pushButtonStart->set
 
 bool ReclaimTankPanel::askTakePosition()
 {
-    return MessageBoxService::warning(page, trMain("警告"), trMain(PositionQuestion),
+    return MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr(PositionQuestion),
                                       QMessageBox::Ok | QMessageBox::Cancel)
-           == QMessageBox::Ok;
+        == QMessageBox::Ok;
 }
 
 void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()
@@ -83,13 +82,13 @@ void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()
     // A second press stops the tank.
     dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
     const bool closing = dev->isReclaimTankCloseEnable();
-    ui->pushButtonReclaimTanOpen->setText(trMain("开"));
-    ui->pushButtonReclaimTankClose->setText(closing ? trMain("停止") : trMain("关"));
+    ui->pushButtonReclaimTanOpen->setText(MainWindow::tr("开"));
+    ui->pushButtonReclaimTankClose->setText(closing ? MainWindow::tr("停止") : MainWindow::tr("关"));
     enablePrintButton(false);
     dev->highVoltageCtrl(0);
-    parts->status->setRunStatus(closing ? trMain("正在关闭回收槽...") : trMain("停止关闭"));
+    parts->status->setRunStatus(closing ? MainWindow::tr("正在关闭回收槽...") : MainWindow::tr("停止关闭"));
     if (sp->para.reclaimTankTime == 0)
-        LogInfo::setRunStatusText(trMain("警告!回收槽开关时间未设置!"));
+        LogInfo::setRunStatusText(MainWindow::tr("警告!回收槽开关时间未设置!"));
     st.tankCloseDir = 1;
     st.reclaimTankOpen = 0;
 }
@@ -152,13 +151,13 @@ void ReclaimTankPanel::reclaimTanOpen()
     MySleep(1000);
     dev->controlReclaimTankOpen(!wasOpening);
     const bool opening = dev->isReclaimTankOpenEnable();
-    ui->pushButtonReclaimTanOpen->setText(opening ? trMain("停止") : trMain("开"));
-    ui->pushButtonReclaimTankClose->setText(trMain("关"));
+    ui->pushButtonReclaimTanOpen->setText(opening ? MainWindow::tr("停止") : MainWindow::tr("开"));
+    ui->pushButtonReclaimTankClose->setText(MainWindow::tr("关"));
     enablePrintButton(false);
     dev->highVoltageCtrl(0);
-    parts->status->setRunStatus(opening ? trMain("正在打开回收槽...") : trMain("停止打开"));
+    parts->status->setRunStatus(opening ? MainWindow::tr("正在打开回收槽...") : MainWindow::tr("停止打开"));
     if (sp->para.reclaimTankTime == 0)
-        LogInfo::setRunStatusText(trMain("警告!回收槽开关时间未设置!"));
+        LogInfo::setRunStatusText(MainWindow::tr("警告!回收槽开关时间未设置!"));
     st.tankCloseDir = 0;
     st.reclaimTankOpen = 0;
 }
@@ -241,7 +240,7 @@ void ReclaimTankPanel::airPushingProcess()
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
 
-    parts->status->setRunStatus(trMain("正在排气 ..............."));
+    parts->status->setRunStatus(MainWindow::tr("正在排气 ..............."));
     st.purgeTicks += 1;
     if (st.purgeTicks <= 49) {
         // First 5 s: cycle valve half a second off, half a second on; main ink pump pulsed.
@@ -273,7 +272,7 @@ void ReclaimTankPanel::onReclainTankPositionChanged(int value)
         if (dash != 0)
             totalCharNum = qMax(0, (ui->labelReclaimStatus->width() - 1 - fm.horizontalAdvance(QStringLiteral(" |>|"))) / dash);
         if (dash != fm.horizontalAdvance(QLatin1Char(' ')))
-            qWarning() << trMain("警告:‘-’和空格的宽度不一样");
+            qWarning() << MainWindow::tr("警告:‘-’和空格的宽度不一样");
     }
     SysPara *sp = store();
     if (!sp)
@@ -292,7 +291,7 @@ void ReclaimTankPanel::Test_Start_Stop()
     if (test_flag == 0)
         return;
     if (test_flag > LastTestStep) {
-        LogInfo::setRunStatusText(trMain("回收槽开关检测完成!"));
+        LogInfo::setRunStatusText(MainWindow::tr("回收槽开关检测完成!"));
         test_flag = 0;
         return;
     }

@@ -191,7 +191,7 @@ int SceneRenderer::itemMarkers(const QImage &image, int cols, int dx, int dy, in
 
 void SceneRenderer::warning(const QString &text)
 {
-    MessageBoxService::warning(m_screen.dialogParent, QStringLiteral("警告"), text);
+    MessageBoxService::warning(m_screen.dialogParent, tr("警告"), text);
 }
 
 void SceneRenderer::render()
@@ -231,7 +231,7 @@ void SceneRenderer::render()
     const int factor = s.doubleWidth ? 2 : 1;
     int n = int(bounds.width());
     if (n * factor > limit) {
-        warning(QStringLiteral("最多支持的列数目为:%1请减小信息长度.").arg(limit));
+        warning(tr("最多支持的列数目为:%1请减小信息长度.").arg(limit));
         n = limit / factor;
     }
     s.printWidth = n * factor;
@@ -280,9 +280,9 @@ void SceneRenderer::render()
         }
     }
     if (digits > TextRenderer::MaxVariables) {
-        const QString text = QStringLiteral("变量数大于8个，某些变量将不起作用!!!");
+        const QString text = tr("变量数大于8个，某些变量将不起作用!!!");
         LogInfo::setRunStatusText(text);
-        warning(text + QStringLiteral("\r\n") + QStringLiteral("请减少信息中的变量(或计数器)数量."));
+        warning(text + QStringLiteral("\r\n") + tr("请减少信息中的变量(或计数器)数量."));
     }
     // The code records take their size again for the positions of pass 2.
     m_steps.searchQrVar();

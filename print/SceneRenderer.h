@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "print/TextRenderer.h"
 
 class QGraphicsScene;
@@ -11,6 +13,8 @@ class QImage;
 // and pairs them with the placeholder tags of that item's HTML. The glyph strips, the date
 // and shift elements and the codes are then built as for a text message. GUI thread only.
 class SceneRenderer {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     SceneRenderer(SysPara *store, TextRenderer::Screen screen, QGraphicsScene *scene);
 

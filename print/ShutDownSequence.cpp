@@ -21,7 +21,6 @@
 #include <QThread>
 
 namespace {
-QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 const char *const ParaFolder = "/home/dov/conf/";
 const char *const BackupFolder = "/home/dov/r_conf/";
@@ -45,9 +44,10 @@ void ShutDownSequence::request(bool notice)
 
     if (st.tankPos != 0) {
         if (notice
-            && MessageBoxService::warning(page, trMain("警告"), trMain("回收槽未关，是否关闭回收槽后关机!"),
+            && MessageBoxService::warning(page, MainWindow::tr("警告"),
+                                          MainWindow::tr("回收槽未关，是否关闭回收槽后关机!"),
                                           QMessageBox::Ok | QMessageBox::Cancel)
-                   != QMessageBox::Ok)
+                != QMessageBox::Ok)
             return;
         const QString backup = PanelPaths::resolve(QString::fromLatin1(BackupFolder));
         QDir().mkpath(backup);
@@ -64,8 +64,9 @@ void ShutDownSequence::request(bool notice)
     }
 
     if (notice
-        && MessageBoxService::warning(page, trMain("警告"), trMain("是否确认关机?"), QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
+        && MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr("是否确认关机?"),
+                                      QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
         return;
     st.powerOffPending = 1;
     checkForPowerOff();
@@ -157,7 +158,7 @@ void ShutDownSequence::finish()
     p.reclaimPumpPower = m_reclaimDuty;
     dev->controlCompressPump(false);
 
-    parts->status->setRunStatus(trMain("准备关机......"));
+    parts->status->setRunStatus(MainWindow::tr("准备关机......"));
     qDebug() << "准备关机";
 
     p.planCounter += qint32(st.fpgaStatus.totalCount);
@@ -174,7 +175,7 @@ void ShutDownSequence::finish()
 
 void ShutDownSequence::countDown(int from, int to, std::function<void()> then)
 {
-    parts->status->setRunStatus(trMain("正在准备关机,请等待%1秒...............").arg(from));
+    parts->status->setRunStatus(MainWindow::tr("正在准备关机,请等待%1秒...............").arg(from));
     ClockService::instance().singleShot(CountStepMs, this, [this, from, to, then] {
         if (from - 5 >= to)
             countDown(from - 5, to, then);

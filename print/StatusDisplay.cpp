@@ -22,10 +22,9 @@
 #include <QPixmap>
 
 namespace {
-QString trMain(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
-const char *const kPrintingText = "正在喷印...............";
-const char *const kPausedText = "暂停喷印...............";
+const char *const kPrintingText = QT_TRANSLATE_NOOP("MainWindow", "正在喷印...............");
+const char *const kPausedText = QT_TRANSLATE_NOOP("MainWindow", "暂停喷印...............");
 
 enum : quint8 {
     HeadCoverOpen = 0x02, InkTankFull = 0x04, SolventLow = 0x08, InkLow = 0x10, ReclaimFault = 0x20,
@@ -36,7 +35,7 @@ QString lines(std::initializer_list<const char *> body)
 {
     QString text;
     for (const char *line : body)
-        text += trMain(line) + QStringLiteral("\r\n");
+        text += MainWindow::tr(line) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -88,12 +87,12 @@ void StatusDisplay::setRunStatus(const QString &text)
 void StatusDisplay::updatePrintDisplayLabel()
 {
     if (store() && !store()->status.reclaimTankOpen) {
-        setRunStatus(trMain("回收槽未到底!!!!!!"));
+        setRunStatus(MainWindow::tr("回收槽未到底!!!!!!"));
         return;
     }
     switch (getCurrPrintStatus()) {
-    case 1: setRunStatus(trMain(kPrintingText)); break;
-    case 2: setRunStatus(trMain(kPausedText)); break;
+    case 1: setRunStatus(MainWindow::tr(kPrintingText)); break;
+    case 2: setRunStatus(MainWindow::tr(kPausedText)); break;
     default: setRunStatus(QString()); break;
     }
 }
@@ -139,61 +138,82 @@ void StatusDisplay::explainFault(Fault fault)
     case Fault::HighVoltage:
         if (!(bits & HvFault))
             return;
-        title = trMain("高压故障，暂停打印.");
-        body = lines({"高压故障：两高压偏转板间的电压检测异常",
-                      "1.高压偏转板和高压底座潮湿、脏污，请清洗并吹干高压板和高压底座;",
-                      "2.机器更换主板或者高压包，请进入“系统设置”点击“重置高压”，字高设置为90时，重置高压报警值应在480—550之间;",
-                      "3.高压线路漏电，请更换高压线路;", "4.高压底座漏电，请更换高压底座。"});
+        title = MainWindow::tr("高压故障，暂停打印.");
+        body = lines(
+            {QT_TRANSLATE_NOOP("MainWindow", "高压故障：两高压偏转板间的电压检测异常"),
+             QT_TRANSLATE_NOOP("MainWindow", "1.高压偏转板和高压底座潮湿、脏污，请清洗并吹干高压板和高压底座;"),
+             QT_TRANSLATE_NOOP(
+                 "MainWindow",
+                 "2.机器更换主板或者高压包，请进入“系统设置”点击“重置高压”，字高设置为90时，重置高压报警值应在480—550之间;"),
+             QT_TRANSLATE_NOOP("MainWindow", "3.高压线路漏电，请更换高压线路;"),
+             QT_TRANSLATE_NOOP("MainWindow", "4.高压底座漏电，请更换高压底座。")});
         break;
     case Fault::InkLeak:
         if (!(bits & InkTankFull))
             return;
-        title = trMain("墨水缸满报警");
-        body = lines({"墨水过多：墨水溢出", "1. 请停止添加墨水;", "2. 请排出多余墨水。"});
+        title = MainWindow::tr("墨水缸满报警");
+        body = lines({QT_TRANSLATE_NOOP("MainWindow", "墨水过多：墨水溢出"),
+                      QT_TRANSLATE_NOOP("MainWindow", "1. 请停止添加墨水;"),
+                      QT_TRANSLATE_NOOP("MainWindow", "2. 请排出多余墨水。")});
         break;
     case Fault::InkSwint:
         return;
     case Fault::InkWaterLevel:
         if (!(bits & InkLow))
             return;
-        title = trMain("墨水液位报警");
-        body = lines({"墨水液位：墨水即将耗尽", "1. 墨水耗尽，3小时后将自动关机，请及时添加墨水。"});
+        title = MainWindow::tr("墨水液位报警");
+        body = lines({QT_TRANSLATE_NOOP("MainWindow", "墨水液位：墨水即将耗尽"),
+                      QT_TRANSLATE_NOOP("MainWindow", "1. 墨水耗尽，3小时后将自动关机，请及时添加墨水。")});
         break;
     case Fault::Recycle:
         if (!(bits & ReclaimFault))
             return;
-        title = trMain("回收故障，关闭回收槽，关墨线");
-        body = lines({"回收故障：未检测到有墨水回收", "1. 墨水未射入回收管，请修正墨线方向;",
-                      "2. 墨水粘度太低，请更换新墨水;", "3. 回收管堵塞，请清通或者更换回收管;",
-                      "4. 回收泵故障，请清洗或者更换回收泵;",
-                      "5. 确认各参数及设备无异常后请进入“打印设置”取消“回收故障处理”的勾选，退回主窗口界面点击“故障恢复”按钮."});
+        title = MainWindow::tr("回收故障，关闭回收槽，关墨线");
+        body = lines(
+            {QT_TRANSLATE_NOOP("MainWindow", "回收故障：未检测到有墨水回收"),
+             QT_TRANSLATE_NOOP("MainWindow", "1. 墨水未射入回收管，请修正墨线方向;"),
+             QT_TRANSLATE_NOOP("MainWindow", "2. 墨水粘度太低，请更换新墨水;"),
+             QT_TRANSLATE_NOOP("MainWindow", "3. 回收管堵塞，请清通或者更换回收管;"),
+             QT_TRANSLATE_NOOP("MainWindow", "4. 回收泵故障，请清洗或者更换回收泵;"),
+             QT_TRANSLATE_NOOP(
+                 "MainWindow",
+                 "5. 确认各参数及设备无异常后请进入“打印设置”取消“回收故障处理”的勾选，退回主窗口界面点击“故障恢复”按钮.")});
         break;
     case Fault::SolvLevel:
         if (!(bits & SolventLow))
             return;
-        title = trMain("溶剂液位报警");
-        body = lines({"溶剂液位：溶剂即将耗尽", "1. 溶剂耗尽，3小时后将自动关机，请及时添加溶剂。"});
+        title = MainWindow::tr("溶剂液位报警");
+        body = lines({QT_TRANSLATE_NOOP("MainWindow", "溶剂液位：溶剂即将耗尽"),
+                      QT_TRANSLATE_NOOP("MainWindow", "1. 溶剂耗尽，3小时后将自动关机，请及时添加溶剂。")});
         break;
     case Fault::Viscosity:
         if (sp->status.viscosityFault == 1) {
-            body = lines({"粘度故障:墨水粘度无法自动调整", "1. 混合阀失灵，请冲洗或者更换混合阀;",
-                          "2. 墨水罐内的墨水异常，请更换新墨水;"});
+            body = lines({QT_TRANSLATE_NOOP("MainWindow", "粘度故障:墨水粘度无法自动调整"),
+                          QT_TRANSLATE_NOOP("MainWindow", "1. 混合阀失灵，请冲洗或者更换混合阀;"),
+                          QT_TRANSLATE_NOOP("MainWindow", "2. 墨水罐内的墨水异常，请更换新墨水;")});
         } else if (sp->status.viscosityFault == 2) {
-            body = lines({"粘度计异常:", "1. 泵前过滤网堵塞，请更换泵前滤网;", "2. 粘度泵异常，请清洗或更换粘度泵;",
-                          "3. 粘度传感器异常，请检查传感器线路或者更换传感器."});
+            body = lines({QT_TRANSLATE_NOOP("MainWindow", "粘度计异常:"),
+                          QT_TRANSLATE_NOOP("MainWindow", "1. 泵前过滤网堵塞，请更换泵前滤网;"),
+                          QT_TRANSLATE_NOOP("MainWindow", "2. 粘度泵异常，请清洗或更换粘度泵;"),
+                          QT_TRANSLATE_NOOP("MainWindow", "3. 粘度传感器异常，请检查传感器线路或者更换传感器.")});
         } else {
             return;
         }
-        title = trMain("粘度故障报警");
+        title = MainWindow::tr("粘度故障报警");
         break;
     case Fault::Charge:
         if (!sp->status.phaseFault)
             return;
-        title = trMain("相位故障报警");
-        body = lines({"相位故障：相位信号检测异常", "1. 墨水分裂不正常，请调整墨水分裂;",
-                      "2. 充电槽或者相检头脏污，请清洗充电槽和相检头;", "3. 放大板功能性异常，请更换放大板;",
-                      "4. 相检头和墨线的距离过远，请检测喷头活动机构，调整相检头和墨线间的距离;",
-                      "5. 地线未接或者外界干扰，请连接地线或者隔离外界干扰;", "6. 墨水质量异常，请更换新墨水。"});
+        title = MainWindow::tr("相位故障报警");
+        body =
+            lines({QT_TRANSLATE_NOOP("MainWindow", "相位故障：相位信号检测异常"),
+                   QT_TRANSLATE_NOOP("MainWindow", "1. 墨水分裂不正常，请调整墨水分裂;"),
+                   QT_TRANSLATE_NOOP("MainWindow", "2. 充电槽或者相检头脏污，请清洗充电槽和相检头;"),
+                   QT_TRANSLATE_NOOP("MainWindow", "3. 放大板功能性异常，请更换放大板;"),
+                   QT_TRANSLATE_NOOP("MainWindow",
+                                     "4. 相检头和墨线的距离过远，请检测喷头活动机构，调整相检头和墨线间的距离;"),
+                   QT_TRANSLATE_NOOP("MainWindow", "5. 地线未接或者外界干扰，请连接地线或者隔离外界干扰;"),
+                   QT_TRANSLATE_NOOP("MainWindow", "6. 墨水质量异常，请更换新墨水。")});
         break;
     }
     page->warningTitle = title;
@@ -232,16 +252,16 @@ void StatusDisplay::RefreshStatusLight()
         if (bits & HeadCoverOpen) {
             setLamp(ui->labelStatusHDINT, Lamp::Red);
             if (printingRuns())
-                setRunStatus(trMain("喷头盖开, 喷印无法正常进行!!!"));
+                setRunStatus(MainWindow::tr("喷头盖开, 喷印无法正常进行!!!"));
         } else {
             setLamp(ui->labelStatusHDINT, Lamp::Green);
             if (printingRuns())
-                setRunStatus(trMain(kPrintingText));
+                setRunStatus(MainWindow::tr(kPrintingText));
         }
 
         if (bits & InkTankFull) {
             setLamp(ui->labelStatusInkLeak, Lamp::Red);
-            page->warningTitle = trMain("墨水缸满报警");
+            page->warningTitle = MainWindow::tr("墨水缸满报警");
             if (dev->isMixValveOpen())
                 dev->controlMixValve(false);
         } else {
@@ -250,14 +270,14 @@ void StatusDisplay::RefreshStatusLight()
 
         if (bits & InkLow) {
             setLamp(ui->labelStatusInkWaterLevel, Lamp::Red);
-            page->warningTitle = trMain("墨水液位报警");
+            page->warningTitle = MainWindow::tr("墨水液位报警");
         } else {
             setLamp(ui->labelStatusInkWaterLevel, Lamp::Green);
         }
 
         if (bits & SolventLow) {
             setLamp(ui->labelStatusSolvLevelWarn, Lamp::Red);
-            page->warningTitle = trMain("溶剂液位报警");
+            page->warningTitle = MainWindow::tr("溶剂液位报警");
         } else {
             setLamp(ui->labelStatusSolvLevelWarn, Lamp::Green);
         }
@@ -268,10 +288,10 @@ void StatusDisplay::RefreshStatusLight()
             setLamp(ui->labelStatusHighVoltageFault, Lamp::Red);
             if (printingRuns()) {
                 parts->callPausePrint();
-                const QString text = trMain("高压故障，暂停打印");
+                const QString text = MainWindow::tr("高压故障，暂停打印");
                 LogInfo::setRunStatusText(text);
                 setRunStatus(text);
-                page->warningTitle = trMain("高压故障，暂停打印.");
+                page->warningTitle = MainWindow::tr("高压故障，暂停打印.");
                 st.hvFaultLatched = 1;
             }
             if (st.tankPos != 0 && (p.printBits3 & 0x08)) {
@@ -280,8 +300,8 @@ void StatusDisplay::RefreshStatusLight()
                     st.backFlushWait = 100;
                     parts->tank->on_pushButtonReclaimTankClose_pressed();
                     st.tankPositionSuspect = 1;
-                    LogInfo::setRunStatusText(trMain("高压故障，关回收槽"));
-                    setRunStatus(trMain("高压故障，关回收槽和墨线"));
+                    LogInfo::setRunStatusText(MainWindow::tr("高压故障，关回收槽"));
+                    setRunStatus(MainWindow::tr("高压故障，关回收槽和墨线"));
                 }
                 st.pendingBits |= 0x08;
             }
@@ -314,17 +334,17 @@ void StatusDisplay::RefreshStatusLight()
             ++st.reclaimBadCount;
             setLamp(ui->labelStatusRecycleWarn, Lamp::Yellow);
             if (st.reclaimBadCount % 10 == 9)
-                LogInfo::setRunStatusText(trMain("回收异常,墨线可能偏离.(%1)").arg(st.reclaimBadCount));
+                LogInfo::setRunStatusText(MainWindow::tr("回收异常,墨线可能偏离.(%1)").arg(st.reclaimBadCount));
         } else {
             st.reclaimHoldOff = 50;
             setLamp(ui->labelStatusRecycleWarn, Lamp::Red);
             st.backFlushWait = 100;
             if (p.recycleWarnAction == 0) {
-                setRunStatus(trMain("回收故障."));
+                setRunStatus(MainWindow::tr("回收故障."));
             } else if (st.tankPos != 0 && !dev->isReclaimTankCloseEnable()) {
                 parts->callStopPrint();
                 parts->tank->on_pushButtonReclaimTankClose_pressed();
-                const QString text = trMain("回收故障，关闭回收槽，关墨线");
+                const QString text = MainWindow::tr("回收故障，关闭回收槽，关墨线");
                 LogInfo::setRunStatusText(text);
                 setRunStatus(text);
             }
@@ -332,7 +352,7 @@ void StatusDisplay::RefreshStatusLight()
     }
 
     if (ui->labelRunStatus->text().size() < 4 && page->printOn)
-        setRunStatus(page->printRunning ? trMain(kPrintingText) : trMain(kPausedText));
+        setRunStatus(page->printRunning ? MainWindow::tr(kPrintingText) : MainWindow::tr(kPausedText));
 
     const FpgaStatus &fs = st.fpgaStatus;
     ui->labPress->setText(QStringLiteral("%1/%2").arg(fs.inkPressure).arg(p.pressureSetpoint));
@@ -364,7 +384,7 @@ QString StatusDisplay::lineSpeedText() const
     else
         maximum = quint32(float(v) / P * 60);
     const QChar zero('0');
-    return trMain("%1.%2[%3.%4]米/分")
+    return MainWindow::tr("%1.%2[%3.%4]米/分")
         .arg(current / 1000)
         .arg(current % 1000, 3, 10, zero)
         .arg(maximum / 1000)
@@ -436,7 +456,7 @@ void StatusDisplay::updateSysStatusToUI()
     const SysParaRecord &p = sp->para;
     const PrintParaRegs &r = p.printParaRegs;
 
-    ui->label_11->setText((p.gearPumpFlags & 0x01) ? trMain("齿轮泵转速") : trMain("隔膜位置"));
+    ui->label_11->setText((p.gearPumpFlags & 0x01) ? MainWindow::tr("齿轮泵转速") : MainWindow::tr("隔膜位置"));
     RefreshStatusLight();
 
     if (st.fpgaStatus.productCount != st.productCountAtStart) {
@@ -449,8 +469,8 @@ void StatusDisplay::updateSysStatusToUI()
     }
 
     switch (r.alterPrintEnable & 0x03) {
-    case 1: ui->labelXFileName->setText(trMain("交替打印")); break;
-    case 2: ui->labelXFileName->setText(trMain("电眼交替")); break;
+    case 1: ui->labelXFileName->setText(MainWindow::tr("交替打印")); break;
+    case 2: ui->labelXFileName->setText(MainWindow::tr("电眼交替")); break;
     default: ui->labelXFileName->setText(QString()); break;
     }
 
@@ -460,7 +480,7 @@ void StatusDisplay::updateSysStatusToUI()
 
     if (int(st.fpgaStatus.syncColDelay) != st.lastColDelayShown) {
         if (synchroniser)
-            ui->labelSynColDelay->setText(trMain("列延时:%1点").arg(st.fpgaStatus.syncColDelay));
+            ui->labelSynColDelay->setText(MainWindow::tr("列延时:%1点").arg(st.fpgaStatus.syncColDelay));
         st.lastColDelayShown = st.fpgaStatus.syncColDelay;
     }
 
@@ -491,15 +511,15 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                 setLamp(ui->labelStatusChargefault, Lamp::Red);
                 st.phaseFault = 1;
                 if (sync & 0x80)
-                    LogInfo::setRunStatusText(trMain("相位故障:飞行时间错误!"));
+                    LogInfo::setRunStatusText(MainWindow::tr("相位故障:飞行时间错误!"));
                 if (sync & 0x40)
-                    LogInfo::setRunStatusText(trMain("相位故障:相位检测错误!"));
+                    LogInfo::setRunStatusText(MainWindow::tr("相位故障:相位检测错误!"));
             }
             if (p.powerOffAfterPhaseFault != 0) {
                 if (st.phasePowerOffStarted == 0) {
                     st.phasePowerOffStarted = 1;
                     parts->shutDown->request(false);
-                    const QString text = trMain("相位故障，准备关机");
+                    const QString text = MainWindow::tr("相位故障，准备关机");
                     LogInfo::setRunStatusText(text);
                     setRunStatus(text);
                     page->warningTitle = text;
@@ -509,14 +529,14 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                     if (!st.phaseChargeMasked) {
                         sp->devOp->printCtrl(3);
                         st.phaseChargeMasked = 1;
-                        LogInfo::setRunStatusText(trMain("相位故障，屏蔽DAC输出"));
-                        const QString text = trMain("相位故障，屏蔽充电");
+                        LogInfo::setRunStatusText(MainWindow::tr("相位故障，屏蔽DAC输出"));
+                        const QString text = MainWindow::tr("相位故障，屏蔽充电");
                         setRunStatus(text);
                         page->warningTitle = text;
                     }
                 } else if (printingRuns()) {
                     parts->callPausePrint();
-                    const QString text = trMain("相位故障，暂停打印");
+                    const QString text = MainWindow::tr("相位故障，暂停打印");
                     LogInfo::setRunStatusText(text);
                     setRunStatus(text);
                     page->warningTitle = text;

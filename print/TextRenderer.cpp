@@ -79,10 +79,7 @@ TextRenderer::Marker TextRenderer::classify(QRgb argb)
     return (114 * red + 587 * green + 299 * blue) / 1000 < 125 ? Dot : Blank;
 }
 
-QString TextRenderer::sizeText(int rows, int cols)
-{
-    return QStringLiteral("[ %1行 x %2列 ]").arg(rows).arg(cols);
-}
+QString TextRenderer::sizeText(int rows, int cols) { return tr("[ %1行 x %2列 ]").arg(rows).arg(cols); }
 
 int TextRenderer::columnLimit() const
 {
@@ -392,7 +389,7 @@ void TextRenderer::finish()
 
 void TextRenderer::warning(const QString &text)
 {
-    MessageBoxService::warning(m_screen.dialogParent, QStringLiteral("警告"), text);
+    MessageBoxService::warning(m_screen.dialogParent, tr("警告"), text);
 }
 
 void TextRenderer::render()
@@ -422,7 +419,7 @@ void TextRenderer::renderText()
     const int limit = columnLimit();
     const int factor = s.doubleWidth ? 2 : 1;
     if (n * factor > limit) {
-        warning(QStringLiteral("最多支持的列数目为:%1请减小信息长度.").arg(limit));
+        warning(tr("最多支持的列数目为:%1请减小信息长度.").arg(limit));
         n = limit / factor;
     }
     s.currPrintRow = 0;
@@ -434,9 +431,9 @@ void TextRenderer::renderText()
     int markerRows = 0;
     const int markers = scanMarkers(image, n, &markerRows);
     if (markers > MaxVariables) {
-        const QString text = QStringLiteral("变量数大于8个，某些变量将不起作用!!!");
+        const QString text = tr("变量数大于8个，某些变量将不起作用!!!");
         LogInfo::setRunStatusText(text);
-        warning(text + QStringLiteral("\r\n") + QStringLiteral("请减少信息中的变量(或计数器)数量."));
+        warning(text + QStringLiteral("\r\n") + tr("请减少信息中的变量(或计数器)数量."));
     }
 
     const QString html = doc ? doc->toHtml() : QString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,8 @@ struct vars_t;
 // glyph strips are built, the date and code records completed, and the preview is sized.
 // In dot-picture mode the picture widget fills the print data instead. GUI thread only.
 class TextRenderer {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // What a render reaches on the main screen. Every member may be left empty.
     struct Screen {

@@ -25,8 +25,8 @@ const QRgb Clear = 0x00FFFFFFu;
 const QRgb QrMarker = 0xFF00FF20u;
 const QRgb DmMarker = 0xFF00FF10u;
 
-const char *const DmTooLarge = "输入内容超出选择DM码尺寸大小，请选择更大的尺寸！";
-const char *const QrTooLarge = "二维码内容无法编码，请减少内容！";
+const char *const DmTooLarge = QT_TRANSLATE_NOOP("dlgQrCode", "输入内容超出选择DM码尺寸大小，请选择更大的尺寸！");
+const char *const QrTooLarge = QT_TRANSLATE_NOOP("dlgQrCode", "二维码内容无法编码，请减少内容！");
 
 qint64 floorMod(qint64 v, qint64 m)
 {
@@ -154,7 +154,7 @@ QImage dlgQrCode::MatrixEnCode(const QByteArray &text, int module)
     int w = 0, h = 0;
     const QByteArray grid = iec16022ecc200(&w, &h, text, &size);
     if (size < 0) {
-        CodeElement::reportFailure(this, QString::fromUtf8(DmTooLarge), m_interactive);
+        CodeElement::reportFailure(this, tr(DmTooLarge), m_interactive);
         return QImage();
     }
     return DataMatrixdDrawImg(grid, h, w, module);
@@ -167,7 +167,7 @@ bool dlgQrCode::buildImage(const QByteArray &content, bool qr, bool interactive)
     if (qr) {
         img = qrencode(content);
         if (img.isNull())
-            CodeElement::reportFailure(this, QString::fromUtf8(QrTooLarge), interactive);
+            CodeElement::reportFailure(this, tr(QrTooLarge), interactive);
     } else {
         img = MatrixEnCode(content, 1);
     }

@@ -39,8 +39,6 @@
 
 namespace {
 
-QString trPage(const char *text) { return QCoreApplication::translate("PrintSetting", text); }
-
 void setBit(quint8 &byte, int bit, bool on)
 {
     if (on)
@@ -112,7 +110,7 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
     for (int i = 0; i < 5; ++i)
         m_savedVisible[i] = kept[i]->isVisible();
     if (BuildProfile::current().segmentedMeteringTabAlways)
-        ui->tabWidget_2->addTab(ui->tab_12, trPage("分段计米"));
+        ui->tabWidget_2->addTab(ui->tab_12, PrintSetting::tr("分段计米"));
 }
 
 PrintSetting::~PrintSetting()
@@ -143,7 +141,7 @@ void PrintSetting::accessDisplays()
 void PrintSetting::showTab(QTabWidget *tabs, QWidget *page, const char *title)
 {
     hideTab(tabs, page);
-    tabs->addTab(page, trPage(title));
+    tabs->addTab(page, PrintSetting::tr(title));
 }
 
 void PrintSetting::hideTab(QTabWidget *tabs, QWidget *page)
@@ -259,7 +257,9 @@ void PrintSetting::ondialogAuthorizationAccepted()
         if (stored)
             hideTab(tabs, page);
         else
-            showTab(tabs, page, row == MetreTab ? "米标显示" : "跳米设置");
+            showTab(tabs, page,
+                    row == MetreTab ? QT_TRANSLATE_NOOP("PrintSetting", "米标显示")
+                                    : QT_TRANSLATE_NOOP("PrintSetting", "跳米设置"));
         stored ^= 1;
         break;
     }
@@ -273,7 +273,7 @@ void PrintSetting::ondialogAuthorizationAccepted()
             }
             hideTab(ui->tabWidget_2, ui->tab_12);
         } else {
-            showTab(ui->tabWidget_2, ui->tab_12, "分段计米");
+            showTab(ui->tabWidget_2, ui->tab_12, QT_TRANSLATE_NOOP("PrintSetting", "分段计米"));
         }
         stored ^= 1;
         break;
@@ -298,7 +298,7 @@ void PrintSetting::SpecailSettingsDisplay()
 {
     const bool on = specialSettingsFlag != 0;
     if (on)
-        showTab(ui->tabWidget_2, ui->tab_11, "打印电压缩放");
+        showTab(ui->tabWidget_2, ui->tab_11, QT_TRANSLATE_NOOP("PrintSetting", "打印电压缩放"));
     else
         hideTab(ui->tabWidget_2, ui->tab_11);
     QWidget *widgets[] = {ui->comboBoxIndustry,     ui->checkBoxNewAmplifyPlate, ui->comboBoxRecommendedPrintSpeed,
@@ -312,11 +312,11 @@ void PrintSetting::EngineeringModeDisplay()
 {
     const bool on = engineeringModeFlag != 0;
     if (on) {
-        showTab(ui->tabWidget_2, ui->tab_9, "米标显示");
+        showTab(ui->tabWidget_2, ui->tab_9, QT_TRANSLATE_NOOP("PrintSetting", "米标显示"));
         if (specialSettingsFlag)
-            showTab(ui->tabWidget_2, ui->tab_11, "打印电压缩放");
-        showTab(ui->tabWidget, ui->tab_8, "计数器3设置");
-        showTab(ui->tabWidget, ui->tab_6, "跳米设置");
+            showTab(ui->tabWidget_2, ui->tab_11, QT_TRANSLATE_NOOP("PrintSetting", "打印电压缩放"));
+        showTab(ui->tabWidget, ui->tab_8, QT_TRANSLATE_NOOP("PrintSetting", "计数器3设置"));
+        showTab(ui->tabWidget, ui->tab_6, QT_TRANSLATE_NOOP("PrintSetting", "跳米设置"));
     } else {
         if (ui->tabWidget_2->indexOf(ui->tab_9) > 0)
             hideTab(ui->tabWidget_2, ui->tab_9);
@@ -401,16 +401,17 @@ void PrintSetting::currentChanged(int index)
 {
     QWidget *kept[5] = {ui->label_35, ui->spinBoxdecimalpointnum, ui->pushButtonVAR, ui->checkVARLEN, ui->label_2};
     const QString title = ui->tabWidget_2->tabText(index);
-    if (title == trPage("分段计米") && ui->tabWidget_3->count() == 0) {
-        ui->tabWidget_3->insertTab(0, ui->tabWidget->widget(0), trPage("计数器1设置"));
-        ui->tabWidget_3->insertTab(1, ui->tabWidget->widget(0), trPage("计数器2设置"));
+    if (title == PrintSetting::tr("分段计米") && ui->tabWidget_3->count() == 0) {
+        ui->tabWidget_3->insertTab(0, ui->tabWidget->widget(0), PrintSetting::tr("计数器1设置"));
+        ui->tabWidget_3->insertTab(1, ui->tabWidget->widget(0), PrintSetting::tr("计数器2设置"));
         for (int i = 0; i < 5; ++i) {
             m_savedVisible[i] = !kept[i]->isHidden();
             kept[i]->hide();
         }
-    } else if (title == trPage("计数器设置") && ui->tabWidget->tabText(0) != trPage("计数器1设置")) {
-        ui->tabWidget->insertTab(0, ui->tabWidget_3->widget(0), trPage("计数器1设置"));
-        ui->tabWidget->insertTab(1, ui->tabWidget_3->widget(0), trPage("计数器2设置"));
+    } else if (title == PrintSetting::tr("计数器设置")
+               && ui->tabWidget->tabText(0) != PrintSetting::tr("计数器1设置")) {
+        ui->tabWidget->insertTab(0, ui->tabWidget_3->widget(0), PrintSetting::tr("计数器1设置"));
+        ui->tabWidget->insertTab(1, ui->tabWidget_3->widget(0), PrintSetting::tr("计数器2设置"));
         for (int i = 0; i < 5; ++i)
             kept[i]->setVisible(m_savedVisible[i]);
     }
@@ -426,14 +427,14 @@ void PrintSetting::showOptionalTabs()
 {
     const SysParaRecord &p = sysPara->para;
     if (p.metreMarkTab && ui->tabWidget_2->indexOf(ui->tab_9) < 0)
-        ui->tabWidget_2->addTab(ui->tab_9, trPage("米标显示"));
+        ui->tabWidget_2->addTab(ui->tab_9, PrintSetting::tr("米标显示"));
     if (p.skipMetreTab && ui->tabWidget->indexOf(ui->tab_6) < 0)
-        ui->tabWidget->addTab(ui->tab_6, trPage("跳米设置"));
+        ui->tabWidget->addTab(ui->tab_6, PrintSetting::tr("跳米设置"));
     const int segment = ui->tabWidget_2->indexOf(ui->tab_12);
     if (segment >= 0 && !p.segmentTabShown)
         ui->tabWidget_2->removeTab(segment);
     else if (segment < 0 && p.segmentTabShown)
-        ui->tabWidget_2->addTab(ui->tab_12, trPage("分段计米"));
+        ui->tabWidget_2->addTab(ui->tab_12, PrintSetting::tr("分段计米"));
 }
 
 void PrintSetting::updateAuthorization(int level)
@@ -570,14 +571,14 @@ void PrintSetting::setPrintModeNames(bool fast)
     QComboBox *list = ui->comboBoxPrintMode;
     if (fast) {
         if (list->count() > 2) {
-            list->setItemText(0, trPage("超高速"));
-            list->setItemText(1, trPage("高速"));
+            list->setItemText(0, PrintSetting::tr("超高速"));
+            list->setItemText(1, PrintSetting::tr("高速"));
             list->removeItem(2);
         }
     } else if (list->count() < 3) {
-        list->setItemText(0, trPage("快速"));
-        list->setItemText(1, trPage("标准"));
-        list->addItem(trPage("慢速"));
+        list->setItemText(0, PrintSetting::tr("快速"));
+        list->setItemText(1, PrintSetting::tr("标准"));
+        list->addItem(PrintSetting::tr("慢速"));
     }
 }
 
@@ -1042,7 +1043,8 @@ void PrintSetting::applyUIPara()
 
     // A refused compile has shown its own message; no success box follows it.
     if (dev && dev->writeFpgaPrintPara(false) != -1)
-        MessageBoxService::information(this, trPage("提示"), trPage("应用成功"), QMessageBox::Ok);
+        MessageBoxService::information(this, PrintSetting::tr("提示"), PrintSetting::tr("应用成功"),
+                                       QMessageBox::Ok);
     resetCurrentFields();
 }
 
@@ -1073,8 +1075,9 @@ void PrintSetting::resetCurrentFields()
 
 void PrintSetting::on_pushButtonRecommendedSetting_clicked()
 {
-    if (MessageBoxService::warning(this, trPage("警告"), trPage("是否确认使用推荐设置?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (MessageBoxService::warning(this, PrintSetting::tr("警告"), PrintSetting::tr("是否确认使用推荐设置?"),
+                                   QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
         return;
     Ui_PrintSetting &u = *ui;
     const int i = u.comboBoxIndustry->currentIndex();
@@ -1248,7 +1251,7 @@ void PrintSetting::on_spinBoxColDelay_valueChanged(int value)
     if (sysPara->para.charWidthSet) {
         r.setColDelay(quint32(value));
     } else if (value == 0) {
-        MessageBoxService::warning(this, trPage("警告"), trPage("字体宽度不能为0"),
+        MessageBoxService::warning(this, PrintSetting::tr("警告"), PrintSetting::tr("字体宽度不能为0"),
                                    QMessageBox::Ok | QMessageBox::Cancel);
         m_filling = true;
         ui->spinBoxColDelay->showStored(int(r.colDelay()));
@@ -1259,7 +1262,8 @@ void PrintSetting::on_spinBoxColDelay_valueChanged(int value)
 void PrintSetting::on_lockoulsepushButton_clicked()
 {
     pulseCountLock = pulseCountLock ? 0 : 1;
-    ui->lockoulsepushButton->setText(pulseCountLock ? trPage("解锁脉冲计数") : trPage("锁定脉冲计数"));
+    ui->lockoulsepushButton->setText(pulseCountLock ? PrintSetting::tr("解锁脉冲计数")
+                                                    : PrintSetting::tr("锁定脉冲计数"));
 }
 
 void PrintSetting::on_checkBox_FastMode_clicked()
@@ -1579,7 +1583,9 @@ void PrintSetting::onUpdateCnt2GroupDisp(bool bChangeToNext)
 
 void PrintSetting::clearLoopCount(int counter)
 {
-    const char *text = counter == 0 ? "是否确认清零计数器1的循环值已经打印次数?" : "是否确认清零计数器2的循环值已经打印次数?";
+    const char *text = counter == 0
+        ? QT_TRANSLATE_NOOP("PrintSetting", "是否确认清零计数器1的循环值已经打印次数?")
+        : QT_TRANSLATE_NOOP("PrintSetting", "是否确认清零计数器2的循环值已经打印次数?");
     if (MessageBoxService::warning(this, tr("警告"), tr(text), QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     if (!sysPara || !sysPara->devOp)

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PulseNumFix", text); }
-
 float number(const QLineEdit *edit)
 {
     bool ok = false;
@@ -60,15 +58,21 @@ PulseNumFix::PulseNumFix(QWidget *parent) : QDialog(parent)
         h->addWidget(*label);
         h->addWidget(*edit);
     };
-    field(row(), &labelRate, "labelRate", "实际皮带速度(毫米/秒):", &lineEditRate, "lineEditRate");
-    field(row(), &labelActualSynLength, "labelActualSynLength", "实际喷印间隔长度(毫米):", &lineEditActualSynLength,
+    field(row(), &labelRate, "labelRate", QT_TRANSLATE_NOOP("PulseNumFix", "实际皮带速度(毫米/秒):"),
+          &lineEditRate, "lineEditRate");
+    field(row(), &labelActualSynLength, "labelActualSynLength",
+          QT_TRANSLATE_NOOP("PulseNumFix", "实际喷印间隔长度(毫米):"), &lineEditActualSynLength,
           "lineEditActualSynLength");
     QHBoxLayout *count = row();
-    field(count, &labelLength, "labelLength", "长度(毫米):", &lineEditLength, "lineEditLength");
-    field(count, &labelPulseNum, "labelPulseNum", "同步脉冲数", &lineEditPulseNum, "lineEditPulseNum");
+    field(count, &labelLength, "labelLength", QT_TRANSLATE_NOOP("PulseNumFix", "长度(毫米):"), &lineEditLength,
+          "lineEditLength");
+    field(count, &labelPulseNum, "labelPulseNum", QT_TRANSLATE_NOOP("PulseNumFix", "同步脉冲数"),
+          &lineEditPulseNum, "lineEditPulseNum");
     QHBoxLayout *syn = row();
-    field(syn, &labelDiameter, "labelDiameter", "同步器直径(毫米):", &lineEditDiameter, "lineEditDiameter");
-    field(syn, &labelPulsePerCycle, "labelPulsePerCycle", "脉冲数/转:", &lineEditPulsePerCycle, "lineEditPulsePerCycle");
+    field(syn, &labelDiameter, "labelDiameter", QT_TRANSLATE_NOOP("PulseNumFix", "同步器直径(毫米):"),
+          &lineEditDiameter, "lineEditDiameter");
+    field(syn, &labelPulsePerCycle, "labelPulsePerCycle", QT_TRANSLATE_NOOP("PulseNumFix", "脉冲数/转:"),
+          &lineEditPulsePerCycle, "lineEditPulsePerCycle");
 
     buttonBox = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this),
                       "buttonBox");
@@ -113,7 +117,7 @@ void PulseNumFix::onButtonBoxAccepted()
     if (radioButtonAccordingRate->isChecked()) {
         const float rate = float(sysPara->status.fpgaStatus.syncPulseWord >> 8);
         divisor = number(lineEditRate);
-        zeroText = "速度不应该为0";
+        zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "速度不应该为0");
         if (divisor != 0.0f)
             result = rate / divisor;
     } else if (radioButtonAccordingLength->isChecked()) {
@@ -123,17 +127,17 @@ void PulseNumFix::onButtonBoxAccepted()
         if (shownFigures)
             shownFigures(&perMm, &interval);
         divisor = number(lineEditActualSynLength);
-        zeroText = "实际同步长度不应该为0";
+        zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "实际同步长度不应该为0");
         if (divisor != 0.0f)
             result = perMm * interval / divisor;
     } else if (radioButtonAccordingPulseNum->isChecked()) {
         divisor = number(lineEditLength);
-        zeroText = "长度不应该为0";
+        zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "长度不应该为0");
         if (divisor != 0.0f)
             result = number(lineEditPulseNum) / divisor;
     } else if (radioButtonSynchonizerPara->isChecked()) {
         divisor = float(double(number(lineEditDiameter)) * 3.1415926);
-        zeroText = "直径不应该为0";
+        zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "直径不应该为0");
         if (divisor != 0.0f)
             result = number(lineEditPulsePerCycle) * 4.0f / divisor;
     } else {

@@ -26,8 +26,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TriggerCtrl", text); }
-
 float textNumber(const QLineEdit *edit)
 {
     bool ok = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 
@@ -19,6 +20,8 @@ class QWidget;
 // layouts, retranslateUi() sets every text (context "PrintSetting"), and the page's slots are
 // bound by name. Object names are those the page and its slots use.
 class Ui_PrintSetting {
+    Q_DECLARE_TR_FUNCTIONS(PrintSetting)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);

@@ -18,8 +18,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TriggerCtrl", text); }
-
 template <class W> W *make(QWidget *parent, const char *name)
 {
     auto *w = new W(parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class FieldSpinBox;
 class QCheckBox;
 class QComboBox;
@@ -12,6 +14,8 @@ class QWidget;
 
 // The trigger page's form, built in code; texts in the context "TriggerCtrl".
 class Ui_TriggerCtrl {
+    Q_DECLARE_TR_FUNCTIONS(TriggerCtrl)
+
 public:
     void setupUi(QWidget *page);
     void retranslateUi(QWidget *page);
