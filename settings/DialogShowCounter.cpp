@@ -9,8 +9,6 @@
 
 namespace {
 
-QString trDisplay(const char *text) { return QCoreApplication::translate("DialogShowCounter", text); }
-
 // A value with more digits than the LCD has leaves it showing what it showed.
 void showFitting(QLCDNumber *lcd, qint64 value)
 {
@@ -24,10 +22,10 @@ DialogShowCounter::DialogShowCounter(QWidget *parent) : QDialog(parent), ui(new 
 {
     setObjectName(QStringLiteral("DialogShowCounter"));
     resize(640, 480);
-    setWindowTitle(trDisplay("Dialog"));
+    setWindowTitle(tr("Dialog"));
     Widgets &u = *ui;
     auto label = [this](const char *name, const char *text, int x, int y, int w = 0, int h = 0) {
-        auto *l = new QLabel(trDisplay(text), this);
+        auto *l = new QLabel(tr(text), this);
         l->setObjectName(QString::fromLatin1(name));
         if (w)
             l->setGeometry(x, y, w, h);
@@ -41,24 +39,24 @@ DialogShowCounter::DialogShowCounter(QWidget *parent) : QDialog(parent), ui(new 
         n->setGeometry(x, y, w, h);
         return n;
     };
-    u.label = label("label", "米标显示：", 170, 0, 61, 21);
+    u.label = label("label", QT_TR_NOOP("米标显示："), 170, 0, 61, 21);
     u.lcdNumber = lcd("lcdNumber", 160, 20, 471, 411);
-    u.label_2 = label("label_2", "目前循环范围:", 10, 10, 91, 16);
-    u.label_8 = label("label_8", "起始:", 10, 70);
+    u.label_2 = label("label_2", QT_TR_NOOP("目前循环范围:"), 10, 10, 91, 16);
+    u.label_8 = label("label_8", QT_TR_NOOP("起始:"), 10, 70);
     u.lcdCycleStartNumber = lcd("lcdCycleStartNumber", 40, 30, 101, 61);
-    u.label_3 = label("label_3", "米", 140, 70);
-    u.label_9 = label("label_9", "结束:", 10, 150);
+    u.label_3 = label("label_3", QT_TR_NOOP("米"), 140, 70);
+    u.label_9 = label("label_9", QT_TR_NOOP("结束:"), 10, 150);
     u.lcdCycleEndNumber = lcd("lcdCycleEndNumber", 40, 110, 101, 61);
-    u.label_7 = label("label_7", "米", 140, 150);
-    u.label_4 = label("label_4", "剩余米数:", 10, 190);
+    u.label_7 = label("label_7", QT_TR_NOOP("米"), 140, 150);
+    u.label_4 = label("label_4", QT_TR_NOOP("剩余米数:"), 10, 190);
     u.lcdLessNumber = lcd("lcdLessNumber", 0, 210, 141, 111);
-    u.label_5 = label("label_5", "米", 140, 300);
-    u.label_6 = label("label_6", "循环次数:", 0, 320);
+    u.label_5 = label("label_5", QT_TR_NOOP("米"), 140, 300);
+    u.label_6 = label("label_6", QT_TR_NOOP("循环次数:"), 0, 320);
     u.lcdCycleTimeNumber = lcd("lcdCycleTimeNumber", 0, 340, 141, 91);
-    u.pushButton = new QPushButton(trDisplay("立即重新计米"), this);
+    u.pushButton = new QPushButton(tr("立即重新计米"), this);
     u.pushButton->setObjectName(QStringLiteral("pushButton"));
     u.pushButton->setGeometry(20, 440, 91, 23);
-    u.CycleprintpushButton = new QPushButton(trDisplay("循环范围设置"), this);
+    u.CycleprintpushButton = new QPushButton(tr("循环范围设置"), this);
     u.CycleprintpushButton->setObjectName(QStringLiteral("CycleprintpushButton"));
     u.CycleprintpushButton->setGeometry(120, 440, 111, 23);
     u.buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);

@@ -10,8 +10,6 @@
 
 namespace {
 
-QString trDialog(const char *text) { return QCoreApplication::translate("DlgVarLength", text); }
-
 } // namespace
 
 DlgVarLength::DlgVarLength(QWidget *parent) : QDialog(parent), ui(new Widgets)
@@ -21,13 +19,13 @@ DlgVarLength::DlgVarLength(QWidget *parent) : QDialog(parent), ui(new Widgets)
     setWindowModality(Qt::WindowModal);
     resize(386, 166);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(trDialog("变长喷印参数"));
+    setWindowTitle(tr("变长喷印参数"));
     u.gridLayout_2 = new QGridLayout(this);
     u.gridLayout = new QGridLayout;
     u.gridLayout_2->addLayout(u.gridLayout, 0, 0);
 
     auto label = [this](const char *name, const char *text) {
-        auto *l = new QLabel(trDialog(text), this);
+        auto *l = new QLabel(tr(text), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setMaximumWidth(100);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -39,26 +37,26 @@ DlgVarLength::DlgVarLength(QWidget *parent) : QDialog(parent), ui(new Widgets)
         s->setRange(min, max);
         return s;
     };
-    u.label_2 = label("label_2", "头部长度(m)");
+    u.label_2 = label("label_2", QT_TR_NOOP("头部长度(m)"));
     u.spinHeadLen = spin("spinHeadLen", 0, 9999);
-    u.label_3 = label("label_3", "调整长度(mm)");
+    u.label_3 = label("label_3", QT_TR_NOOP("调整长度(mm)"));
     u.spinVarLen = spin("spinVarLen", -9999, 9999);
     u.spinVarLen->setMinimumWidth(60);
-    u.label = label("label", "尾部长度(m)");
+    u.label = label("label", QT_TR_NOOP("尾部长度(m)"));
     u.spinEndLen = spin("spinEndLen", 0, 9999);
-    u.label_5 = label("label_5", "调整长度(mm)");
+    u.label_5 = label("label_5", QT_TR_NOOP("调整长度(mm)"));
     u.spinVarLen1 = spin("spinVarLen1", -9999, 9999);
     u.spinVarLen1->setMinimumWidth(60);
-    u.label_4 = label("label_4", "总长(m)");
+    u.label_4 = label("label_4", QT_TR_NOOP("总长(m)"));
     u.lineEditAllLen = new QLineEdit(this);
     u.lineEditAllLen->setObjectName(QStringLiteral("lineEditAllLen"));
     u.lineEditAllLen->setReadOnly(true);
     u.lineEditAllLen->setMaximumWidth(120);
     u.lineEditAllLen->setAcceptDrops(false);
-    u.checkVarEN = new QCheckBox(trDialog("可变长度允许"), this);
+    u.checkVarEN = new QCheckBox(tr("可变长度允许"), this);
     u.checkVarEN->setObjectName(QStringLiteral("checkVarEN"));
     u.checkVarEN->setLayoutDirection(Qt::RightToLeft);
-    u.pushButtonOK = new QPushButton(trDialog("确定"), this);
+    u.pushButtonOK = new QPushButton(tr("确定"), this);
     u.pushButtonOK->setObjectName(QStringLiteral("pushButtonOK"));
     u.pushButtonOK->setDefault(true);
     u.pushButtonOK->setMaximumSize(100, 60);

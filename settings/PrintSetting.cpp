@@ -900,7 +900,7 @@ void PrintSetting::on_pushButtonRanddomBackUP_pressed()
     if (MessageBoxService::warning(this, tr("提示"), tr("随机码文本将展出到U盘，请插入U盘"),
                                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(QStringLiteral("正在导出随机码文件到U盘......"));
+    LogInfo::setRunStatusText(tr("正在导出随机码文件到U盘......"));
     // The device layer checks the stick and every move; its text tells what happened.
     LogInfo::setRunStatusText(sysPara && sysPara->devOp
                                   ? sysPara->devOp->RandTxtBakup(1)
@@ -1651,7 +1651,7 @@ void PrintSetting::refreshtimerHandler()
     if (request == 1 && !m_restartAsking) {
         // The box waits with the event loop running: the ticks inside it only refresh.
         m_restartAsking = true;
-        const auto answer = MessageBoxService::warning(this, trPage("警告"), trPage("是否立即重新计米?"),
+        const auto answer = MessageBoxService::warning(this, PrintSetting::tr("警告"), PrintSetting::tr("是否立即重新计米?"),
                                                        QMessageBox::Ok | QMessageBox::Cancel);
         m_restartAsking = false;
         if (answer == QMessageBox::Ok) {
@@ -1716,7 +1716,7 @@ void PrintSetting::on_VarLenSet()
     ui->checkVARLEN->setChecked(d.varLengthEnable);
     // Stored either way; the print-parameter write takes them with the next Apply.
     if (p.synPrintLen < d.adjustLength1 || p.synPrintLen < d.adjustLength2)
-        MessageBoxService::information(this, trPage("提示：可变长度参数不正确"), trPage("要求：调整长度小于喷印间隔"),
+        MessageBoxService::information(this, PrintSetting::tr("提示：可变长度参数不正确"), PrintSetting::tr("要求：调整长度小于喷印间隔"),
                                        QMessageBox::Ok);
 }
 

@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>Cycle 1 range: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>Cycle 2 range: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>Cycle 3 range: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>Cycle 4 range: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>Cycle 5 range: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>Cycle 6 range: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>Cycle 1 count:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>Cycle 2 count:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>Cycle 3 count:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>Cycle 4 count:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>Cycle 5 count:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>Cycle 6 count:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>Metre display:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>Current cycle range:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>Metres left:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>Cycles:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>Restart metering</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>Cycle range</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>Sel. All</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>VPN address settings</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>Supernode address:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>Local VPN address:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>Leave empty to keep</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>Community:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>VPN settings could not be saved</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>Variable-length printing</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>Leading length (m)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>Adjust length (mm)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>Trailing length (m)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>Total length (m)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>Variable length on</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ Recommended min. print interval: %2</translation>
     <message>
         <source>墨线时间</source>
         <translation>Jet time</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>Build time: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>FPGA version number: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>FPGA type: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>FPGA chip: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>FPGA version: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>Note: the alternate-printing values are wrong</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>Required: start position &lt; alternate interval</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>Required: (repeats + start position) &lt; alternate interval</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>The random-code file is empty: nothing to export</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>Random code text will be exported to USB, please insert a USB stick</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>Exporting random code file to USB stick......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>Restart metering now?</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>Note: the variable-length values are wrong</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>Required: adjust length below the print interval</translation>
     </message>
 </context>
 <context>

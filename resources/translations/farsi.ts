@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 1: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 2: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 3: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 4: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 5: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>بازهٔ چرخهٔ 6: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>تعداد چرخهٔ 1:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>تعداد چرخهٔ 2:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>تعداد چرخهٔ 3:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>تعداد چرخهٔ 4:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>تعداد چرخهٔ 5:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>تعداد چرخهٔ 6:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>نمایش متر:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>بازهٔ چرخهٔ فعلی:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>شروع:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>متر</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>پایان:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>متر باقی‌مانده:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>تعداد چرخه:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>شروع مجدد متراژ</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>بازهٔ چرخه</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>انتخاب همه</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>تنظیم نشانی VPN</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>نشانی ابرگره:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>نشانی VPN این دستگاه:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>خالی بماند تغییر نمی‌کند</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>نام انجمن:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>کلید:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>تنظیمات VPN ذخیره نشد</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>چاپ با طول متغیر</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>طول ابتدایی (متر)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>طول تنظیم (میلی‌متر)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>طول انتهایی (متر)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>طول کل (متر)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>طول متغیر فعال</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ wpa_supplicant ناموفق بود.</translation>
     <message>
         <source>墨线时间</source>
         <translation>زمان جت</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>زمان ساخت: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>شمارهٔ نسخهٔ FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>نوع FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>تراشهٔ FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>نسخهٔ FPGA: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>توجه: مقادیر چاپ متناوب نادرست است</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>شرط: موقعیت شروع &lt; فاصلهٔ تناوب</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>شرط: (تعداد تکرار + موقعیت شروع) &lt; فاصلهٔ تناوب</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>فایل کد تصادفی خالی است؛ چیزی برای خروجی نیست</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>کدهای تصادفی به USB منتقل می‌شوند، لطفاً فلش USB را وصل کنید</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>در حال انتقال فایل کد تصادفی به فلش USB......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>متراژ همین حالا از نو شروع شود؟</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>توجه: مقادیر طول متغیر نادرست است</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>شرط: طول تنظیم کمتر از فاصلهٔ چاپ باشد</translation>
     </message>
 </context>
 <context>

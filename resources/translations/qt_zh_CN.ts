@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -506,6 +604,41 @@
     </message>
     <message>
         <source>全选</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -556,6 +689,37 @@
     </message>
     <message>
         <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3161,6 +3325,62 @@ configuration.</source>
     </message>
     <message>
         <source>墨线时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

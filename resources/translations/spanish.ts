@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>Rango del ciclo 1: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>Rango del ciclo 2: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>Rango del ciclo 3: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>Rango del ciclo 4: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>Rango del ciclo 5: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>Rango del ciclo 6: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>Veces del ciclo 1:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>Veces del ciclo 2:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>Veces del ciclo 3:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>Veces del ciclo 4:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>Veces del ciclo 5:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>Veces del ciclo 6:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>Indicador de metros:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>Rango de ciclo actual:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>Metros restantes:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>Ciclos:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>Reiniciar metraje</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>Rango de ciclos</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>Sel. todo</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>Dirección VPN</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>Dirección del supernodo:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>Dirección VPN local:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>Vacío: sin cambios</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>Comunidad:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>No se pudieron guardar los ajustes VPN</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>Impresión de longitud variable</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>Longitud inicial (m)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>Ajuste de longitud (mm)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>Longitud final (m)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>Longitud total (m)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>Longitud variable activa</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ Intervalo mínimo recomendado: %2</translation>
     <message>
         <source>墨线时间</source>
         <translation>Tiempo chorro</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>Compilación: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>N.º de versión FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>Tipo de FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>Chip FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>Versión FPGA: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>Aviso: valores de alternancia incorrectos</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>Requisito: posición inicial &lt; intervalo de alternancia</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>Requisito: (repeticiones + posición inicial) &lt; intervalo de alternancia</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>El archivo de códigos aleatorios está vacío: nada que exportar</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>Los códigos aleatorios se exportarán a USB, inserte una memoria USB</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>Exportando archivo de códigos aleatorios a la USB......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>¿Reiniciar la medición ahora?</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>Aviso: valores de longitud variable incorrectos</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>Requisito: ajuste de longitud menor que el intervalo de impresión</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>ช่วงรอบ 1: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>ช่วงรอบ 2: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>ช่วงรอบ 3: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>ช่วงรอบ 4: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>ช่วงรอบ 5: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>ช่วงรอบ 6: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>จำนวนรอบ 1:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>จำนวนรอบ 2:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>จำนวนรอบ 3:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>จำนวนรอบ 4:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>จำนวนรอบ 5:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>จำนวนรอบ 6:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>แสดงเมตร:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>ช่วงรอบปัจจุบัน:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>เริ่ม:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>ม.</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>สิ้นสุด:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>เมตรที่เหลือ:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>จำนวนรอบ:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>นับเมตรใหม่</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>ตั้งช่วงรอบ</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>เลือกทั้งหมด</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>ตั้งค่าที่อยู่ VPN</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>ที่อยู่ซูเปอร์โหนด:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>ที่อยู่ VPN เครื่องนี้:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>เว้นว่างเพื่อคงค่าเดิม</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>ชื่อชุมชน:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>คีย์:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>บันทึกการตั้งค่า VPN ไม่ได้</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>การพิมพ์ความยาวแปรผัน</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>ความยาวช่วงต้น (ม.)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>ความยาวปรับ (มม.)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>ความยาวช่วงท้าย (ม.)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>ความยาวรวม (ม.)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>เปิดความยาวแปรผัน</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ wpa_supplicant ไม่สำเร็จ</translation>
     <message>
         <source>墨线时间</source>
         <translation>เวลาเจ็ตหมึก</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>เวลาสร้าง: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>หมายเลขรุ่น FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>ชนิด FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>ชิป FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>รุ่น FPGA: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>หมายเหตุ: ค่าการพิมพ์สลับไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>ข้อกำหนด: ตำแหน่งเริ่ม &lt; ช่วงสลับ</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>ข้อกำหนด: (จำนวนซ้ำ + ตำแหน่งเริ่ม) &lt; ช่วงสลับ</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>ไฟล์รหัสสุ่มว่างเปล่า ไม่ต้องส่งออก</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>จะส่งออกรหัสสุ่มไปยัง USB กรุณาเสียบ USB</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>กำลังส่งออกไฟล์รหัสสุ่มไปยัง USB......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>เริ่มนับเมตรใหม่ทันทีหรือไม่?</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>หมายเหตุ: ค่าความยาวแปรผันไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>ข้อกำหนด: ความยาวปรับต้องน้อยกว่าระยะพิมพ์</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>1. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>2. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>3. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>4. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>5. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>6. döngü aralığı: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>1. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>2. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>3. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>4. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>5. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>6. döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>Metre göstergesi:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>Geçerli döngü aralığı:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>Bitiş:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>Kalan metre:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>Döngü sayısı:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>Metrajı yenile</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>Döngü aralığı</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>Tümü</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>VPN adres ayarı</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>Süper düğüm adresi:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>Yerel VPN adresi:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>Boş kalırsa değişmez</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>Topluluk adı:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>Anahtar:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>VPN ayarları kaydedilemedi</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>Değişken uzunluklu baskı</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>Baş kısım uzunluğu (m)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>Ayar uzunluğu (mm)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>Son kısım uzunluğu (m)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>Toplam uzunluk (m)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>Değişken uzunluk etkin</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     <message>
         <source>墨线时间</source>
         <translation>Jet süresi</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>Derleme zamanı: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>FPGA sürüm no.: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>FPGA tipi: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>FPGA yongası: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>FPGA sürümü: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>Uyarı: dönüşümlü baskı değerleri hatalı</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>Gerekli: başlangıç konumu &lt; dönüşüm aralığı</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>Gerekli: (tekrar sayısı + başlangıç konumu) &lt; dönüşüm aralığı</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>Rastgele kod dosyası boş: aktarılacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>Rastgele kodlar USB&apos;ye aktarılacak, lütfen USB bellek takın</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>Rastgele kod dosyası USB belleğe aktarılıyor......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>Metraj şimdi yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>Uyarı: değişken uzunluk değerleri hatalı</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>Gerekli: ayar uzunluğu baskı aralığından küçük olmalı</translation>
     </message>
 </context>
 <context>

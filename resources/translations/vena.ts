@@ -60,6 +60,61 @@
     </message>
 </context>
 <context>
+    <name>DialogCycleprint</name>
+    <message>
+        <source>1循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 1: 0-</translation>
+    </message>
+    <message>
+        <source>2循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 2: 0-</translation>
+    </message>
+    <message>
+        <source>3循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 3: 0-</translation>
+    </message>
+    <message>
+        <source>4循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 4: 0-</translation>
+    </message>
+    <message>
+        <source>5循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 5: 0-</translation>
+    </message>
+    <message>
+        <source>6循环范围:0-</source>
+        <translation>Phạm vi chu kỳ 6: 0-</translation>
+    </message>
+    <message>
+        <source>1循环次数:</source>
+        <translation>Số lần chu kỳ 1:</translation>
+    </message>
+    <message>
+        <source>2循环次数:</source>
+        <translation>Số lần chu kỳ 2:</translation>
+    </message>
+    <message>
+        <source>3循环次数:</source>
+        <translation>Số lần chu kỳ 3:</translation>
+    </message>
+    <message>
+        <source>4循环次数:</source>
+        <translation>Số lần chu kỳ 4:</translation>
+    </message>
+    <message>
+        <source>5循环次数:</source>
+        <translation>Số lần chu kỳ 5:</translation>
+    </message>
+    <message>
+        <source>6循环次数:</source>
+        <translation>Số lần chu kỳ 6:</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileOperation</name>
     <message>
         <source>Dialog</source>
@@ -491,6 +546,49 @@
     </message>
 </context>
 <context>
+    <name>DialogShowCounter</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>米标显示：</source>
+        <translation>Hiển thị mét:</translation>
+    </message>
+    <message>
+        <source>目前循环范围:</source>
+        <translation>Phạm vi chu kỳ hiện tại:</translation>
+    </message>
+    <message>
+        <source>起始:</source>
+        <translation>Bắt đầu:</translation>
+    </message>
+    <message>
+        <source>米</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>结束:</source>
+        <translation>Kết thúc:</translation>
+    </message>
+    <message>
+        <source>剩余米数:</source>
+        <translation>Số mét còn lại:</translation>
+    </message>
+    <message>
+        <source>循环次数:</source>
+        <translation>Số chu kỳ:</translation>
+    </message>
+    <message>
+        <source>立即重新计米</source>
+        <translation>Đo mét lại</translation>
+    </message>
+    <message>
+        <source>循环范围设置</source>
+        <translation>Phạm vi chu kỳ</translation>
+    </message>
+</context>
+<context>
     <name>DigitalInput</name>
     <message>
         <source>Form</source>
@@ -507,6 +605,41 @@
     <message>
         <source>全选</source>
         <translation>Chọn hết</translation>
+    </message>
+</context>
+<context>
+    <name>DlgInputAddr</name>
+    <message>
+        <source>VPN地址设置</source>
+        <translation>Cài đặt địa chỉ VPN</translation>
+    </message>
+    <message>
+        <source>超级节点地址:</source>
+        <translation>Địa chỉ siêu nút:</translation>
+    </message>
+    <message>
+        <source>本机VPN地址:</source>
+        <translation>Địa chỉ VPN máy này:</translation>
+    </message>
+    <message>
+        <source>不填则不变</source>
+        <translation>Để trống thì giữ nguyên</translation>
+    </message>
+    <message>
+        <source>社区名:</source>
+        <translation>Tên cộng đồng:</translation>
+    </message>
+    <message>
+        <source>密钥:</source>
+        <translation>Khóa:</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>VPN设置未能保存</source>
+        <translation>Không lưu được cài đặt VPN</translation>
     </message>
 </context>
 <context>
@@ -557,6 +690,37 @@
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DlgVarLength</name>
+    <message>
+        <source>变长喷印参数</source>
+        <translation>In chiều dài thay đổi</translation>
+    </message>
+    <message>
+        <source>头部长度(m)</source>
+        <translation>Chiều dài đoạn đầu (m)</translation>
+    </message>
+    <message>
+        <source>调整长度(mm)</source>
+        <translation>Chiều dài hiệu chỉnh (mm)</translation>
+    </message>
+    <message>
+        <source>尾部长度(m)</source>
+        <translation>Chiều dài đoạn cuối (m)</translation>
+    </message>
+    <message>
+        <source>总长(m)</source>
+        <translation>Tổng chiều dài (m)</translation>
+    </message>
+    <message>
+        <source>可变长度允许</source>
+        <translation>Bật chiều dài thay đổi</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3178,6 +3342,62 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     <message>
         <source>墨线时间</source>
         <translation>TG tia mực</translation>
+    </message>
+    <message>
+        <source>builTime:%1</source>
+        <translation>Thời gian build: %1</translation>
+    </message>
+    <message>
+        <source>fpgaVersionNum: %1</source>
+        <translation>Số phiên bản FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAType: %1</source>
+        <translation>Loại FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAChip: %1</source>
+        <translation>Chip FPGA: %1</translation>
+    </message>
+    <message>
+        <source>FPGAVersion: %1</source>
+        <translation>Phiên bản FPGA: %1</translation>
+    </message>
+    <message>
+        <source>提示：交替参数不正确</source>
+        <translation>Lưu ý: giá trị in luân phiên không đúng</translation>
+    </message>
+    <message>
+        <source>要求：起始位置&lt;交替间隔</source>
+        <translation>Yêu cầu: vị trí bắt đầu &lt; khoảng luân phiên</translation>
+    </message>
+    <message>
+        <source>要求：（重复次数+起始位置）&lt;交替间隔</source>
+        <translation>Yêu cầu: (số lần lặp + vị trí bắt đầu) &lt; khoảng luân phiên</translation>
+    </message>
+    <message>
+        <source>随机码文件为空，不需要导出</source>
+        <translation>Tệp mã ngẫu nhiên trống, không cần xuất</translation>
+    </message>
+    <message>
+        <source>随机码文本将展出到U盘，请插入U盘</source>
+        <translation>Mã ngẫu nhiên sẽ được xuất ra USB, hãy cắm USB</translation>
+    </message>
+    <message>
+        <source>正在导出随机码文件到U盘......</source>
+        <translation>Đang xuất tệp mã ngẫu nhiên ra USB......</translation>
+    </message>
+    <message>
+        <source>是否立即重新计米?</source>
+        <translation>Đo mét lại ngay?</translation>
+    </message>
+    <message>
+        <source>提示：可变长度参数不正确</source>
+        <translation>Lưu ý: giá trị chiều dài thay đổi không đúng</translation>
+    </message>
+    <message>
+        <source>要求：调整长度小于喷印间隔</source>
+        <translation>Yêu cầu: chiều dài hiệu chỉnh nhỏ hơn khoảng in</translation>
     </message>
 </context>
 <context>
