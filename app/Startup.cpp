@@ -11,6 +11,7 @@
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -149,6 +150,7 @@ int tarvelMain(int argc, char **argv)
 
     const int rc = app.exec();
     qDebug() << "event loop ended" << rc;
+    SaveWorker::instance().flush();   // queued saves reach the disk while the logger still exists
     pInkJectPrinter = nullptr;
     return rc;
 }

@@ -1,6 +1,8 @@
 // Times the render of a text message by the main screen (marker scan, tag pairing, glyph
 // strips) and its hand-over to the simulated panel: four lines of about 2000 columns with a
 // counter on each line. Prints the figures.
+//
+//   bench_render [mark.png]     (also saves the simulated head's mark of the message there)
 
 #include "TestRoot.h"
 #include "core/CharRamPool.h"
@@ -9,6 +11,7 @@
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
+#include "platform/SimHead.h"
 #include "platform/SimPanel.h"
 #include "print/MainWindow.h"
 #include "print/MyTextEdit.h"
@@ -61,11 +64,29 @@ int main(int argc, char **argv)
         handOverNs += t.nsecsElapsed();
     }
 
+    // As with automatic time insertion: one character of the first line changes before each
+    // render, so that line is laid out and shaped again.
+    qint64 editedNs = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QTextCursor c(editor->document());
+        c.setPosition(0);
+        c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        c.insertText(QString::number(i % 10));
+        t.start();
+        screen.PreviewPressed();
+        screen.SendPrintDataToFpga(0);
+        editedNs += t.nsecsElapsed();
+    }
+
     std::printf("message: %d columns x %d rows, %d variables, document width %.0f\n", int(s.printWidth),
                 int(s.currPrintRow), int(s.variNum), editor->document()->idealWidth());
     std::printf("render: %.2f ms each, hand-over: %.2f ms each, both: %.2f ms (%d rounds)\n",
                 double(renderNs) / 1e6 / rounds, double(handOverNs) / 1e6 / rounds,
                 double(renderNs + handOverNs) / 1e6 / rounds, rounds);
+    std::printf("render and hand-over after a change in one line: %.2f ms each (%d rounds)\n",
+                double(editedNs) / 1e6 / rounds, rounds);
+    if (argc > 1 && !SimHead(store->devOp->simPanel()).render().save(QString::fromLocal8Bit(argv[1]), "PNG"))
+        std::fprintf(stderr, "mark not saved to %s\n", argv[1]);
     for (vars_t &v : store->status.vars)
         CharRamPool::freeStrip(v);
     ClockService::instance().setReal();

@@ -7,6 +7,7 @@
 #include "core/RecordLimits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -169,6 +170,7 @@ void SysPara::loadDefaultPara()
 
 void SysPara::loadParaFromFile()
 {
+    SaveWorker::instance().flush();   // a save still queued is read back, not the file before it
     if (!ensureFolders())
         return;
 
@@ -192,9 +194,10 @@ void SysPara::loadParaFromFile()
         para.segmentTabShown = 1;
 }
 
-bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)
+bool SysPara::writeRecordFile(const QString &file, const QString &panelPath, const QByteArray &data,
+                              CommitGate gate)
 {
-    QSaveFile f(PanelPaths::resolve(panelPath));
+    QSaveFile f(file);
     if (!SaveFileLog::open(f))
         return false;
     if (f.write(data) != data.size() || !f.flush()) {
@@ -202,12 +205,38 @@ bool SysPara::writeRecordFile(const QString &panelPath, const QByteArray &data)
         f.cancelWriting();
         return false;
     }
-    if (commitGate && !commitGate(panelPath)) {
+    if (gate && !gate(panelPath)) {
         f.cancelWriting();
         return false;
     }
     // commit() syncs the new file to disk before it renames it over the old one.
     return SaveFileLog::commit(f);
+}
+
+void SysPara::saveRecords(QList<RecordWrite> writes)
+{
+    // Paths and contents are taken here; the files are written by the save worker, in order,
+    // each one only when the one before it was written.
+    const CommitGate gate = commitGate;
+    for (RecordWrite &w : writes)
+        w.file = PanelPaths::resolve(w.panelPath);
+    SaveWorker::instance().post(QStringLiteral("records:") + writes.constLast().file, [writes, gate] {
+        for (const RecordWrite &w : writes) {
+            QByteArray data = w.data;
+            if (w.keepTail) {
+                // The record goes at offset 0; bytes of a longer file beyond the record are kept.
+                QFile old(w.file);
+                if (old.size() > qint64(data.size()) && old.open(QIODevice::ReadOnly)) {
+                    old.seek(data.size());
+                    data += old.readAll();
+                }
+            }
+            if (!writeRecordFile(w.file, w.panelPath, data, gate) && w.stopOnFailure)
+                return;
+        }
+    });
+    if (!SaveWorker::inBackground())
+        SaveWorker::instance().flush();
 }
 
 void SysPara::setLastMessagePath(const QString &panelPath)
@@ -225,29 +254,16 @@ void SysPara::setLastMessagePath(const QString &panelPath)
 
 void SysPara::saveParaToFile()
 {
-    // The record goes at offset 0; bytes of a longer file beyond the record are kept.
-    QByteArray image = imageOf(para);
-    {
-        QFile old(PanelPaths::resolve(SysParaFile));
-        if (old.size() > qint64(sizeof(para)) && old.open(QIODevice::ReadOnly)) {
-            old.seek(sizeof(para));
-            image += old.readAll();
-        }
+    QList<RecordWrite> writes{{SysParaFile, imageOf(para), true, true},
+                              {DeviceCodeFile, QByteArray(para.deviceCode, int(sizeof(para.deviceCode)))}};
+    const QString dpn = paraFileName.isEmpty() ? QString() : dpnPanelPath(paraFileName);
+    if (!dpn.isEmpty()) {
+        if (!paraFileName.endsWith(".dpn"))
+            paraFileName = dpn;
+        copyParaToPrint();
+        writes.append({dpn, imageOf(print)});
     }
-    if (!writeRecordFile(SysParaFile, image))
-        return;
-
-    writeRecordFile(DeviceCodeFile, QByteArray(para.deviceCode, int(sizeof(para.deviceCode))));
-
-    if (paraFileName.isEmpty())
-        return;
-    if (!paraFileName.endsWith(".dpn")) {
-        const QString dpn = dpnPanelPath(paraFileName);
-        if (dpn.isEmpty())
-            return;
-        paraFileName = dpn;
-    }
-    savePrintParaToFile();
+    saveRecords(writes);
 }
 
 QString SysPara::dpnPanelPath(const QString &messagePath)
@@ -410,7 +426,7 @@ void SysPara::savePrintParaToFile()
     if (dpn.isEmpty())
         return;
     copyParaToPrint();
-    writeRecordFile(dpn, imageOf(print));
+    saveRecords({{dpn, imageOf(print)}});
 }
 
 void SysPara::loadPrintParaFromFile(QString path)
@@ -420,6 +436,7 @@ void SysPara::loadPrintParaFromFile(QString path)
     const QString dpn = dpnPanelPath(path);
     if (dpn.isEmpty())
         return;
+    SaveWorker::instance().flush();
     QFile f(PanelPaths::resolve(dpn));
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;

@@ -3,6 +3,8 @@
 #include "core/ModbusRegisterBlock.h"
 #include "core/SysParaRecords.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -63,7 +65,20 @@ private:
     void applyCrashGuard();
     void copyParaToPrint();
     void copyPrintToPara();
-    static bool writeRecordFile(const QString &panelPath, const QByteArray &data);
+    // One record file to write: the panel path and its content; keepTail keeps the bytes of
+    // a longer old file beyond the content; a failed write with stopOnFailure ends the chain.
+    struct RecordWrite {
+        QString panelPath;
+        QByteArray data;
+        bool keepTail = false;
+        bool stopOnFailure = false;
+        QString file;   // resolved when the save is queued
+    };
+    // Writes the records in order through the save worker; waits for them unless a
+    // SaveWorker::Background lives on this thread.
+    static void saveRecords(QList<RecordWrite> writes);
+    static bool writeRecordFile(const QString &file, const QString &panelPath, const QByteArray &data,
+                                CommitGate gate);
 
     // Declared last: the device layer goes first, while the records it reads still exist.
     std::unique_ptr<DevOp> m_devOp;

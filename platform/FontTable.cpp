@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QMutex>
 
+#include <atomic>
+
 namespace {
 // System family -> loaded families, first found wins.
 // misc-fixed bitmap fonts give true dot-matrix glyphs for the small dot heights;
@@ -43,6 +45,12 @@ QStringList g_loaded;
 
 QString FontTable::fontFolder() { return PanelPaths::resolve("/usr/lib/fonts"); }
 
+namespace {
+std::atomic<int> g_generation{0};
+}
+
+int FontTable::generation() { return g_generation.load(); }
+
 int FontTable::loadFontFolder()
 {
     QDir dir(fontFolder());
@@ -59,6 +67,7 @@ int FontTable::loadFontFolder()
         families << QFontDatabase::applicationFontFamilies(id);
     }
     families.removeDuplicates();
+    ++g_generation;
 
     QMutexLocker lock(&g_mutex);
     g_loaded = families;

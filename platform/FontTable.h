@@ -12,6 +12,8 @@ public:
     // Returns the number of files that loaded.
     static int loadFontFolder();
     static QString fontFolder();
+    // Counts the loads: what was drawn with the fonts of an older load is stale.
+    static int generation();
 
     // The loaded family that stands for a system family name (the name itself when unmapped).
     static QString family(const QString &systemFamily);

@@ -3,11 +3,18 @@
 #include "core/CharRamPool.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "platform/FontTable.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QPainter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <memory>
 
 QString CharRamData::glyphText(bool thirteen)
 {
@@ -86,6 +93,18 @@ QImage CharRamData::renderGlyphs(QTextEdit &editor, const QString &family, int p
     return image;
 }
 
+namespace {
+
+// Glyph pictures already drawn this run, by everything their drawing depends on. Variables
+// keep their font from product to product, so a re-render draws no glyphs again.
+QHash<QString, QImage> &glyphCache()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+} // namespace
+
 void CharRamData::generate(SysPara *sysPara)
 {
     if (!sysPara)
@@ -95,9 +114,13 @@ void CharRamData::generate(SysPara *sysPara)
     if (count == 0)
         return;
 
-    QTextEdit editor;
-    editor.document()->setDocumentMargin(0);
-    editor.setLineWrapMode(QTextEdit::NoWrap);
+    std::unique_ptr<QTextEdit> editor;   // made on the first glyph picture not yet drawn
+    QHash<QString, QImage> &cache = glyphCache();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QString context = QStringLiteral("%1|%2|%3|")
+                                .arg(FontTable::generation())
+                                .arg(screen ? screen->logicalDotsPerInchX() : 0.0)
+                                .arg(QApplication::font().toString());
 
     const bool thirteen = sysPara->para.moduleDecimal != 0 || sysPara->para.moduleHide != 0;
     const bool doubleWidth = s.doubleWidth != 0;
@@ -109,9 +132,28 @@ void CharRamData::generate(SysPara *sysPara)
 
         const int cols = stripColumns(v.width, v.digits, thirteen);
         const int pixelSize = Public::derivePixelSizeFromHeight(v.height);
-        const QImage image = renderGlyphs(editor, Public::getFontFamily(pixelSize, v.type), pixelSize, v.bold != 0,
-                                          v.letterSpacing, cols, thirteen);
-        image.save(PanelPaths::homeFile(QString::number(i) + QStringLiteral("varRam.png")));
+        const QString family = Public::getFontFamily(pixelSize, v.type);
+        const QString key = context + QStringLiteral("%1|%2|%3|%4|%5|%6")
+                                          .arg(family)
+                                          .arg(pixelSize)
+                                          .arg(v.bold != 0)
+                                          .arg(v.letterSpacing)
+                                          .arg(cols)
+                                          .arg(thirteen);
+        auto found = cache.constFind(key);
+        if (found == cache.constEnd()) {
+            if (!editor) {
+                editor = std::make_unique<QTextEdit>();
+                editor->document()->setDocumentMargin(0);
+                editor->setLineWrapMode(QTextEdit::NoWrap);
+            }
+            if (cache.size() > 64)
+                cache.clear();
+            found = cache.insert(
+                key, renderGlyphs(*editor, family, pixelSize, v.bold != 0, v.letterSpacing, cols, thirteen));
+        }
+        const QImage &image = *found;
+        SaveWorker::instance().postImage(image, PanelPaths::homeFile(QString::number(i) + QStringLiteral("varRam.png")));
 
         const int rows = v.endRowPos - v.startRowPos;
         const QByteArray strip = fromImage(image, cols, rows, doubleWidth);

@@ -6,6 +6,7 @@
 #include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "print/CodeElement.h"
 #include "print/PrintData.h"
 #include "print/QBarCode.h"
@@ -139,7 +140,7 @@ void DateRefresh::ExpiryDotUpdate(char kind)
         QPainter p(&img);
         m_editor->document()->drawContents(&p, QRectF(0, 0, w, img.height()));
     }
-    img.save(PanelPaths::resolve(QStringLiteral("./Expiry.bmp")));
+    SaveWorker::instance().postImage(img, PanelPaths::resolve(QStringLiteral("./Expiry.bmp")));
 
     int L = 0;
     for (int y = img.height() - 1; y >= 0 && L == 0; --y)

@@ -4,6 +4,7 @@
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "core/SysParaRecords.h"
+#include "platform/SaveWorker.h"
 #include "platform/SimHead.h"
 
 bool PrintData::useShortBuffer(quint8 shortBuffer1, quint16 shortBuffer2, quint8 fpgaChip)
@@ -36,6 +37,8 @@ int PrintData::handOver(SysPara *sysPara)
     if (!sysPara || !sysPara->devOp)
         return 0;
     DevOp *dev = sysPara->devOp;
+    // The compile's record save must not hold up the next product.
+    SaveWorker::Background background;
     // On the simulated panel the head marks what is handed over.
     if (SimPanel *sim = dev->simPanel())
         SimHead::attach(sim);

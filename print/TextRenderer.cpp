@@ -6,6 +6,7 @@
 #include "editors/TextMessageDocument.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "print/CharRamData.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
@@ -15,8 +16,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
+#include <QVarLengthArray>
 
 const char *const TextRenderer::DigitTagPattern =
     R"TAG(<img src=":/(\d*)/(\d*)/../image/digitalWidth(\d*).bmp" width="(\d*)" height="(\d*)" />)TAG";
@@ -107,8 +111,13 @@ QImage TextRenderer::drawDocument(QTextDocument *doc, int cols)
     QImage image(qMax(1, cols), ImageRows, QImage::Format_ARGB32);
     image.fill(0x00FFFFFF);
     if (doc && cols > 0) {
+        // Shaped glyphs stay with each line's layout, so a block that did not change is not
+        // shaped again at the next render; lines outside the image are not drawn.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (QTextLayout *layout = b.layout(); layout && !layout->cacheEnabled())
+                layout->setCacheEnabled(true);
         QPainter painter(&image);
-        doc->drawContents(&painter);
+        doc->drawContents(&painter, QRectF(0, 0, image.width(), image.height()));
     }
     return image;
 }
@@ -123,9 +132,12 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
     const int rows = qMin<int>(ScanRows, image.height());
     cols = qMin(cols, image.width());
 
-    auto at = [&](int row, int col) -> QRgb {
-        return reinterpret_cast<const QRgb *>(image.constScanLine(row))[col];
-    };
+    // Scan lines are taken once; most pixels are the transparent background and are passed
+    // over before any colour test.
+    QVarLengthArray<const QRgb *, ImageRows> lines(image.height());
+    for (int y = 0; y < image.height(); ++y)
+        lines[y] = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    auto at = [&](int row, int col) -> QRgb { return lines[row][col]; };
     auto below = [&](int row, int col) -> Marker {
         return row + 1 < image.height() ? classify(at(row + 1, col)) : Transparent;
     };
@@ -133,8 +145,11 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
     int markers = 0;
     int highest = 0;
     for (int i = 0; i < rows; ++i) {
+        const QRgb *line = lines[i];
         for (int k = 0; k < cols; ++k) {
-            const Marker m = classify(at(i, k));
+            if (qAlpha(line[k]) < 0x80)
+                continue;
+            const Marker m = classify(line[k]);
             if (m == Transparent || m == Blank)
                 continue;
             const int c = doubleWidth ? 2 * k : k;
@@ -426,7 +441,7 @@ void TextRenderer::renderText()
     s.printWidth = n * factor;
 
     const QImage image = drawDocument(doc, n);
-    image.save(PanelPaths::homeFile(QStringLiteral("printImage.bmp")), "BMP");
+    SaveWorker::instance().postImage(image, PanelPaths::homeFile(QStringLiteral("printImage.bmp")), "BMP");
 
     int markerRows = 0;
     const int markers = scanMarkers(image, n, &markerRows);

@@ -4,6 +4,7 @@
 #include "print/CodeElement.h"
 #include "print/DateRefresh.h"
 #include "print/dlgQrCode.h"
+#include "platform/SaveWorker.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -181,6 +182,7 @@ void TestDateRefresh::expiryDate()
     QCOMPARE(int(r.month), expiry.month());
     QCOMPARE(int(r.day), expiry.day());
     QVERIFY(rig.inkIn(r) > 20);
+    SaveWorker::instance().flush();   // the diagnostic picture is written by the save worker
     QVERIFY(QFileInfo::exists(rig.root.path("/home/dov/Expiry.bmp")));
 
     // The drawn text is the expiry date's: the same as a current date drawn on that day.

@@ -4,9 +4,13 @@
 #include "print/CharRamData.h"
 #include "print/MainWindow.h"
 #include "platform/fpga/VarCtrlWord.h"
+#include "platform/SaveWorker.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <cstring>
 
 class TestHandOver : public QObject {
     Q_OBJECT
@@ -16,7 +20,14 @@ private slots:
     void withoutStore();
     void stripsFromFonts_data();
     void stripsFromFonts();
+    void recordSaveDoesNotHoldHandOver();
 };
+
+namespace {
+// Commit gate that holds each record save until the test lets it go (at most 10 s).
+QSemaphore *g_commits = nullptr;
+bool heldCommit(const QString &) { return g_commits->tryAcquire(1, 10000); }
+} // namespace
 
 void TestHandOver::order_data()
 {
@@ -154,6 +165,7 @@ void TestHandOver::stripsFromFonts()
         QVERIFY(v.pixelSize > 0);
         QCOMPARE(CharRamPool::stripSize(v), cols * v.ramBytesPerCol);
         offset += cols * v.ramBytesPerCol;
+        SaveWorker::instance().flush();   // diagnostic pictures are written by the save worker
         QVERIFY(QFile::exists(rig.root.path(QString("/home/dov/%1varRam.png").arg(i))));
         if (!layouts[i].digits)
             continue;
@@ -185,6 +197,38 @@ void TestHandOver::stripsFromFonts()
     QCOMPARE(s.vars[0].charRamAddr, 0);
     QVERIFY(CharRamPool::strip(s.vars[0]) != nullptr);
     Q_UNUSED(oldHandle);
+}
+
+// The print-parameter compile of the hand-over saves the system record; the hand-over
+// returns before that save reaches the disk, and the save still lands whole.
+void TestHandOver::recordSaveDoesNotHoldHandOver()
+{
+    PrintRig rig;
+    const QString sysFile = rig.root.path(SysPara::SysParaFile);
+    rig.store->saveParaToFile();
+    const QByteArray before = rig.root.readFile(SysPara::SysParaFile);
+    QCOMPARE(before.size(), int(sizeof(SysParaRecord)));
+
+    QSemaphore commits;
+    g_commits = &commits;
+    SysPara::commitGate = heldCommit;
+    rig.store->para.pressureSetpoint = 777;
+    PrintData::handOver(rig.store);
+    QFile f(sysFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray whileHeld = f.readAll();
+    f.close();
+    commits.release(8);
+    SaveWorker::instance().flush();
+    SysPara::commitGate = nullptr;
+    g_commits = nullptr;
+
+    QCOMPARE(whileHeld, before);
+    const QByteArray after = rig.root.readFile(SysPara::SysParaFile);
+    QCOMPARE(after.size(), int(sizeof(SysParaRecord)));
+    SysParaRecord saved;
+    std::memcpy(&saved, after.constData(), sizeof saved);
+    QCOMPARE(int(saved.pressureSetpoint), 777);
 }
 
 QTEST_MAIN(TestHandOver)

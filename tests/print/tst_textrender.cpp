@@ -9,6 +9,7 @@
 #include "print/MyTextEdit.h"
 #include "print/PrintTextDisplay.h"
 #include "print/TextRenderer.h"
+#include "platform/SaveWorker.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -369,6 +370,7 @@ void TestTextRender::message()
     QCOMPARE(r.preview.displayCols(), cols);
     QCOMPARE(r.preview.displayRows(), rows);
     QCOMPARE(r.pages.currentWidget(), &r.previewPage);
+    SaveWorker::instance().flush();   // the diagnostic picture is written by the save worker
     QVERIFY(QFile::exists(rig.root.path("/home/dov/printImage.bmp")));
     QVERIFY(MessageBoxService::history().isEmpty());
 }

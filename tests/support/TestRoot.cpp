@@ -1,6 +1,7 @@
 #include "TestRoot.h"
 
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,12 @@ TestRoot::TestRoot(bool withFonts)
         installFonts();
 }
 
-TestRoot::~TestRoot() { QDir::setCurrent(QDir::tempPath()); }
+TestRoot::~TestRoot()
+{
+    // Nothing of this root may still be written while it goes.
+    SaveWorker::instance().flush();
+    QDir::setCurrent(QDir::tempPath());
+}
 
 QString TestRoot::path(const QString &panelPath) const { return m_dir.path() + panelPath; }
 
@@ -59,6 +65,7 @@ bool TestRoot::writeFile(const QString &panelPath, const QByteArray &data) const
 
 QByteArray TestRoot::readFile(const QString &panelPath) const
 {
+    SaveWorker::instance().flush();   // saves queued before the read are on disk
     QFile f(path(panelPath));
     if (!f.open(QIODevice::ReadOnly))
         return {};

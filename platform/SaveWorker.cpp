@@ -1,0 +1,90 @@
+#include "platform/SaveWorker.h"
+
+#include <algorithm>
+
+namespace {
+thread_local int t_background = 0;
+}
+
+SaveWorker &SaveWorker::instance()
+{
+    static SaveWorker worker;
+    return worker;
+}
+
+SaveWorker::Background::Background() { ++t_background; }
+SaveWorker::Background::~Background() { --t_background; }
+bool SaveWorker::inBackground() { return t_background > 0; }
+
+void SaveWorker::post(const QString &key, std::function<void()> job)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    if (!key.isEmpty())
+        m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(), [&](const Job &j) { return j.key == key; }),
+                      m_queue.end());
+    m_queue.push_back(Job{key, std::move(job), ++m_posted});
+    m_wake.notify_one();
+}
+
+void SaveWorker::postImage(const QImage &image, const QString &file, const char *format)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_imageMutex);
+        auto last = m_lastImages.find(file);
+        if (last != m_lastImages.end() && *last == image)
+            return;
+        if (last == m_lastImages.end() && m_lastImages.size() >= 32)
+            m_lastImages.clear();
+        m_lastImages.insert(file, image);
+    }
+    const QByteArray fmt(format ? format : "");
+    post(QStringLiteral("image:") + file,
+         [image, file, fmt] { image.save(file, fmt.isEmpty() ? nullptr : fmt.constData()); });
+}
+
+void SaveWorker::flush()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::uint64_t target = m_posted;
+    m_done.wait(lock, [&] { return m_finished >= target; });
+}
+
+int SaveWorker::pending() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return int(m_queue.size()) + (m_running ? 1 : 0);
+}
+
+void SaveWorker::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty())
+            return;   // stop asked and nothing left
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_running = true;
+        lock.unlock();
+        if (job.work)
+            job.work();
+        lock.lock();
+        m_running = false;
+        // Jobs replaced while waiting had smaller serials than what is still queued.
+        m_finished = m_queue.empty() ? m_posted : m_queue.front().serial - 1;
+        m_done.notify_all();
+    }
+}
+
+SaveWorker::~SaveWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_one();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}

@@ -1,0 +1,141 @@
+#include "TestRoot.h"
+#include "platform/SaveWorker.h"
+
+#include <QFile>
+#include <QSemaphore>
+#include <QStringList>
+#include <QtTest>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// What the jobs of one test did, in order.
+struct Trace {
+    std::mutex mutex;
+    QStringList done;
+    void add(const QString &s)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done << s;
+    }
+    QStringList list()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return done;
+    }
+};
+
+} // namespace
+
+class TestSaveWorker : public QObject {
+    Q_OBJECT
+private slots:
+    void queueOrder_data();
+    void queueOrder();
+    void flushWaitsForRunningJob();
+    void backgroundScope();
+    void pictures();
+};
+
+void TestSaveWorker::queueOrder_data()
+{
+    // Jobs posted while the worker is held by a first one, as key=name; then what ran.
+    QTest::addColumn<QStringList>("posts");
+    QTest::addColumn<QStringList>("ran");
+    QTest::newRow("distinct keys keep their order") << QStringList{"a=1", "b=2", "c=3"}
+                                                    << QStringList{"1", "2", "3"};
+    QTest::newRow("a newer job of a key replaces the waiting one and moves last")
+        << QStringList{"a=1", "b=2", "a=3"} << QStringList{"2", "3"};
+    QTest::newRow("unkeyed jobs never replace each other") << QStringList{"=1", "=2", "=3"}
+                                                           << QStringList{"1", "2", "3"};
+    QTest::newRow("three posts of one key: only the last runs") << QStringList{"k=1", "k=2", "k=3"}
+                                                                << QStringList{"3"};
+}
+
+void TestSaveWorker::queueOrder()
+{
+    QFETCH(QStringList, posts);
+    QFETCH(QStringList, ran);
+    SaveWorker &w = SaveWorker::instance();
+    Trace trace;
+    QSemaphore hold;
+    w.post(QString(), [&] { hold.acquire(); });
+    for (const QString &p : posts) {
+        const QString key = p.section('=', 0, 0), name = p.section('=', 1);
+        w.post(key, [&trace, name] { trace.add(name); });
+    }
+    QVERIFY(trace.list().isEmpty());
+    hold.release();
+    w.flush();
+    QCOMPARE(trace.list(), ran);
+    QCOMPARE(w.pending(), 0);
+}
+
+void TestSaveWorker::flushWaitsForRunningJob()
+{
+    SaveWorker &w = SaveWorker::instance();
+    QSemaphore started, hold;
+    std::atomic<bool> finished{false};
+    w.post(QStringLiteral("slow"), [&] {
+        started.release();
+        hold.acquire();
+        finished = true;
+    });
+    QVERIFY(started.tryAcquire(1, 10000));
+    QCOMPARE(w.pending(), 1);
+    hold.release();
+    w.flush();
+    QVERIFY(finished.load());
+}
+
+void TestSaveWorker::backgroundScope()
+{
+    QVERIFY(!SaveWorker::inBackground());
+    {
+        SaveWorker::Background outer;
+        QVERIFY(SaveWorker::inBackground());
+        {
+            SaveWorker::Background inner;
+            QVERIFY(SaveWorker::inBackground());
+        }
+        QVERIFY(SaveWorker::inBackground());
+    }
+    QVERIFY(!SaveWorker::inBackground());
+    // The scope belongs to its thread.
+    bool otherThread = true;
+    SaveWorker::Background scope;
+    std::thread([&] { otherThread = SaveWorker::inBackground(); }).join();
+    QVERIFY(!otherThread);
+}
+
+void TestSaveWorker::pictures()
+{
+    TestRoot root;
+    SaveWorker &w = SaveWorker::instance();
+    const QString file = root.path("/home/dov/pic.png");
+    QImage a(8, 4, QImage::Format_ARGB32);
+    a.fill(0xFF000000u);
+    w.postImage(a, file);
+    w.flush();
+    QVERIFY(QFile::exists(file));
+    QImage back(file);
+    QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), a);
+
+    // The same picture again is not written again; a changed one is.
+    QVERIFY(QFile::remove(file));
+    QImage same = a.copy();
+    w.postImage(same, file);
+    w.flush();
+    QVERIFY(!QFile::exists(file));
+    QImage b = a.copy();
+    b.setPixel(0, 0, 0xFFFFFFFFu);
+    w.postImage(b, file, "PNG");
+    w.flush();
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_ARGB32), b);
+}
+
+QTEST_MAIN(TestSaveWorker)
+#include "tst_saveworker.moc"
