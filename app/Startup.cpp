@@ -47,6 +47,24 @@ StartupLanguage Startup::chooseLanguage()
     return {la, "WenQuanYiMH", 16, "./qt_zh_CN.qm"};
 }
 
+bool Startup::applyLanguage(const StartupLanguage &lang, QTranslator *translator)
+{
+    QFont font = QApplication::font();
+    font.setFamily(lang.fontFamily);
+    if (lang.pixelSize > 0) {
+        font.setPointSize(lang.pixelSize);
+        font.setPixelSize(lang.pixelSize);
+    }
+    QApplication::setFont(font);
+    QApplication::setLayoutDirection(lang.direction);
+
+    // Literal texts are UTF-8; Qt 6 takes that as given.
+    if (!translator->load(PanelPaths::resolve(lang.translationFile)))
+        return false;
+    QApplication::installTranslator(translator);
+    return true;
+}
+
 QString Startup::topLevelStyleSheet()
 {
     return QStringList{
@@ -81,22 +99,9 @@ int tarvelMain(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create("Windows"));
     FontTable::loadFontFolder();
 
-    QFont font = QApplication::font();
     const StartupLanguage lang = Startup::chooseLanguage();
-    font.setFamily(lang.fontFamily);
-    if (lang.pixelSize > 0) {
-        font.setPointSize(lang.pixelSize);
-        font.setPixelSize(lang.pixelSize);
-    }
-    QApplication::setFont(font);
-    QApplication::setLayoutDirection(lang.direction);
-
-    // Literal texts are UTF-8; Qt 6 takes that as given.
     auto *translator = new QTranslator(&app);
-    const QString qmPath = PanelPaths::resolve(lang.translationFile);
-    if (translator->load(qmPath)) {
-        QApplication::installTranslator(translator);
-    } else {
+    if (!Startup::applyLanguage(lang, translator)) {
         translator->deleteLater();
         MessageBoxService::critical(nullptr, QCoreApplication::translate("Startup", "错误"),
                                     QCoreApplication::translate("Startup", "无法加载中文翻译文件")

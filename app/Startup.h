@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+class QTranslator;
+
 // Interface font and translation chosen from the language file.
 struct StartupLanguage {
     QString language;        // as read, "" when the file is missing
@@ -15,6 +17,9 @@ struct StartupLanguage {
 class Startup {
 public:
     static StartupLanguage chooseLanguage();
+    // Sets the interface font and layout direction of the language, then loads its translation
+    // into translator and installs it; false (nothing installed) when the file does not load.
+    static bool applyLanguage(const StartupLanguage &lang, QTranslator *translator);
     static QString topLevelStyleSheet();
 };
 

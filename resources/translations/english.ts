@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>米标显示：</source>
-        <translation>Metre display:</translation>
+        <translation>Metres:</translation>
     </message>
     <message>
         <source>目前循环范围:</source>
-        <translation>Current cycle range:</translation>
+        <translation>Cycle range:</translation>
     </message>
     <message>
         <source>起始:</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>立即重新计米</source>
-        <translation>Restart metering</translation>
+        <translation>Reset metres</translation>
     </message>
     <message>
         <source>循环范围设置</source>
@@ -704,15 +704,15 @@
     </message>
     <message>
         <source>头部长度(m)</source>
-        <translation>Leading length (m)</translation>
+        <translation>Lead length (m)</translation>
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>Adjust length (mm)</translation>
+        <translation>Adjust (mm)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
-        <translation>Trailing length (m)</translation>
+        <translation>Tail length (m)</translation>
     </message>
     <message>
         <source>总长(m)</source>
@@ -1400,11 +1400,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>Head cover open</translation>
+        <translation>Lid open</translation>
     </message>
     <message>
         <source>墨水缸满</source>
-        <translation>Ink tank full</translation>
+        <translation>Tank full</translation>
     </message>
     <message>
         <source>墨水液位</source>
@@ -1412,11 +1412,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>溶剂液位</source>
-        <translation>Solvent level</translation>
+        <translation>Solvent</translation>
     </message>
     <message>
         <source>回收故障</source>
-        <translation>Gutter fault</translation>
+        <translation>Gutter err</translation>
     </message>
     <message>
         <source>粘度故障</source>
@@ -1424,7 +1424,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>相位故障</source>
-        <translation>Phase fault</translation>
+        <translation>Phase err</translation>
     </message>
     <message>
         <source>高压故障</source>
@@ -1432,11 +1432,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>故障恢复</source>
-        <translation>Fault Reset</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>立即重新计米</source>
-        <translation>Restart metering</translation>
+        <translation>Reset metres</translation>
     </message>
     <message>
         <source>产品计数</source>
@@ -1494,7 +1494,7 @@ Stop HV</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Nozzle back-flush</translation>
+        <translation>Back-flush</translation>
     </message>
     <message>
         <source>紧急停机</source>
@@ -2283,7 +2283,7 @@ configuration.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>dots</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>解锁相位</source>
@@ -2484,7 +2484,7 @@ please use Edit mode!!!</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation>Insert Var.</translation>
+        <translation>Add var</translation>
     </message>
     <message>
         <source>保存/打印</source>
@@ -4250,7 +4250,7 @@ Recommended min. print interval: %2</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Nozzle back-flush</translation>
+        <translation>Back-flush</translation>
     </message>
     <message>
         <source>界面语言设置</source>
@@ -4289,7 +4289,7 @@ Recommended min. print interval: %2</translation>
     </message>
     <message>
         <source>插变量</source>
-        <translation>Insert Var.</translation>
+        <translation>Add var</translation>
     </message>
     <message>
         <source>新建</source>
@@ -4317,7 +4317,7 @@ Recommended min. print interval: %2</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>dots</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>粗体</source>

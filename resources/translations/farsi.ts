@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>فایل‌های محلی</translation>
+        <translation>محلی</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -300,7 +300,7 @@
     <name>DialogInsertVari</name>
     <message>
         <source>变量插入</source>
-        <translation>درج متغیر</translation>
+        <translation>متغیر</translation>
     </message>
     <message>
         <source>变量类型</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>فایل‌های محلی</translation>
+        <translation>محلی</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>طول تنظیم (میلی‌متر)</translation>
+        <translation>تنظیم (mm)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>ذخیره با نام</translation>
+        <translation>با نام…</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>预览</source>
-        <translation>پیش‌نمایش</translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <source>场景放大</source>
@@ -1400,11 +1400,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>درپوش هد باز</translation>
+        <translation>درپوش باز</translation>
     </message>
     <message>
         <source>墨水缸满</source>
-        <translation>مخزن جوهر پر</translation>
+        <translation>مخزن پر</translation>
     </message>
     <message>
         <source>墨水液位</source>
@@ -1416,11 +1416,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>回收故障</source>
-        <translation>خرابی برگشت</translation>
+        <translation>برگشت</translation>
     </message>
     <message>
         <source>粘度故障</source>
-        <translation>خرابی ویسکوزیته</translation>
+        <translation>ویسکوزیته</translation>
     </message>
     <message>
         <source>相位故障</source>
@@ -1494,7 +1494,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>شست‌وشوی معکوس نازل</translation>
+        <translation>معکوس‌شویی</translation>
     </message>
     <message>
         <source>紧急停机</source>
@@ -2283,7 +2283,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>نقطه</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>解锁相位</source>
@@ -2484,7 +2484,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation>درج متغیر</translation>
+        <translation>متغیر</translation>
     </message>
     <message>
         <source>保存/打印</source>
@@ -2592,7 +2592,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>ذخیره با نام</translation>
+        <translation>با نام…</translation>
     </message>
     <message>
         <source>网格</source>
@@ -3571,7 +3571,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>پیش‌نمایش</translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <source>条码保存</source>
@@ -3682,7 +3682,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>پیش‌نمایش</translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <source>新建</source>
@@ -3698,7 +3698,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>ذخیره با نام</translation>
+        <translation>با نام…</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -4250,7 +4250,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>شست‌وشوی معکوس نازل</translation>
+        <translation>معکوس‌شویی</translation>
     </message>
     <message>
         <source>界面语言设置</source>
@@ -4285,11 +4285,11 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>پیش‌نمایش</translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <source>插变量</source>
-        <translation>درج متغیر</translation>
+        <translation>متغیر</translation>
     </message>
     <message>
         <source>新建</source>
@@ -4305,7 +4305,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>ذخیره با نام</translation>
+        <translation>با نام…</translation>
     </message>
     <message>
         <source>wenquanyi</source>
@@ -4317,7 +4317,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>نقطه</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>粗体</source>
@@ -4654,7 +4654,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>ذخیره با نام</translation>
+        <translation>با نام…</translation>
     </message>
     <message>
         <source>放大</source>
@@ -4809,7 +4809,7 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>پیش‌نمایش</translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <source>保存</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Archivos locales</translation>
+        <translation>Locales</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Archivos locales</translation>
+        <translation>Locales</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>米标显示：</source>
-        <translation>Indicador de metros:</translation>
+        <translation>Metros:</translation>
     </message>
     <message>
         <source>目前循环范围:</source>
-        <translation>Rango de ciclo actual:</translation>
+        <translation>Rango de ciclo:</translation>
     </message>
     <message>
         <source>起始:</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>Ajuste de longitud (mm)</translation>
+        <translation>Ajuste (mm)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>场景放大</source>
@@ -1400,11 +1400,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>Tapa cabezal abierta</translation>
+        <translation>Sin tapa</translation>
     </message>
     <message>
         <source>墨水缸满</source>
-        <translation>Depósito lleno</translation>
+        <translation>Tinta llena</translation>
     </message>
     <message>
         <source>墨水液位</source>
@@ -1412,11 +1412,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>溶剂液位</source>
-        <translation>Nivel disolvente</translation>
+        <translation>Disolvente</translation>
     </message>
     <message>
         <source>回收故障</source>
-        <translation>Fallo canaleta</translation>
+        <translation>Canaleta</translation>
     </message>
     <message>
         <source>粘度故障</source>
@@ -1494,7 +1494,7 @@ Parar AT</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Contralavado boquilla</translation>
+        <translation>Contralavado</translation>
     </message>
     <message>
         <source>紧急停机</source>
@@ -2283,7 +2283,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>ptos</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>解锁相位</source>
@@ -2484,7 +2484,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation>Insertar var.</translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>保存/打印</source>
@@ -2592,7 +2592,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>网格</source>
@@ -2600,7 +2600,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation>Negrita</translation>
+        <translation>Negr.</translation>
     </message>
     <message>
         <source>显示控制符</source>
@@ -3571,7 +3571,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>条码保存</source>
@@ -3682,7 +3682,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>新建</source>
@@ -3698,7 +3698,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -4250,7 +4250,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Contralavado boquilla</translation>
+        <translation>Contralavado</translation>
     </message>
     <message>
         <source>界面语言设置</source>
@@ -4277,7 +4277,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation>Espaciado</translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>字体</source>
@@ -4285,11 +4285,11 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>插变量</source>
-        <translation>Insertar var.</translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>新建</source>
@@ -4305,7 +4305,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>wenquanyi</source>
@@ -4317,11 +4317,11 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>ptos</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation>Negrita</translation>
+        <translation>Negr.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -4654,7 +4654,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Guardar como</translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>放大</source>
@@ -4809,7 +4809,7 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>保存</source>

@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>ไฟล์ในเครื่อง</translation>
+        <translation>ในเครื่อง</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -300,7 +300,7 @@
     <name>DialogInsertVari</name>
     <message>
         <source>变量插入</source>
-        <translation>แทรกตัวแปร</translation>
+        <translation>ตัวแปร</translation>
     </message>
     <message>
         <source>变量类型</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>ไฟล์ในเครื่อง</translation>
+        <translation>ในเครื่อง</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -704,15 +704,15 @@
     </message>
     <message>
         <source>头部长度(m)</source>
-        <translation>ความยาวช่วงต้น (ม.)</translation>
+        <translation>ช่วงต้น (ม.)</translation>
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>ความยาวปรับ (มม.)</translation>
+        <translation>ปรับ (มม.)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
-        <translation>ความยาวช่วงท้าย (ม.)</translation>
+        <translation>ช่วงท้าย (ม.)</translation>
     </message>
     <message>
         <source>总长(m)</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>บันทึกเป็น</translation>
+        <translation>เก็บเป็น</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>预览</source>
-        <translation>ดูตัวอย่าง</translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message>
         <source>场景放大</source>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>ฝาหัวพิมพ์เปิด</translation>
+        <translation>ฝาเปิด</translation>
     </message>
     <message>
         <source>墨水缸满</source>
@@ -1412,15 +1412,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>溶剂液位</source>
-        <translation>ระดับโซลเวนท์</translation>
+        <translation>โซลเวนท์</translation>
     </message>
     <message>
         <source>回收故障</source>
-        <translation>กัตเตอร์ผิดปกติ</translation>
+        <translation>กัตเตอร์</translation>
     </message>
     <message>
         <source>粘度故障</source>
-        <translation>ความหนืดผิดปกติ</translation>
+        <translation>ความหนืด</translation>
     </message>
     <message>
         <source>相位故障</source>
@@ -1432,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>故障恢复</source>
-        <translation>รีเซ็ตความผิดปกติ</translation>
+        <translation>รีเซ็ต</translation>
     </message>
     <message>
         <source>立即重新计米</source>
@@ -2484,7 +2484,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation>แทรกตัวแปร</translation>
+        <translation>ตัวแปร</translation>
     </message>
     <message>
         <source>保存/打印</source>
@@ -2592,7 +2592,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>บันทึกเป็น</translation>
+        <translation>เก็บเป็น</translation>
     </message>
     <message>
         <source>网格</source>
@@ -2600,7 +2600,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation>ตัวหนา</translation>
+        <translation>หนา</translation>
     </message>
     <message>
         <source>显示控制符</source>
@@ -3571,7 +3571,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>ดูตัวอย่าง</translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message>
         <source>条码保存</source>
@@ -3682,7 +3682,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>ดูตัวอย่าง</translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message>
         <source>新建</source>
@@ -3698,7 +3698,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>บันทึกเป็น</translation>
+        <translation>เก็บเป็น</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -4285,11 +4285,11 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>ดูตัวอย่าง</translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message>
         <source>插变量</source>
-        <translation>แทรกตัวแปร</translation>
+        <translation>ตัวแปร</translation>
     </message>
     <message>
         <source>新建</source>
@@ -4305,7 +4305,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>บันทึกเป็น</translation>
+        <translation>เก็บเป็น</translation>
     </message>
     <message>
         <source>wenquanyi</source>
@@ -4321,7 +4321,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>粗体</source>
-        <translation>ตัวหนา</translation>
+        <translation>หนา</translation>
     </message>
     <message>
         <source>提示</source>
@@ -4654,7 +4654,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>บันทึกเป็น</translation>
+        <translation>เก็บเป็น</translation>
     </message>
     <message>
         <source>放大</source>
@@ -4809,7 +4809,7 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>ดูตัวอย่าง</translation>
+        <translation>ตัวอย่าง</translation>
     </message>
     <message>
         <source>保存</source>

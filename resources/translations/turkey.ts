@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Yerel dosyalar</translation>
+        <translation>Yerel dosya</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Yerel dosyalar</translation>
+        <translation>Yerel dosya</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>米标显示：</source>
-        <translation>Metre göstergesi:</translation>
+        <translation>Metre:</translation>
     </message>
     <message>
         <source>目前循环范围:</source>
-        <translation>Geçerli döngü aralığı:</translation>
+        <translation>Döngü aralığı:</translation>
     </message>
     <message>
         <source>起始:</source>
@@ -704,19 +704,19 @@
     </message>
     <message>
         <source>头部长度(m)</source>
-        <translation>Baş kısım uzunluğu (m)</translation>
+        <translation>Baş uzunluğu (m)</translation>
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>Ayar uzunluğu (mm)</translation>
+        <translation>Ayar (mm)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
-        <translation>Son kısım uzunluğu (m)</translation>
+        <translation>Son uzunluk (m)</translation>
     </message>
     <message>
         <source>总长(m)</source>
-        <translation>Toplam uzunluk (m)</translation>
+        <translation>Toplam (m)</translation>
     </message>
     <message>
         <source>可变长度允许</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Kaydet…</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -1400,7 +1400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>Kafa kapağı açık</translation>
+        <translation>Kapak açık</translation>
     </message>
     <message>
         <source>墨水缸满</source>
@@ -1408,11 +1408,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>墨水液位</source>
-        <translation>Mürekkep seviyesi</translation>
+        <translation>Mürekkep</translation>
     </message>
     <message>
         <source>溶剂液位</source>
-        <translation>Solvent seviyesi</translation>
+        <translation>Solvent</translation>
     </message>
     <message>
         <source>回收故障</source>
@@ -1494,7 +1494,7 @@ HV durdur</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Meme ters yıkama</translation>
+        <translation>Ters yıkama</translation>
     </message>
     <message>
         <source>紧急停机</source>
@@ -2283,7 +2283,7 @@ yapılandırmasından kaldırılamadı.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>nokta</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>解锁相位</source>
@@ -2592,7 +2592,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Kaydet…</translation>
     </message>
     <message>
         <source>网格</source>
@@ -3698,7 +3698,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Kaydet…</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -4250,7 +4250,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>喷嘴逆清洗</source>
-        <translation>Meme ters yıkama</translation>
+        <translation>Ters yıkama</translation>
     </message>
     <message>
         <source>界面语言设置</source>
@@ -4305,7 +4305,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Kaydet…</translation>
     </message>
     <message>
         <source>wenquanyi</source>
@@ -4317,7 +4317,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>nokta</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>粗体</source>
@@ -4654,7 +4654,7 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Farklı kaydet</translation>
+        <translation>Kaydet…</translation>
     </message>
     <message>
         <source>放大</source>

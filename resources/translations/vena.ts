@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Tệp trong máy</translation>
+        <translation>Tệp máy</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -233,19 +233,19 @@
     </message>
     <message>
         <source>9点(中/英)</source>
-        <translation>9 điểm (Trung/Latinh)</translation>
+        <translation>9 điểm Hoa/Anh</translation>
     </message>
     <message>
         <source>12点(中/英)</source>
-        <translation>12 điểm (Trung/Latinh)</translation>
+        <translation>12 điểm Hoa/Anh</translation>
     </message>
     <message>
         <source>16点(中/英)</source>
-        <translation>16 điểm (Trung/Latinh)</translation>
+        <translation>16 điểm Hoa/Anh</translation>
     </message>
     <message>
         <source>24点(中/英)</source>
-        <translation>24 điểm (Trung/Latinh)</translation>
+        <translation>24 điểm Hoa/Anh</translation>
     </message>
     <message>
         <source>32点</source>
@@ -253,19 +253,19 @@
     </message>
     <message>
         <source>7点(左横)</source>
-        <translation>7 điểm (ngang trái)</translation>
+        <translation>7 điểm (trái)</translation>
     </message>
     <message>
         <source>7点(右横)</source>
-        <translation>7 điểm (ngang phải)</translation>
+        <translation>7 điểm (phải)</translation>
     </message>
     <message>
         <source>9点(左横)</source>
-        <translation>9 điểm (ngang trái)</translation>
+        <translation>9 điểm (trái)</translation>
     </message>
     <message>
         <source>9点(右横)</source>
-        <translation>9 điểm (ngang phải)</translation>
+        <translation>9 điểm (phải)</translation>
     </message>
     <message>
         <source>7点(孟加拉)</source>
@@ -300,7 +300,7 @@
     <name>DialogInsertVari</name>
     <message>
         <source>变量插入</source>
-        <translation>Chèn biến</translation>
+        <translation>Biến</translation>
     </message>
     <message>
         <source>变量类型</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>本地文件</source>
-        <translation>Tệp trong máy</translation>
+        <translation>Tệp máy</translation>
     </message>
     <message>
         <source>U盘文件</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>目前循环范围:</source>
-        <translation>Phạm vi chu kỳ hiện tại:</translation>
+        <translation>Phạm vi chu kỳ:</translation>
     </message>
     <message>
         <source>起始:</source>
@@ -704,19 +704,19 @@
     </message>
     <message>
         <source>头部长度(m)</source>
-        <translation>Chiều dài đoạn đầu (m)</translation>
+        <translation>Đoạn đầu (m)</translation>
     </message>
     <message>
         <source>调整长度(mm)</source>
-        <translation>Chiều dài hiệu chỉnh (mm)</translation>
+        <translation>Chỉnh (mm)</translation>
     </message>
     <message>
         <source>尾部长度(m)</source>
-        <translation>Chiều dài đoạn cuối (m)</translation>
+        <translation>Đoạn cuối (m)</translation>
     </message>
     <message>
         <source>总长(m)</source>
-        <translation>Tổng chiều dài (m)</translation>
+        <translation>Tổng dài (m)</translation>
     </message>
     <message>
         <source>可变长度允许</source>
@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>另存为</source>
-        <translation>Lưu thành</translation>
+        <translation>Lưu mới</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>预览</source>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>场景放大</source>
@@ -1400,11 +1400,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>喷头盖开</source>
-        <translation>Nắp đầu in mở</translation>
+        <translation>Nắp mở</translation>
     </message>
     <message>
         <source>墨水缸满</source>
-        <translation>Bình mực đầy</translation>
+        <translation>Bình đầy</translation>
     </message>
     <message>
         <source>墨水液位</source>
@@ -1412,7 +1412,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>溶剂液位</source>
-        <translation>Mức dung môi</translation>
+        <translation>Dung môi</translation>
     </message>
     <message>
         <source>回收故障</source>
@@ -1420,7 +1420,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>粘度故障</source>
-        <translation>Lỗi độ nhớt</translation>
+        <translation>Lỗi nhớt</translation>
     </message>
     <message>
         <source>相位故障</source>
@@ -1432,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>故障恢复</source>
-        <translation>Khôi phục lỗi</translation>
+        <translation>Khôi phục</translation>
     </message>
     <message>
         <source>立即重新计米</source>
@@ -2283,7 +2283,7 @@ cấu hình wpa_supplicant.</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>điểm</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>解锁相位</source>
@@ -2484,7 +2484,7 @@ hãy dùng chế độ sửa!!!</translation>
     </message>
     <message>
         <source>插入变量</source>
-        <translation>Chèn biến</translation>
+        <translation>Biến</translation>
     </message>
     <message>
         <source>保存/打印</source>
@@ -2592,7 +2592,7 @@ hãy dùng chế độ sửa!!!</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Lưu thành</translation>
+        <translation>Lưu mới</translation>
     </message>
     <message>
         <source>网格</source>
@@ -3571,7 +3571,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>条码保存</source>
@@ -3682,7 +3682,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>新建</source>
@@ -3698,7 +3698,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Lưu thành</translation>
+        <translation>Lưu mới</translation>
     </message>
     <message>
         <source>新增图元</source>
@@ -4277,7 +4277,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>间距</source>
-        <translation>Khoảng cách</translation>
+        <translation>Khoảng</translation>
     </message>
     <message>
         <source>字体</source>
@@ -4285,11 +4285,11 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>插变量</source>
-        <translation>Chèn biến</translation>
+        <translation>Biến</translation>
     </message>
     <message>
         <source>新建</source>
@@ -4305,7 +4305,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>Lưu thành</translation>
+        <translation>Lưu mới</translation>
     </message>
     <message>
         <source>wenquanyi</source>
@@ -4317,7 +4317,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>点</source>
-        <translation>điểm</translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>粗体</source>
@@ -4654,7 +4654,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>保存为</source>
-        <translation>Lưu thành</translation>
+        <translation>Lưu mới</translation>
     </message>
     <message>
         <source>放大</source>
@@ -4809,7 +4809,7 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation>Xem trước</translation>
+        <translation>Xem</translation>
     </message>
     <message>
         <source>保存</source>

@@ -1,0 +1,287 @@
+// Every page and dialog of the window at the panel's 800 x 600 in each interface language, set
+// up the way start-up does it: no label or button text is wider than its widget (the widget's
+// own font metrics), no Chinese is left on them, and every Chinese text the window asks the
+// translator for has an answer.
+#include "FreePorts.h"
+#include "TestRoot.h"
+
+#include "app/Startup.h"
+#include "core/SysPara.h"
+#include "machine/InkJetPrinter.h"
+#include "platform/ClockService.h"
+#include "platform/FontTable.h"
+#include "platform/MessageBoxService.h"
+#include "settings/PrintSetting.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMap>
+#include <QSet>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+bool hasHan(const QString &s)
+{
+    static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    return han.match(s).hasMatch();
+}
+
+// Asked after the language's own translator: whatever reaches it found no translation there.
+class MissRecorder : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (hasHan(text))
+            misses.insert(QString::fromLatin1(context) + " | " + text);
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> misses;
+};
+
+QString plain(const QString &text)
+{
+    QString s = text;
+    s.remove(QRegularExpression("&(?!&)"));
+    return s;
+}
+
+int widest(const QFontMetrics &fm, const QString &text)
+{
+    int w = 0;
+    for (const QString &line : text.split('\n'))
+        w = qMax(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// Room the widget's style leaves for the text, and the width the text needs.
+bool fits(QWidget *w, int *need, int *room)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            return true;
+        *need = widest(fm, l->text()) + 2 * l->margin() + qMax(0, l->indent());
+        *room = l->contentsRect().width();
+        return *need <= *room;
+    }
+    auto *b = qobject_cast<QAbstractButton *>(w);
+    if (!b || b->text().isEmpty())
+        return true;
+    const QString text = plain(b->text());
+    QStyle *style = b->style();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox *>(b))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton *>(b))
+        contents = QStyle::SE_RadioButtonContents;
+    // The text shares the contents rectangle with the icon.
+    const int extra = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    *need = widest(fm, text) + extra;
+    *room = style->subElementRect(contents, &opt, b).width();
+    return *need <= *room;
+}
+
+QString where(QWidget *w)
+{
+    QStringList names;
+    for (QWidget *p = w; p; p = p->parentWidget())
+        if (!p->objectName().isEmpty())
+            names.prepend(p->objectName());
+    return names.join('/');
+}
+
+struct Clip {
+    QString text;
+    int need = 0;
+    int room = 0;
+};
+struct Findings {
+    QMap<QString, Clip> clipped;   // widget -> what does not fit
+    QStringList chinese;
+};
+
+// Widgets whose Chinese text already overruns them with the fonts of this machine, and by how
+// much: there the form's geometry is short, and a translation may take as much as the Chinese
+// text does, no more. Filled by the Chinese row, which runs first.
+QMap<QString, int> g_chineseNeed;
+
+void inspect(QWidget *top, Findings *f, bool checkChinese)
+{
+    QCoreApplication::processEvents();
+    const QList<QWidget *> all = top->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->isVisibleTo(top) || w->width() <= 0)
+            continue;
+        int need = 0, room = 0;
+        if (!fits(w, &need, &room))
+            f->clipped.insert(where(w), {qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                                                   : qobject_cast<QAbstractButton *>(w)->text(),
+                                         need, room});
+        if (!checkChinese)
+            continue;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        if (hasHan(text))
+            f->chinese << where(w) + " \"" + text + "\"";
+    }
+}
+
+// Every tab of top's tab widgets in turn, nested ones too.
+void walkTabs(QWidget *top, Findings *f, bool checkChinese)
+{
+    inspect(top, f, checkChinese);
+    for (QTabWidget *tabs : top->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(top))
+            continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            inspect(tabs->widget(i), f, checkChinese);
+            if (checkChinese && hasHan(tabs->tabText(i)))
+                f->chinese << where(tabs) + " tab \"" + tabs->tabText(i) + "\"";
+        }
+        tabs->setCurrentIndex(was);
+    }
+}
+
+} // namespace
+
+class TstLanguageLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyPageFits_data();
+    void everyPageFits();
+};
+
+void TstLanguageLayout::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create("Windows"));
+}
+
+void TstLanguageLayout::everyPageFits_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    for (const char *l : {"Chinese", "English", "Turkish", "Spanish", "Thai", "Vietnamese", "Farsi"})
+        QTest::newRow(l) << QByteArray(l);
+}
+
+void TstLanguageLayout::everyPageFits()
+{
+    QFETCH(QByteArray, language);
+    const bool chinese = language == "Chinese";
+    ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root(true);
+    root.installTranslations();
+    QVERIFY(root.writeFile("/home/dov/UseEn", language + "\r\nWINPY_utf8.txt\r\n"));
+    FontTable::loadFontFolder();
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    const QFont appFont = QApplication::font();
+
+    MissRecorder recorder;
+    QApplication::installTranslator(&recorder);
+    QTranslator translator;
+    QVERIFY(Startup::applyLanguage(Startup::chooseLanguage(), &translator));
+    QCOMPARE(QApplication::layoutDirection(), language == "Farsi" ? Qt::RightToLeft : Qt::LeftToRight);
+    // The recorder hears of a text the language file lacks.
+    QCoreApplication::translate("TstLanguageLayout", "没有的文本");
+    QVERIFY(recorder.misses.remove("TstLanguageLayout | 没有的文本"));
+
+    useFreeWindowPorts();
+    auto *w = new InkJetPrinter;
+    w->stopControlTick();
+    w->setStyleSheet(Startup::topLevelStyleSheet());
+    w->resize(800, 600);
+    w->show();
+    QCoreApplication::processEvents();
+
+    // TARVEL_SHOTS=<folder>: the main screen and the print settings page as PNG pictures.
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        w->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QVERIFY(w->grab().save(shots + "/" + language.toLower() + "-main.png"));
+        w->setCurrentWidget(w->printSetting());
+        QCoreApplication::processEvents();
+        QVERIFY(w->grab().save(shots + "/" + language.toLower() + "-printsetting.png"));
+    }
+
+    Findings f;
+    for (int i = 0; i < w->count(); ++i) {
+        w->setCurrentIndex(i);
+        walkTabs(w->widget(i), &f, !chinese);
+        if (!chinese && hasHan(w->tabText(i)))
+            f.chinese << "tab \"" + w->tabText(i) + "\"";
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(top);
+        if (!dialog || qobject_cast<QMessageBox *>(top) || top->isVisible())
+            continue;
+        dialog->show();
+        walkTabs(dialog, &f, !chinese);
+        dialog->hide();
+    }
+    SysPara *store = w->sysPara;
+    delete w;
+    delete store;
+
+    QApplication::removeTranslator(&translator);
+    QApplication::removeTranslator(&recorder);
+    QApplication::setFont(appFont);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    MessageBoxService::clearResponder();
+    ClockService::instance().setReal();
+
+    f.chinese.removeDuplicates();
+    QStringList misses = recorder.misses.values();
+    misses.sort();
+    QStringList clipped;
+    for (auto it = f.clipped.cbegin(); it != f.clipped.cend(); ++it) {
+        const QString line = QString("%1 \"%2\" needs %3 px, has %4").arg(it.key(), it->text).arg(it->need).arg(it->room);
+        if (chinese)
+            g_chineseNeed.insert(it.key(), it->need);
+        if (chinese || it->need <= g_chineseNeed.value(it.key(), 0))
+            qWarning().noquote() << "tight already in Chinese:" << line;
+        else
+            clipped << line;
+    }
+    for (const QString &c : clipped)
+        qWarning().noquote() << "clipped:" << c;
+    QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(clipped.size()) + " texts do not fit"));
+    if (!chinese) {
+        for (const QString &c : f.chinese)
+            qWarning().noquote() << "Chinese left:" << c;
+        for (const QString &m : misses)
+            qWarning().noquote() << "asked without an answer:" << m;
+        QVERIFY2(f.chinese.isEmpty(), "Chinese left on the interface");
+        QVERIFY2(misses.isEmpty(), "texts asked for without a translation");
+    }
+}
+
+QTEST_MAIN(TstLanguageLayout)
+#include "tst_languagelayout.moc"
