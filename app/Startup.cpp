@@ -120,12 +120,13 @@ int tarvelMain(int argc, char **argv)
              << (PanelPaths::isSimulated() ? "simulated panel" : "device panel");
 
     // Service ports of a desktop or test run that keeps several programs side by side.
+    InkJetPrinter::Config config;
     const struct {
         const char *variable;
         quint16 *port;
-    } ports[] = {{"TARVEL_MODBUS_PORT", &InkJetPrinter::modbusPort},
-                 {"TARVEL_FILE_PORT", &InkJetPrinter::fileServerPort},
-                 {"TARVEL_SPARE_FILE_PORT", &InkJetPrinter::spareFileServerPort}};
+    } ports[] = {{"TARVEL_MODBUS_PORT", &config.modbusPort},
+                 {"TARVEL_FILE_PORT", &config.fileServerPort},
+                 {"TARVEL_SPARE_FILE_PORT", &config.spareFileServerPort}};
     for (const auto &row : ports) {
         bool ok = false;
         const uint value = qEnvironmentVariable(row.variable).toUInt(&ok);
@@ -133,7 +134,7 @@ int tarvelMain(int argc, char **argv)
             *row.port = quint16(value);
     }
 
-    InkJetPrinter w;
+    InkJetPrinter w(nullptr, nullptr, config);
     w.setWindowTitle(InkJetPrinter::tr("Osmert喷码"));
     w.setStyleSheet(Startup::topLevelStyleSheet());
     w.showFullScreen();

@@ -63,8 +63,8 @@ int main(int argc, char **argv)
     FontTable::loadFontFolder();
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
 
-    useFreeWindowPorts();
-    auto *window = new InkJetPrinter;
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
+    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
     window->show();
     SysPara *store = window->sysPara;
     SimPanel *sim = store->devOp->simPanel();
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     std::atomic<long> reads{0}, writes{0}, errors{0};
     std::atomic<quint32> modbusProducts{0}, modbusCounter1{0};
     std::thread master([&] {
-        modbus_t *ctx = modbus_new_tcp("127.0.0.1", InkJetPrinter::modbusPort);
+        modbus_t *ctx = modbus_new_tcp("127.0.0.1", window->modbusPort());
         modbus_set_response_timeout(ctx, 2, 0);
         bool connected = false;
         int n = 0;

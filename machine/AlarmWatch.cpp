@@ -29,26 +29,29 @@ enum { RedAlarm = 0, YellowAlarm = 2, BeepAlarm = 3 };
 } // namespace
 
 AlarmWatch::AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox)
-    : m_sp(sysPara), m_main(mainScreen), m_box(overSpeedBox),
-      m_popup(new QMessageBox(overSpeedBox ? overSpeedBox->parentWidget() : nullptr))
+    : m_sp(sysPara), m_main(mainScreen), m_box(overSpeedBox)
 {
-    QObject::connect(m_popup, &QMessageBox::finished, m_popup, &QWidget::hide);
 }
 
 AlarmWatch::~AlarmWatch()
 {
-    if (!m_popup->parent())
+    if (m_popup && !m_popup->parent())
         delete m_popup;
 }
 
 void AlarmWatch::OnSpeedOver(int mode)
 {
+    if (mode != 1 && mode != 2)
+        return;
+    // Made on first use, beside the speed warning box: a loop without a window has no widget.
+    if (!m_popup) {
+        m_popup = new QMessageBox(m_box ? m_box->parentWidget() : nullptr);
+        QObject::connect(m_popup, &QMessageBox::finished, m_popup, &QWidget::hide);
+    }
     if (mode == 2)
         m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"));
-    else if (mode == 1)
-        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全!!!"));
     else
-        return;
+        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全!!!"));
     m_popup->setModal(false);
     m_popup->show();
 }

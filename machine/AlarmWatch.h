@@ -27,6 +27,7 @@ public:
     // Builds that pause on over-speed: 2 "paused" and 1 "not paused" show the over-speed
     // pop-up without waiting (a shown box only gets the new text); other modes do nothing.
     void OnSpeedOver(int mode);
+    // Null until the first pop-up.
     QMessageBox *overSpeedPopup() const { return m_popup; }
     // Once a second. linkBad: the FPGA link was bad on this call; pulse_4s: the loop's
     // seconds counter, restarted by an automatic fault reset.
@@ -49,5 +50,5 @@ private:
     SysPara *m_sp;
     MainScreenLink *m_main;
     QMessageBox *m_box;     // speed-too-fast warning
-    QMessageBox *m_popup;   // over-speed pop-up of the builds that pause on over-speed
+    QMessageBox *m_popup = nullptr;   // over-speed pop-up of the builds that pause on over-speed
 };

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "core/ParaSettingUI.h"
+#include "machine/ControlLoop.h"
 
-#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QTabWidget>
 #include <memory>
 
-class AlarmWatch;
 class DevOp;
 class LogInfo;
 class MainScreenLink;
 class PrintSetting;
-class PressureControl;
 class ModbusTcp;
 class MyInputMethod;
 class FileTranseceiver;
@@ -32,15 +30,31 @@ class InkCircuit;
 class ViscosityHeater;
 class VpnEdge;
 
+// What a window is built with: service ports (0: the service's own port) and the control loop's.
+struct InkJetPrinterConfig {
+    quint16 modbusPort = 0;            // Modbus TCP slave, 5022
+    quint16 fileServerPort = 0;        // file transfer and program upload, 5001
+    quint16 spareFileServerPort = 0;   // listens, serves nothing, 5002
+    ControlLoopConfig loop;
+};
+
 // The one top-level window: every operator page is a tab, the protected pages appear with
-// their access bits. It owns the parameter store and runs the 10 ms control loop.
+// their access bits. It owns the parameter store and ticks the 10 ms control loop.
 class InkJetPrinter : public QTabWidget, public ParaSettingUI {
     Q_OBJECT
 public:
+    using Config = InkJetPrinterConfig;
+
     // mainScreen: the main print screen's link (tab 0); not owned. Without one the window
     // builds the main print screen itself.
-    explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenLink *mainScreen = nullptr);
+    explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenLink *mainScreen = nullptr,
+                           const Config &config = Config());
     ~InkJetPrinter() override;
+
+    // The ports the services listen on.
+    quint16 modbusPort() const;
+    quint16 fileServerPort() const;
+    quint16 spareFileServerPort() const;
 
     LogInfo *logInfo() const;
     PrintSetting *printSetting() const;
@@ -48,61 +62,13 @@ public:
     // The on-screen input method the page refresh tells when line edits take the keypad.
     void setInputMethod(MyInputMethod *inputMethod);
 
-    // State of the control loop, kept from tick to tick.
-    struct LoopState {
-        int tick10Count = 0;          // 10 ms ticks, 0..9
-        int tick100Count = 0;         // 100 ms ticks, 0..9
-        int secondCount = 0;          // seconds, 0..9
-        int tenSecondCount = 0;       // 10 s ticks, 0..9
-        int selfCheckTicks = 0;       // good-link calls of the self-check, 0..6000
-        int startProductCount = 0;    // product count when the self-check began
-        bool linkBadLastTick = false;
-        int timedRunCountdown = 0;    // 100 s periods left of a timed run
-        int powerSource = 0;          // 2 switched on by the power controller's timer, else 1
-
-        bool gearPumpRunNormalFlag = false;   // in band for 5 s: leak watch armed
-        bool gearPumpRunFlag = false;         // the gear pump counts as running
-        bool gearPumpStartFlag = false;       // a start command was sent
-        float gearPumpRunNormalValue = 0;     // drive value learned in band
-        bool ControledSwitchFlag = false;     // pressure control switched in
-        int pulse_5s = 0;
-        int pulse_3s = 0;
-        int count_3s = 0;
-        int reciclar_30s = 0;
-        int save_weeknum = 0;
-        bool delay3s = false;                 // the loop has run 3 s
-        int pulse_4s = 0;
-        bool Flag300 = false;
-        bool oneTimeFlag = false;
-        quint8 lostCommuCnt = 0;              // consecutive bad-link calls of this episode
-        bool linkLossDeclared = false;        // the loss actions ran in this episode
-        int lastalterMode = -1;
-        bool inkMissingFirst = true;
-        quint8 lastCnt1GroupIndex = 0;
-        quint8 lastCnt2GroupIndex = 0;
-        QDate midnightPowerOffDate;           // day the test's midnight power-off fired
-    };
-    LoopState loop;
-
-    // The loop's link watch declares a loss after this many consecutive bad calls.
-    enum { LinkLossCount = 10, SelfCheckTicks = 6000, TimedRunPeriods = 18 };
-
     Ui_InkJetPrinter *form = nullptr;
     RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
-    ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave, port 5022
-    static quint16 modbusPort;                  // 5022; tests choose a free one
-    FileTranseceiver *fileServer = nullptr;       // file transfer and program upload, port 5001
-    FileTranseceiver *spareFileServer = nullptr;  // port 5002: listens, serves nothing
-    static quint16 fileServerPort;              // 5001; tests choose free ones
-    static quint16 spareFileServerPort;         // 5002
+    ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave
+    FileTranseceiver *fileServer = nullptr;       // file transfer and program upload
+    FileTranseceiver *spareFileServer = nullptr;  // listens, serves nothing
     QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
-    QTimer *viscosityTimer = nullptr;   // started and stopped by the ink automation
     QMessageBox *overSpeedBox = nullptr;
-    bool inkLineOn = false;             // the operator last started (true) or stopped the ink line
-    float u = 1.0f;                     // pressure controller's last output
-    int logCnt = 0;                     // calls of showMessage()
-    std::unique_ptr<AlarmWatch> alarmWatch;             // lamps, buzzer, speed and pump watches
-    std::unique_ptr<PressureControl> pressureControl;   // gear-pump pressure regulation
 
     // One pressure step (every second call acts); raise 1 lifts the set-point 20 % for it.
     void pressureAdj(int raise);
@@ -120,6 +86,8 @@ public:
     void loadVoltageValue();
     // Start-up reaction to the power controller's answer (2: switched on by its timer).
     void applyPowerSource(int answer);
+    // The control loop the tick drives.
+    ControlLoop *controlLoop() const { return m_loop.get(); }
     // Stops the control tick (timer or virtual-time chain); tests then call timerHandler().
     void stopControlTick();
 
@@ -131,8 +99,8 @@ public:
     void checkMixValveClose();
     // Head heater, every 100 ms.
     void autoControlHeater();
-    InkCircuit *inkCircuit() const { return m_inkCircuit.get(); }
-    ViscosityHeater *viscosityHeater() const { return m_viscosity.get(); }
+    InkCircuit *inkCircuit() const { return m_loop->inkCircuit(); }
+    ViscosityHeater *viscosityHeater() const { return m_loop->viscosityHeater(); }
 
 public slots:
     void timerHandler();
@@ -170,20 +138,14 @@ private:
     void startControlTick();
     void armVirtualTick();
     void waitBeforeEventLoop(int ms);
-    void declareLinkLoss(int code);
-    void selfCheckStep(quint32 productCount);
-    void secondDuties(int printState, bool &tenSecondTick);
-    void hundredSecondDuty(int printState);
     void refreshShownPage();
-    void stopTankMotor();
     void startModbusService();
     void startFileServers();
-    bool groupRowChanged(bool enabled, void (DevOp::*readStatus)(), const quint8 &row, quint8 &last);
 
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_ownMainScreen;
-    std::unique_ptr<ViscosityHeater> m_viscosity;
-    std::unique_ptr<InkCircuit> m_inkCircuit;
+    Config m_config;
+    std::unique_ptr<ControlLoop> m_loop;
     std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;

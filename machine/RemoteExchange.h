@@ -14,7 +14,7 @@ class SysPara;
 // The window owns one, calls presetModbusBlocks() before it creates the Modbus service and
 // setModbus() after; its control loop calls, on every 5th tick (50 ms):
 //     if (exchange->acknowledgeCode()) mainWindow->UpdateDateTimeQRCode(now "hh:mm");
-//     if (modbus->getModbusStatus() == 1) exchange->refreshModbusStatus();
+//     if (exchange->modbusPolling()) exchange->refreshModbusStatus();
 // ModbusTcp::writeCalendar() goes (queued) to onModbusWriteCalendar(), and the port-5001
 // service's fileRecieved(QString) to recievedFile2Save(QString). GUI thread only.
 class RemoteExchange : public QObject {
@@ -37,6 +37,8 @@ public:
     bool acknowledgeCode();
     // Input registers 2..85 from the machine state.
     void refreshModbusStatus();
+    // The Modbus service is set and its polling loop runs.
+    bool modbusPolling() const { return modbusStatus() == 1; }
 
     // Current message's file name as the blocks carry it.
     QString messageFileName() const;

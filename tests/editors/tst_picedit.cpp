@@ -56,8 +56,8 @@ struct Window {
     PicEdit *page;
     explicit Window(bool pictureMode = true)
     {
-        useFreeWindowPorts();
-        window = new InkJetPrinter;
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
         window->resize(800, 600);
         window->show();
         store = window->sysPara;

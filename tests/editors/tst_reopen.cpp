@@ -75,9 +75,9 @@ struct Session {
 
     Session()
     {
-        useFreeWindowPorts();
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
         hadGetIndoorTemperature = 0;
-        window = new InkJetPrinter;
+        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
         window->show();
         store = window->sysPara;
         screen = qobject_cast<MainWindow *>(window->widget(0));
@@ -196,7 +196,7 @@ void TestReopen::remoteRequestsReachThePanel()
         Session s;
         QVERIFY(s.panel);
         QTRY_COMPARE(s.window->modbusServer->getModbusStatus(), 1);
-        mbtest::Master master(InkJetPrinter::modbusPort);
+        mbtest::Master master(s.window->modbusPort());
         QVERIFY(master.connected());
 
         // The master names a message in registers 56-105.

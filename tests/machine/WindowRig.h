@@ -23,7 +23,8 @@
 #include <functional>
 
 struct RecordingMainScreen : MainScreenLink {
-    RecordingMainScreen() : widget(new QWidget) {}
+    // withPage: a plain widget stands for the page (the window shows it as tab 0).
+    explicit RecordingMainScreen(bool withPage = true) : widget(withPage ? new QWidget : nullptr) {}
 
     QWidget *page() const override { return widget; }
     void changeEditMode(int m) override { calls << QString("changeEditMode(%1)").arg(m); }
@@ -61,7 +62,7 @@ struct RecordingMainScreen : MainScreenLink {
         return out;
     }
 
-    QWidget *widget;   // goes to the window as tab 0
+    QWidget *widget;   // goes to the window as tab 0; null without a page
     QStringList calls;
     QStringList statusLines;
     QList<int> checkStatusFlags;
@@ -71,26 +72,42 @@ struct RecordingMainScreen : MainScreenLink {
     int testStep = 0;
 };
 
+// Edits of an all-zero system record, written into the root before the store starts.
+inline void writeSystemRecord(const TestRoot &root, const std::function<void(SysParaRecord &)> &record)
+{
+    SysParaRecord r;
+    std::memset(&r, 0, sizeof(r));
+    record(r);
+    root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
+}
+
+// n control ticks, 10 ms of virtual time before each.
+template <typename Tick>
+void virtualTicks(int n, Tick tick)
+{
+    for (int i = 0; i < n; ++i) {
+        ClockService::instance().advance(10);
+        tick();
+    }
+}
+
 struct WindowRig {
     // record: edits of an all-zero system record written before the window starts; without
     // one the store starts from its factory defaults.
     // prepare: files put into the root before the window starts.
     explicit WindowRig(std::function<void(SysParaRecord &)> record = {},
                        const QDateTime &start = QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)),
-                       std::function<void(const TestRoot &)> prepare = {})
+                       std::function<void(const TestRoot &)> prepare = {}, const ControlLoopConfig &loop = {})
     {
         ClockService::instance().setVirtual(start);
         if (prepare)
             prepare(root);
         hadGetIndoorTemperature = 0;
-        if (record) {
-            SysParaRecord r;
-            std::memset(&r, 0, sizeof(r));
-            record(r);
-            root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
-        }
-        useFreeWindowPorts();
-        w = new InkJetPrinter(nullptr, &main);
+        if (record)
+            writeSystemRecord(root, record);
+        InkJetPrinter::Config config = freeWindowPorts();
+        config.loop = loop;
+        w = new InkJetPrinter(nullptr, &main, config);
         w->stopControlTick();
         sp = w->sysPara;
         dev = sp->devOp;
@@ -108,10 +125,7 @@ struct WindowRig {
     // n control ticks, 10 ms of virtual time before each.
     void tick(int n = 1)
     {
-        for (int i = 0; i < n; ++i) {
-            ClockService::instance().advance(10);
-            w->timerHandler();
-        }
+        virtualTicks(n, [this] { w->timerHandler(); });
     }
     // A bad (0) or good link byte from now on.
     void setLink(bool good)

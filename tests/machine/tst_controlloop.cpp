@@ -33,6 +33,16 @@ QStringList actuatorRequests(const SimPanel *sim, int from)
     return out;
 }
 
+// Calls (1-based) that ran the slow tick.
+QList<int> slowCalls(const QList<int> &checkStatusFlags)
+{
+    QList<int> slow;
+    for (int i = 0; i < checkStatusFlags.size(); ++i)
+        if (checkStatusFlags[i])
+            slow << i + 1;
+    return slow;
+}
+
 } // namespace
 
 class TstControlLoop : public QObject {
@@ -83,14 +93,21 @@ void TstControlLoop::tickInsideTick()
         ++nested;
         rig.w->timerHandler();
     };
-    connect(rig.w, &InkJetPrinter::reclaimTankCloseDone, rig.w, reenter);
-    connect(rig.w, &InkJetPrinter::setReclaimTankCurrentPos, rig.w, reenter);
+    const QMetaObject::Connection closeDone = connect(rig.w, &InkJetPrinter::reclaimTankCloseDone, rig.w, reenter);
+    const QMetaObject::Connection position = connect(rig.w, &InkJetPrinter::setReclaimTankCurrentPos, rig.w, reenter);
     rig.main.checkStatusFlags.clear();
     rig.tick(ticks);
     QCOMPARE(nested, ticks / 10);
     QCOMPARE(rig.main.checkStatusFlags.size(), ticks);
-    QCOMPARE(rig.w->loop.tick10Count, 0);
-    QCOMPARE(rig.w->loop.tick100Count, (ticks / 10) % 10);
+    // The derived ticks kept their phase: slow ticks where the outer calls alone put them.
+    disconnect(closeDone);
+    disconnect(position);
+    rig.tick(100);
+    QList<int> expected;
+    for (int call : {30, 60, 90, 100, 130, 160, 190, 200})
+        if (call <= ticks + 100)
+            expected << call;
+    QCOMPARE(slowCalls(rig.main.checkStatusFlags), expected);
 }
 
 void TstControlLoop::firstTick()
@@ -99,7 +116,6 @@ void TstControlLoop::firstTick()
     rig.para().startCounter1 = 3;
     rig.sim->clearJournal();
     rig.tick();
-    QCOMPARE(rig.w->loop.tick10Count, 1);
     QCOMPARE(rig.main.checkStatusFlags, QList<int>{0});       // no slow tick
     QVERIFY(rig.sim->writes(DevOp::RegGearPump).isEmpty());   // no start check
     QVERIFY(!rig.main.calls.contains("qrTime(10:00)"));       // no 50 ms duty
@@ -113,55 +129,57 @@ void TstControlLoop::tickChain()
     const qint64 runTime = rig.para().runTime;
     rig.tick(200);   // 2 s
     // Slow ticks on calls 30, 60, 90, 100, 130 ...: 300, 300, 300 and 100 ms apart.
-    QList<int> slow;
-    for (int i = 0; i < rig.main.checkStatusFlags.size(); ++i)
-        if (rig.main.checkStatusFlags[i])
-            slow << i + 1;
-    QCOMPARE(slow.mid(0, 8), (QList<int>{30, 60, 90, 100, 130, 160, 190, 200}));
-    QCOMPARE(slow.size(), 8);
-    // The 1 s duties ran twice, the 10 s tick not yet.
+    QCOMPARE(slowCalls(rig.main.checkStatusFlags), (QList<int>{30, 60, 90, 100, 130, 160, 190, 200}));
+    // The 1 s duties ran twice.
     QCOMPARE(rig.para().runTime, runTime + 2);
-    QCOMPARE(rig.w->loop.secondCount, 2);
-    QCOMPARE(rig.w->loop.tenSecondCount, 0);
 
     rig.tick(800);   // 10 s
-    QCOMPARE(rig.w->loop.secondCount, 0);
-    QCOMPARE(rig.w->loop.tenSecondCount, 1);
-    QVERIFY(rig.w->loop.delay3s);
     QCOMPARE(rig.para().runTime, runTime + 10);
+    QCOMPARE(slowCalls(rig.main.checkStatusFlags).size(), 40);
 }
 
 void TstControlLoop::hundredSecondDutyAndTimedRun_data()
 {
-    QTest::addColumn<int>("printState");
-    QTest::addColumn<int>("countdown");
-    QTest::addColumn<int>("after");
-    QTest::addColumn<bool>("powerOff");
-    QTest::newRow("idle counts down") << 3 << 18 << 17 << false;
-    QTest::newRow("printing extends the run") << 1 << 18 << 18 << false;
-    QTest::newRow("paused counts") << 2 << 2 << 1 << false;
-    QTest::newRow("last period powers off") << 3 << 1 << 0 << true;
+    QTest::addColumn<int>("answer");       // the power controller's: 2 switched on by its timer
+    QTest::addColumn<int>("periods");      // 100 s periods of a timed run
+    QTest::addColumn<int>("printState");   // during the first period; stopped afterwards
+    QTest::addColumn<int>("offAfter");     // periods until the power-off, 0 none in three
+    QTest::newRow("last period powers off") << 2 << 1 << 3 << 1;
+    QTest::newRow("two periods") << 2 << 2 << 3 << 2;
+    QTest::newRow("printing holds the countdown") << 2 << 1 << 1 << 2;
+    QTest::newRow("paused counts") << 2 << 1 << 2 << 1;
+    QTest::newRow("eighteen periods by default") << 2 << 0 << 3 << 0;
+    QTest::newRow("switched on by hand") << 1 << 1 << 3 << 0;
 }
 
 void TstControlLoop::hundredSecondDutyAndTimedRun()
 {
+    QFETCH(int, answer);
+    QFETCH(int, periods);
     QFETCH(int, printState);
-    QFETCH(int, countdown);
-    QFETCH(int, after);
-    QFETCH(bool, powerOff);
+    QFETCH(int, offAfter);
 
-    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
-    rig.w->applyPowerSource(2);
-    rig.w->loop.timedRunCountdown = countdown;
+    ControlLoopConfig config;
+    if (periods)
+        config.timedRunPeriods = periods;
+    WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; }, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), {},
+                  config);
+    rig.w->applyPowerSource(answer);
+    QCOMPARE(int(rig.status().timedPowerOn), answer == 2 ? 1 : 0);
     rig.main.printState = printState;
-    rig.tick(9999);
-    QCOMPARE(rig.w->loop.timedRunCountdown, countdown);
-    rig.tick();   // 100 s
-    QCOMPARE(rig.w->loop.tenSecondCount, 0);
-    QCOMPARE(rig.w->loop.timedRunCountdown, after);
-    QCOMPARE(rig.main.count("powerOff(0)"), powerOff ? 1 : 0);
-    QCOMPARE(WindowRig::logCount("定时开机循环完成，准备关机"), powerOff ? 1 : 0);
-    QCOMPARE(rig.main.statusLines.contains("准备关机"), powerOff);
+    int offAt = 0;
+    for (int period = 1; period <= 3; ++period) {
+        rig.tick(9999);
+        QCOMPARE(rig.main.count("powerOff(0)"), offAt ? 1 : 0);
+        rig.tick();   // the 100 s duty
+        if (!offAt && rig.main.count("powerOff(0)"))
+            offAt = period;
+        rig.main.printState = 3;
+    }
+    QCOMPARE(offAt, offAfter);
+    QCOMPARE(rig.main.count("powerOff(0)"), offAfter ? 1 : 0);
+    QCOMPARE(WindowRig::logCount("定时开机循环完成，准备关机"), offAfter ? 1 : 0);
+    QCOMPARE(rig.main.statusLines.contains("准备关机"), offAfter != 0);
 }
 
 void TstControlLoop::selfCheck_data()
@@ -212,15 +230,17 @@ void TstControlLoop::selfCheck()
 void TstControlLoop::selfCheckSkipsBadLink()
 {
     WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });
+    // The status line counts down every 100 counted calls: 59 s shows on the 101st.
+    const QString s59 = "开始自检,请等待59秒...............";
     rig.tick(100);
-    QCOMPARE(rig.w->loop.selfCheckTicks, 100);
+    QVERIFY(!rig.main.statusLines.contains(s59));
     rig.setLink(false);
     rig.tick(3);
     rig.setLink(true);
     rig.tick(1);   // first good call after a bad one: not counted
-    QCOMPARE(rig.w->loop.selfCheckTicks, 100);
+    QVERIFY(!rig.main.statusLines.contains(s59));
     rig.tick(1);
-    QCOMPARE(rig.w->loop.selfCheckTicks, 101);
+    QCOMPARE(rig.main.statusLines.count(s59), 1);
 }
 
 void TstControlLoop::inkMissingInGearPumpMode()
@@ -236,7 +256,7 @@ void TstControlLoop::inkMissingInGearPumpMode()
     rig.tick(50);
     QCOMPARE(rig.main.statusLines.count("缺少墨水,喷码机不能正常工作!"), 51);
     QCOMPARE(WindowRig::logCount("缺少墨水,喷码机不能正常工作!"), 1);
-    QCOMPARE(rig.w->loop.selfCheckTicks, 0);
+    QCOMPARE(WindowRig::logCount("开始自检"), 0);
     QVERIFY(rig.sim->writes(DevOp::RegGearPump).isEmpty());
 }
 
@@ -254,17 +274,19 @@ void TstControlLoop::gearPumpStart()
     QCOMPARE(rig.sim->writes(DevOp::RegGearPump).size(), 4);
 
     // Counts as running at the third 1 s tick after the first command; no more commands.
+    // Until then the self-check waits, and the reclaim button stays off on every call.
+    rig.main.calls.clear();
     rig.tick(289);
-    QVERIFY(!rig.w->loop.gearPumpRunFlag);
-    rig.tick(1);   // call 300
-    QVERIFY(rig.w->loop.gearPumpRunFlag);
-    QVERIFY(rig.w->loop.ControledSwitchFlag);
+    QCOMPARE(WindowRig::logCount("开始自检"), 0);
+    QCOMPARE(rig.main.count("enableReclaimCtrlButton(0)"), 289);
+    rig.tick(1);   // call 300: the self-check starts
+    QCOMPARE(WindowRig::logCount("开始自检"), 1);
     // From now on only the pressure step of the self-check writes, on every second call.
     const int sent = int(rig.sim->writes(DevOp::RegGearPump).size());
+    rig.main.calls.clear();
     rig.tick(100);
     QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), sent + 50);
-    // The self-check then runs.
-    QVERIFY(rig.w->loop.selfCheckTicks > 0);
+    QVERIFY(rig.main.count("enableReclaimCtrlButton(0)") < 100);
 }
 
 void TstControlLoop::linkCode_data()
@@ -289,7 +311,6 @@ void TstControlLoop::linkCode()
     rig.sim->setReadOverride(16, QByteArray(1, code));
     rig.tick();
     QCOMPARE(int(rig.status().fpgaLinkLost), bad ? 1 : 0);
-    QCOMPARE(rig.w->loop.linkBadLastTick, bad);
 }
 
 void TstControlLoop::linkEpisodes_data()
@@ -393,35 +414,43 @@ void TstControlLoop::modbusCopyEvery50ms()
 
 void TstControlLoop::leakWatch_data()
 {
-    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("pressureAfter");   // read from the sensor once the drive is learned
     QTest::addColumn<bool>("stops");
-    QTest::newRow("exactly 1.5 does not count") << 1.5 << false;
-    QTest::newRow("above 1.5 stops the pump") << 1.6 << true;
+    QTest::newRow("pressure held") << 520 << false;
+    QTest::newRow("slight sag, drive below 1.5 times") << 519 << false;
+    QTest::newRow("pressure lost, drive climbs") << 400 << true;
 }
 
+// The pressure control drives the gear pump from the sensor; held in band for 5 s, the leak
+// watch learns the drive. A leak then makes the controller drive half as much again.
 void TstControlLoop::leakWatch()
 {
-    QFETCH(double, factor);
+    QFETCH(int, pressureAfter);
     QFETCH(bool, stops);
     WindowRig rig([](SysParaRecord &r) {
         r.gearPumpFlags = 1;
         r.pressureSetpoint = 520;
     });
     rig.status().selfCheckDone = 1;
-    rig.w->loop.gearPumpRunFlag = true;
-    rig.w->inkLineOn = true;
     rig.sim->setFaultBits(0x80);
-    rig.sim->setReadOverride(12, le16(529));   // set-point + 9 is in band
-    rig.w->u = 2.0f;
-    rig.tick(500);
-    QVERIFY(rig.w->loop.gearPumpRunNormalFlag);
-    QCOMPARE(rig.w->loop.gearPumpRunNormalValue, 2.0f);
+    auto drive = [&rig] {
+        return int(qFromLittleEndian<quint16>(rig.sim->writes(DevOp::RegGearPump).last().data.constData()));
+    };
+    rig.sim->setReadOverride(12, le16(500));
+    rig.tick(500);   // the pump counts as running after 3 s, then 2 s of the controller below band
+    rig.sim->setReadOverride(12, le16(520));
+    rig.tick(700);   // in band: the drive holds (integral alone) and is learned
+    const int learned = drive();
+    QVERIFY(learned > 0);
+    QCOMPARE(int(rig.status().leakStop), 0);
 
-    rig.w->u = float(2.0 * factor);
-    rig.tick(300);
+    rig.sim->setReadOverride(12, le16(quint16(pressureAfter)));
+    rig.tick(1000);
     QCOMPARE(int(rig.status().leakStop), stops ? 1 : 0);
     QCOMPARE(rig.main.statusLines.contains("压力泄漏或压力传感器故障!"), stops);
     QCOMPARE(WindowRig::logCount("运行中压力泄漏，停齿轮泵!"), stops ? 1 : 0);
+    if (!stops)
+        QVERIFY(drive() >= learned && drive() < learned * 3 / 2);
 }
 
 void TstControlLoop::reclaimTankTest()

@@ -11,6 +11,16 @@
 
 namespace {
 
+// Levels requested of the cycle-valve line since the journal was cleared, in order.
+QList<int> cycleValveRequests(const SimPanel *sim)
+{
+    QList<int> out;
+    for (const SimPanel::Entry &e : sim->journalFor(SimPanel::OutputDevice))
+        if (e.kind == SimPanel::Entry::Request && e.arg == DevOp::LineCycleValve)
+            out << int(e.request);
+    return out;
+}
+
 // The store on the simulated panel with the automation and a recording main screen.
 struct CircuitRig {
     CircuitRig() : store(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), false, true),
@@ -394,11 +404,13 @@ void TestInkCircuit::loopRunsCircuitAndHeater()
         p.viscositySetpoint = 1000;
     });
     rig.sim->setInkTemperature(20);
+    rig.sim->clearJournal();
     rig.tick(500);
     // The automation runs during the self-check: ink line open, cycle valve cycling.
     QVERIFY(rig.dev->isInkValveOpen());
     QVERIFY(rig.dev->isReclaimPumpOpen());
-    QVERIFY(rig.w->inkCircuit()->cycleValveOpenCnt > 0);
+    QVERIFY(cycleValveRequests(rig.sim).contains(1));
+    QVERIFY(cycleValveRequests(rig.sim).contains(0));
     // The heater takes the room temperature at its 30th call and then heats.
     QCOMPARE(rig.status().indoorTemp, 20);
     QVERIFY(rig.sim->heaterOn());
@@ -423,9 +435,10 @@ void TestInkCircuit::airPurgeRestsCircuit()
     // An air purge outside its valve hold: the circuit rests, the ink line stays as it is.
     rig.status().purgeRunning = 1;
     rig.sim->setFaultBits(0x80);
+    rig.sim->clearJournal();
     rig.tick(50);
-    QCOMPARE(rig.w->inkCircuit()->cycleValveTimer, 0);
     QVERIFY(!rig.dev->isCycleValveOpen());
+    QVERIFY(!cycleValveRequests(rig.sim).contains(1));
     // Purge over: the ink line closes through the cycle-valve run.
     rig.status().purgeRunning = 0;
     rig.tick(2);

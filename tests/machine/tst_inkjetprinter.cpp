@@ -202,7 +202,7 @@ void TstInkJetPrinter::showMessageLogsFirstAndEvery30th()
     QCOMPARE(WindowRig::logCount("压力过高"), 2);   // calls 1 and 31
     QCOMPARE(rig.dev->alarmLevel, 2);
 
-    rig.w->logCnt = 0;   // the pressure-fault reset
+    rig.w->resetPressureCnt();   // the pressure-fault reset
     rig.w->showMessage("压力过高");
     QCOMPARE(WindowRig::logCount("压力过高"), 3);
 }
@@ -224,10 +224,7 @@ void TstInkJetPrinter::powerSource()
     const int before = WindowRig::logCount("定时开机");
     rig.w->applyPowerSource(answer);
     QCOMPARE(rig.status().timedPowerOn, timed);
-    QCOMPARE(rig.w->loop.powerSource, timed ? 2 : 1);
     QCOMPARE(WindowRig::logCount("定时开机") - before, timed);
-    if (timed)
-        QCOMPARE(rig.w->loop.timedRunCountdown, 18);
 }
 
 void TstInkJetPrinter::dacScale_data()

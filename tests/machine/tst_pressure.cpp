@@ -5,6 +5,7 @@
 #include "WindowRig.h"
 #include "machine/PressureControl.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -262,42 +263,47 @@ void TestPressure::overPressureFaultActs()
     QCOMPARE(int(r.status().inkCtrlBase), 0);
 }
 
+// The window's slots reach the loop's controller: seen in the gear-pump commands it writes
+// (one step acts on every second call, measured pressure 0).
 void TestPressure::windowSlots()
 {
     WindowRig rig([](SysParaRecord &p) { p.gearPumpFlags = 0x01; p.pressureSetpoint = 500; });
-    QVERIFY(rig.w->inkLineOn);
-    QCOMPARE(rig.w->pressureControl->pid.kp, 0.21f);
-    QCOMPARE(rig.w->u, 1.0f);
+    LogInfo log;
+    rig.status().fpgaStatus.inkPressure = 0;
+    auto step = [&rig] {
+        rig.w->pressureAdj(0);
+        rig.w->pressureAdj(0);
+        return int(qFromLittleEndian<quint16>(rig.sim->writes(DevOp::RegGearPump).last().data.constData()));
+    };
+    auto near = [](int command, int expected) { return qAbs(command - expected) <= 1; };
 
+    // The tuning page's step: set-point +20 % for this step only (0.21 x 600 + 0.006 x 600).
+    rig.w->pressureAdjustForsystemseeting();
+    QVERIFY(near(int(rig.para().gearPumpValue), 129));
+    QCOMPARE(rig.para().pressureSetpoint, 500);
+    rig.w->pressureAdj(0);   // the second call of the pair does nothing
+    QVERIFY(near(step(), 111));   // integral 1100
+
+    // Ink line off: leak stop, the pump gets 0; on again: the controller starts afresh.
     rig.w->handlePushButtonStartPressed(false);
-    QVERIFY(!rig.w->inkLineOn);
     QCOMPARE(int(rig.status().leakStop), 1);
-
-    rig.w->pressureControl->pid.integral = 77;
-    rig.w->u = 42;
+    QCOMPARE(step(), 0);
     rig.w->handlePushButtonStartPressed(true);
-    QVERIFY(rig.w->inkLineOn);
     QCOMPARE(int(rig.status().leakStop), 0);
-    QCOMPARE(rig.w->pressureControl->pid.integral, 0.0f);
-    QCOMPARE(rig.w->u, 42.0f);
-
-    rig.w->pressureControl->pid.integral = 5;
+    QVERIFY(near(step(), 108));   // integral 500
+    QVERIFY(near(step(), 111));
     rig.w->handleInitedPID();
-    QCOMPARE(rig.w->pressureControl->pid.integral, 0.0f);
+    QVERIFY(near(step(), 108));
 
-    rig.w->logCnt = 7;
-    rig.w->pressureControl->highPressureCnt = 9;
+    // The fault reset: the automation resumes and the next fault report is logged again.
+    rig.w->showMessage("压力过高");
+    rig.w->showMessage("压力过高");
+    QCOMPARE(WindowRig::logCount("压力过高"), 1);
     rig.status().inkCtrlBase = 1;
     rig.w->resetPressureCnt();
-    QCOMPARE(rig.w->logCnt, 0);
-    QCOMPARE(rig.w->pressureControl->highPressureCnt, 0);
     QCOMPARE(int(rig.status().inkCtrlBase), 0);
-
-    rig.status().fpgaStatus.inkPressure = 0;
-    rig.w->pressureControl->printOut = 0;
-    rig.w->pressureAdjustForsystemseeting();
-    QCOMPARE(rig.w->pressureControl->pid.setPoint, 600.0f);
-    QCOMPARE(rig.para().pressureSetpoint, 500);
+    rig.w->showMessage("压力过高");
+    QCOMPARE(WindowRig::logCount("压力过高"), 2);
 }
 
 // The loop runs the pressure step during the self-check and the watch after it; an
@@ -312,9 +318,11 @@ void TestPressure::loopRegulatesAndWatches()
     LogInfo log;
     rig.sim->clearJournal();
     rig.tick(400);   // the gear pump counts as running after 3 s
-    QVERIFY(rig.w->pressureControl->printOut > 0);
-    QVERIFY(rig.w->pressureControl->pid.kp == 0.8f);   // second rule
-    rig.tick(InkJetPrinter::SelfCheckTicks + 400);
+    // The pressure step runs on every second call (the start commands came four a 100 ms).
+    const int commands = int(rig.sim->writes(DevOp::RegGearPump).size());
+    rig.tick(100);
+    QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), commands + 50);
+    rig.tick(ControlLoop::SelfCheckTicks + 300);
     QVERIFY(rig.status().selfCheckDone);
     rig.sim->setReadOverride(12, QByteArray("\x4c\x04", 2));   // 1100
     rig.main.statusLines.clear();
@@ -325,9 +333,9 @@ void TestPressure::loopRegulatesAndWatches()
     QCOMPARE(int(rig.status().inkCtrlBase), 1);
     QCOMPARE(WindowRig::logCount(text), 1);
     // Suspended: the loop no longer runs the pressure step.
-    const int calls = rig.w->pressureControl->printOut;
+    const int calls = int(rig.sim->writes(DevOp::RegGearPump).size());
     rig.tick(50);
-    QCOMPARE(rig.w->pressureControl->printOut, calls);
+    QCOMPARE(int(rig.sim->writes(DevOp::RegGearPump).size()), calls);
 }
 
 QTEST_MAIN(TestPressure)

@@ -56,8 +56,8 @@ static QList<QPair<qint64, bool>> inkValveSwitches(const SimPanel *sim, qint64 f
 void TestPurgeHold::inkValveDuringPurge()
 {
     TestRoot root;
-    useFreeWindowPorts();
-    InkJetPrinter w;   // real time: the 10 ms tick, the screen's clock and the purge steps run
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
+    InkJetPrinter w(nullptr, nullptr, windowPorts);   // real time: the 10 ms tick, the screen's clock and the purge steps run
     SysPara *sp = w.sysPara;
     SimPanel *sim = sp->devOp->simPanel();
     QVERIFY(sim);

@@ -570,7 +570,7 @@ void TestSystemManage::realTimeWindow()
     // running, driven through the page's buttons.
     ClockService::instance().setReal();
     TestRoot root;
-    useFreeWindowPorts();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
     QList<int> purgeTicks;
     SysPara *sp = nullptr;
     MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
@@ -580,7 +580,7 @@ void TestSystemManage::realTimeWindow()
         }
         return int(QMessageBox::Ok);
     });
-    auto *w = new InkJetPrinter;
+    auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     sp = w->sysPara;
     SystemManage *page = w->form->tabSystemManage;
     w->show();

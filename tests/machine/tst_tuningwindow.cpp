@@ -121,9 +121,10 @@ private slots:
         QFETCH(bool, boxShown);
         BuildProfile::select(*BuildProfiles::byOutputName("5.3.01"));
         {
-            WindowRig rig;
+            WindowRig rig([](SysParaRecord &r) { r.gearPumpFlags = 0; });   // the diagnosis only counts
             rig.dev->alarmLevel = 1;
-            rig.w->pressureControl->logCnt = quint32(diagnosisCalls);
+            for (int i = 0; i < diagnosisCalls; ++i)
+                rig.w->checkPressureControl();
             for (int i = 0; i < 2; ++i)
                 rig.w->showMessage("转速过高,请检查管路是否堵塞");
             QCOMPARE(rig.w->overSpeedBox->isVisible(), boxShown);
@@ -140,11 +141,11 @@ private slots:
         ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
         {
             TestRoot root;
-            useFreeWindowPorts();
+            const InkJetPrinter::Config windowPorts = freeWindowPorts();
             MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
                 return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
             });
-            auto *w = new InkJetPrinter;
+            auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
             w->stopControlTick();
             auto *link = dynamic_cast<MainWindowLink *>(w->mainScreen());
             QVERIFY(link && link->mainWindow());
@@ -164,12 +165,12 @@ private slots:
     void cleaningInRealTime()
     {
         TestRoot root;
-        useFreeWindowPorts();
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
             return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
         });
         RecordingMainScreen main;
-        auto *w = new InkJetPrinter(nullptr, &main);
+        auto *w = new InkJetPrinter(nullptr, &main, windowPorts);
         SysPara *sp = w->sysPara;
         SystemSetting *page = w->form->tabSystemSetting;
         w->onAuthChanged(0x1);

@@ -39,7 +39,7 @@ void TstWindowMetre::realTime()
     ClockService::instance().setReal();
     TestRoot root;
     ProvisionedCodes::provision(root);
-    useFreeWindowPorts();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
     int restartQuestions = 0;
     MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
         if (r.text == QString("是否立即重新计米?")) {
@@ -48,7 +48,7 @@ void TstWindowMetre::realTime()
         }
         return int(QMessageBox::Ok);
     });
-    auto *w = new InkJetPrinter;
+    auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     SysPara *sp = w->sysPara;
     PrintSetting *page = w->printSetting();
     w->show();

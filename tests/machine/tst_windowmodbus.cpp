@@ -38,7 +38,7 @@ void TstWindowModbus::remoteCommands()
     QVERIFY(rig->w->modbusServer);
     QCOMPARE(rig->w->modbusServer->getModbusStatus(), 1);
     {
-        mbtest::Master master(InkJetPrinter::modbusPort);
+        mbtest::Master master(rig->w->modbusPort());
         QVERIFY(master.connected());
         uint16_t in[1] = {0};
         QCOMPARE(modbus_read_input_registers(master.ctx(), 86, 1, in), 1);

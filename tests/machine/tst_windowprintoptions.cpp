@@ -68,9 +68,9 @@ void TstWindowPrintOptions::realTimeRun()
     FontTable::loadFontFolder();
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
-    useFreeWindowPorts();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
     qputenv("TARVEL_SIM_MODEL", "73,0x0001,2");
-    auto *window = new InkJetPrinter;
+    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
     qunsetenv("TARVEL_SIM_MODEL");
     SysPara *store = window->sysPara;
     SimPanel *sim = store->devOp->simPanel();

@@ -42,8 +42,8 @@ private slots:
         FontTable::loadFontFolder();
         ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-        useFreeWindowPorts();
-        auto *window = new InkJetPrinter;
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
         window->show();
         SysPara *store = window->sysPara;
         SimPanel *sim = store->devOp->simPanel();

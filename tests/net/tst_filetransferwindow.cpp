@@ -44,7 +44,6 @@ class TestFileTransferWindow : public QObject {
 private slots:
     void init()
     {
-        useFreeWindowPorts();
         MessageBoxService::clearHistory();
     }
     void cleanup() { MessageBoxService::clearResponder(); }
@@ -68,7 +67,7 @@ private slots:
         QSignalSpy open(rig.w, &InkJetPrinter::openFile);
 
         QTcpSocket c;
-        c.connectToHost(QHostAddress::LocalHost, InkJetPrinter::fileServerPort);
+        c.connectToHost(QHostAddress::LocalHost, rig.w->fileServerPort());
         QVERIFY(c.waitForConnected(3000));
         c.write(record(600, "remote.txt"));
         const QByteArray reply = readSome(c, 172, 3000);
@@ -95,11 +94,11 @@ private slots:
         {
             WindowRig rig;
             rig.root.writeFile("/home/dov/doc/a.txt", "a");
-            spare.connectToHost(QHostAddress::LocalHost, InkJetPrinter::spareFileServerPort);
+            spare.connectToHost(QHostAddress::LocalHost, rig.w->spareFileServerPort());
             QVERIFY(spare.waitForConnected(3000));
             spare.write(record(200, "a.txt"));
             QCOMPARE(readSome(spare, 172, 200), QByteArray());
-            busy.connectToHost(QHostAddress::LocalHost, InkJetPrinter::fileServerPort);
+            busy.connectToHost(QHostAddress::LocalHost, rig.w->fileServerPort());
             QVERIFY(busy.waitForConnected(3000));
             busy.write(record(200, "a.txt").left(30));   // the loop waits inside a record
             busy.waitForBytesWritten(1000);

@@ -31,8 +31,8 @@ struct RealTimeWindow {
         root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
         if (beforeWindow)
             beforeWindow(root);
-        useFreeWindowPorts();
-        w = new InkJetPrinter(nullptr, &main);
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        w = new InkJetPrinter(nullptr, &main, windowPorts);
         sp = w->sysPara;
         page = w->printSetting();
     }
@@ -88,7 +88,7 @@ void TstPrintSettingLinks::modbusCounterWriteShows()
     auto *end2 = win.page->findChild<QSpinBox *>("spinBoxCnt2EndValue");
     QCOMPARE(start->value(), 1);
 
-    mbtest::Master master(InkJetPrinter::modbusPort);
+    mbtest::Master master(win.w->modbusPort());
     QVERIFY(master.connected());
     // Holding 111 (reload counter 1), 112-113 (counter 1 start), then 133 applies.
     const uint16_t regs[3] = {1, uint16_t(4321), 0};

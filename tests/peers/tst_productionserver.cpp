@@ -141,8 +141,8 @@ private slots:
         server = new Server;
         server->setMode("ok");
         QVERIFY(server->start());
-        useFreeWindowPorts();
-        window = new InkJetPrinter;
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
         window->show();
         store = window->sysPara;
         screen = qobject_cast<MainWindow *>(window->widget(0));

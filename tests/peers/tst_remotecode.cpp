@@ -62,9 +62,9 @@ void TestRemoteCode::codeTextsWhilePrinting()
     FontTable::loadFontFolder();
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-    useFreeWindowPorts();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
 
-    auto *window = new InkJetPrinter;
+    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
     SysPara *store = window->sysPara;
     SimPanel *sim = store->devOp->simPanel();
     auto *screen = qobject_cast<MainWindow *>(window->widget(0));
@@ -79,7 +79,7 @@ void TestRemoteCode::codeTextsWhilePrinting()
     screen->on_pushButtonStartPrint_pressed();
     QVERIFY(screen->printRunning);
 
-    mbtest::Master master(InkJetPrinter::modbusPort);
+    mbtest::Master master(window->modbusPort());
     QVERIFY(master.connected());
     auto readAck = [&](int reg) {
         quint16 v = 0xffff;

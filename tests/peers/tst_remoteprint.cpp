@@ -41,9 +41,9 @@ void TestRemotePrint::registerCommandsDriveTheHead()
     FontTable::loadFontFolder();
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-    useFreeWindowPorts();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
 
-    auto *window = new InkJetPrinter;
+    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
     SysPara *store = window->sysPara;
     SimPanel *sim = store->devOp->simPanel();
     auto *screen = qobject_cast<MainWindow *>(window->widget(0));
@@ -56,7 +56,7 @@ void TestRemotePrint::registerCommandsDriveTheHead()
         run(100);
     QVERIFY(store->status.reclaimTankOpen);
 
-    mbtest::Master master(InkJetPrinter::modbusPort);
+    mbtest::Master master(window->modbusPort());
     QVERIFY(master.connected());
     auto command = [&](int value) {
         QCOMPARE(modbus_write_register(master.ctx(), 55, value), 1);

@@ -47,8 +47,8 @@ void TestEndToEnd::typedMessageIsPrinted()
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
 
-    useFreeWindowPorts();
-    auto *window = new InkJetPrinter;
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
+    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
     window->show();
     SysPara *store = window->sysPara;
     SimPanel *sim = store->devOp->simPanel();

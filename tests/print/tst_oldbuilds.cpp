@@ -276,8 +276,8 @@ void TestOldBuilds::mainScreenRunsCheck()
     TestRoot root;
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
     hadGetIndoorTemperature = 0;
-    useFreeWindowPorts();
-    auto window = std::make_unique<InkJetPrinter>();
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
+    auto window = std::make_unique<InkJetPrinter>(nullptr, nullptr, windowPorts);
     auto *screen = qobject_cast<MainWindow *>(window->widget(0));
     QVERIFY(screen);
     SysPara *sp = window->sysPara;

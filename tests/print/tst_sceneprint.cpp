@@ -57,8 +57,8 @@ struct Window {
 
     Window()
     {
-        useFreeWindowPorts();
-        window = new InkJetPrinter;
+        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
         window->show();
         store = window->sysPara;
         screen = qobject_cast<MainWindow *>(window->widget(0));

@@ -24,10 +24,12 @@ inline QList<quint16> freePorts(int n)
 inline quint16 freePort() { return freePorts(1).first(); }
 
 // The top-level window's services on ports of their own, so window tests run side by side.
-inline void useFreeWindowPorts()
+inline InkJetPrinter::Config freeWindowPorts()
 {
     const QList<quint16> ports = freePorts(3);
-    InkJetPrinter::modbusPort = ports[0];
-    InkJetPrinter::fileServerPort = ports[1];
-    InkJetPrinter::spareFileServerPort = ports[2];
+    InkJetPrinter::Config config;
+    config.modbusPort = ports[0];
+    config.fileServerPort = ports[1];
+    config.spareFileServerPort = ports[2];
+    return config;
 }
