@@ -211,8 +211,8 @@ void TstLanguageLayout::everyPageFits()
     QCoreApplication::translate("TstLanguageLayout", "没有的文本");
     QVERIFY(recorder.misses.remove("TstLanguageLayout | 没有的文本"));
 
-    useFreeWindowPorts();
-    auto *w = new InkJetPrinter;
+    const InkJetPrinter::Config windowPorts = freeWindowPorts();
+    auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     w->stopControlTick();
     w->setStyleSheet(Startup::topLevelStyleSheet());
     w->resize(800, 600);
