@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/Globals.h"
 #include "core/BuildProfile.h"
 #include "core/LogInfo.h"
 #include "core/Public.h"
@@ -21,9 +20,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
-
-InkJetPrinter *pInkJectPrinter = nullptr;
-MyInputMethod *myInputMethod = nullptr;
+#include <memory>
 
 StartupLanguage Startup::chooseLanguage()
 {
@@ -108,8 +105,8 @@ int tarvelMain(int argc, char **argv)
                                         + lang.translationFile);
     }
 
-    // The on-screen input method lives for the whole run.
-    myInputMethod = new MyInputMethod;
+    // The on-screen input method lives for the whole run, past the window.
+    const auto myInputMethod = std::make_unique<MyInputMethod>();
 
     QSettings *settings = new QSettings(":/conf/config.ini", QSettings::IniFormat, &app);
     settings->beginGroup("logging");
@@ -139,8 +136,7 @@ int tarvelMain(int argc, char **argv)
     w.setStyleSheet(Startup::topLevelStyleSheet());
     w.showFullScreen();
     w.setVisible(true);
-    pInkJectPrinter = &w;
-    w.setInputMethod(myInputMethod);
+    w.setInputMethod(myInputMethod.get());
     myInputMethod->attachTo(&w);
 
     // A stop by the service manager or Ctrl+C: parameters and the run-status log are saved,
@@ -157,6 +153,5 @@ int tarvelMain(int argc, char **argv)
     const int rc = app.exec();
     qDebug() << "event loop ended" << rc;
     SaveWorker::instance().flush();   // queued saves reach the disk while the logger still exists
-    pInkJectPrinter = nullptr;
     return rc;
 }

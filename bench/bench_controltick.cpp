@@ -63,7 +63,6 @@ int main(int argc, char **argv)
     std::printf("  self-check %s\n", selfCheckDone ? "ended" : "still running");
 
     delete w;
-    delete sp;
     clock.setReal();
     return 0;
 }

@@ -83,7 +83,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     m_vpn->vpnConnect();
     form->tabPrintSetting->bindVpnEdge(m_vpn.get());
 
-    auto *sp = new SysPara;   // lives until the process ends
+    store = std::make_unique<SysPara>();
+    SysPara *sp = store.get();
     bindSysPara(sp);
     m_main->bindSysPara(sp);
     SysParaRecord &p = sp->para;
@@ -184,13 +185,13 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
 
     // Modbus blocks: holding registers cleared, input register 86 = 1, holding registers
     // 56-105 = the last message's file name.
-    remoteExchange = new RemoteExchange(sp, this, this);
+    remoteExchange = std::make_unique<RemoteExchange>(sp, this);
     remoteExchange->setPrintStateSource([this] { return m_main->getCurrPrintStatus(); });
     remoteExchange->presetModbusBlocks();
-    connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
+    connect(remoteExchange.get(), &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
     connect(this, &InkJetPrinter::updataPara2UI, printPage, &PrintSetting::PrintupdateSysParaToUI,
             Qt::QueuedConnection);
-    connect(remoteExchange, &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
+    connect(remoteExchange.get(), &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
     if (TextEditOption *panel = textPanel(m_main))
         connect(this, &InkJetPrinter::openFile, panel, &TextEditOption::onFileOpen, Qt::QueuedConnection);
 
@@ -200,7 +201,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
 
     // Everything the tick and the queued signals reach exists before the power-source query,
     // whose reply wait runs the event loop.
-    m_loop->setRemoteExchange(remoteExchange);
+    m_loop->setRemoteExchange(remoteExchange.get());
     remoteExchange->setRedAlarmSource([sp] { return int(sp->status.alarms[0]); });
 
     // The power controller says why the panel is on.
@@ -222,18 +223,12 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
 InkJetPrinter::~InkJetPrinter()
 {
     stopControlTick();
-    delete modbusServer;   // stops and joins its polling thread
-    // Both file services stop and join their threads here (a later deleteLater would
-    // be posted to threads that are no longer running).
-    delete fileServer;
-    fileServer = nullptr;
-    delete spareFileServer;
-    spareFileServer = nullptr;
-    modbusServer = nullptr;
-    if (remoteExchange)
-        remoteExchange->setModbus(nullptr);
-    // Pages go with the window; no tab change may reach the slots on the way.
+    // Pages go first, while the store and the services they reach still exist; no tab change
+    // may reach the slots on the way.
     disconnect(this, &QTabWidget::currentChanged, nullptr, nullptr);
+    for (QWidget *page : form->pages)
+        if (page && isAncestorOf(page))
+            delete page;
     delete form;
     form = nullptr;
 }
@@ -256,29 +251,31 @@ quint16 InkJetPrinter::spareFileServerPort() const
 void InkJetPrinter::startFileServers()
 {
     // Received message files reach the operator through the GUI thread (queued).
-    fileServer = new FileTranseceiver(fileServerPort(), QString(), fileServerPort());
-    connect(fileServer, &FileTranseceiver::fileRecieved, remoteExchange, &RemoteExchange::recievedFile2Save);
+    fileServer = std::make_unique<FileTranseceiver>(fileServerPort(), QString(), fileServerPort());
+    connect(fileServer.get(), &FileTranseceiver::fileRecieved, remoteExchange.get(),
+            &RemoteExchange::recievedFile2Save);
     fileServer->start();
-    spareFileServer = new FileTranseceiver(spareFileServerPort(), QString(), fileServerPort());
+    spareFileServer = std::make_unique<FileTranseceiver>(spareFileServerPort(), QString(), fileServerPort());
     spareFileServer->start();
 }
 
 void InkJetPrinter::startModbusService()
 {
-    modbusServer = new ModbusTcp(&sysPara->modbusParas, &sysPara->modbusStatus, modbusPort());
-    remoteExchange->setModbus(modbusServer);
+    modbusServer = std::make_unique<ModbusTcp>(&sysPara->modbusParas, &sysPara->modbusStatus, modbusPort());
+    remoteExchange->setModbus(modbusServer.get());
+    ModbusTcp *service = modbusServer.get();
     // The service's signals come from its polling thread: queued into the GUI thread.
     const auto q = Qt::QueuedConnection;
-    connect(modbusServer, &ModbusTcp::updateQRcode, this, [this] { m_main->modbusUpdateQRCode(); }, q);
-    connect(modbusServer, &ModbusTcp::startPrint, this, [this] { m_main->on_pushButtonStartPrint_pressed(); }, q);
-    connect(modbusServer, &ModbusTcp::pausePrint, this, [this] { m_main->on_pushButtonPausePrint_pressed(); }, q);
-    connect(modbusServer, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
-    connect(modbusServer, &ModbusTcp::writeCalendar, remoteExchange, &RemoteExchange::onModbusWriteCalendar, q);
-    connect(modbusServer, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
+    connect(service, &ModbusTcp::updateQRcode, this, [this] { m_main->modbusUpdateQRCode(); }, q);
+    connect(service, &ModbusTcp::startPrint, this, [this] { m_main->on_pushButtonStartPrint_pressed(); }, q);
+    connect(service, &ModbusTcp::pausePrint, this, [this] { m_main->on_pushButtonPausePrint_pressed(); }, q);
+    connect(service, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
+    connect(service, &ModbusTcp::writeCalendar, remoteExchange.get(), &RemoteExchange::onModbusWriteCalendar, q);
+    connect(service, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
     // A master's open and spacing requests go to the main screen's text editor panel.
     if (TextEditOption *panel = textPanel(m_main)) {
-        connect(modbusServer, &ModbusTcp::openFile, panel, &TextEditOption::onFileOpen, q);
-        connect(modbusServer, &ModbusTcp::mbLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar, q);
+        connect(service, &ModbusTcp::openFile, panel, &TextEditOption::onFileOpen, q);
+        connect(service, &ModbusTcp::mbLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar, q);
     }
 }
 

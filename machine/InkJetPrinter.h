@@ -9,6 +9,7 @@
 #include <memory>
 
 class DevOp;
+class SysPara;
 class LogInfo;
 class MainScreenLink;
 class PrintSetting;
@@ -49,6 +50,7 @@ public:
     // builds the main print screen itself.
     explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenLink *mainScreen = nullptr,
                            const Config &config = Config());
+    // Stops the tick and deletes the pages while the store lives; the members do the rest.
     ~InkJetPrinter() override;
 
     // The ports the services listen on.
@@ -63,10 +65,14 @@ public:
     void setInputMethod(MyInputMethod *inputMethod);
 
     Ui_InkJetPrinter *form = nullptr;
-    RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
-    ModbusTcp *modbusServer = nullptr;          // Modbus TCP slave
-    FileTranseceiver *fileServer = nullptr;       // file transfer and program upload
-    FileTranseceiver *spareFileServer = nullptr;  // listens, serves nothing
+    // Owned in stop order: members go last-declared first, so the services stop and join
+    // before the exchange they report to, and the store (sysPara is its alias) outlives every
+    // part of the window that reads it.
+    std::unique_ptr<SysPara> store;
+    std::unique_ptr<RemoteExchange> remoteExchange;      // Modbus blocks and received files
+    std::unique_ptr<FileTranseceiver> spareFileServer;   // listens, serves nothing
+    std::unique_ptr<FileTranseceiver> fileServer;        // file transfer and program upload
+    std::unique_ptr<ModbusTcp> modbusServer;             // Modbus TCP slave
     QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
     QMessageBox *overSpeedBox = nullptr;
 

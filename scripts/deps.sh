@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Tarvel builds, runs and tests with; does nothing when all are there.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-serialport-dev qt6-qpa-plugins libgl-dev libvulkan-dev
   libqrencode-dev libzint-dev barcode libwpa-client-dev libsodium-dev

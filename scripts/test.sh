@@ -7,15 +7,19 @@ bash "$here/scripts/deps.sh"
 bash "$here/scripts/check_layers.sh"
 bash "$here/scripts/build.sh"
 
-# The Modbus slave's peer tests once more, built with AddressSanitizer.
-if ls "$here"/tests/peers/tst_modbus*.cpp >/dev/null 2>&1; then
-  asan="$here/build-asan"
-  cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVEL_ASAN=ON >/dev/null
-  targets=$(cd "$here/tests/peers" && ls tst_modbus*.cpp | sed 's/\.cpp$//; s/^/peers_/')
-  cmake --build "$asan" --parallel "$(nproc)" --target $targets
-  (cd "$asan" && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-     ctest --output-on-failure --timeout 300 --parallel 4 -R 'peers/tst_modbus')
+# Every test once more, built with AddressSanitizer, LeakSanitizer and UBSan (a UBSan report
+# ends the test). lsan.supp names only system libraries below Qt.
+asan="$here/build-asan"
+launcher=()
+if [ -z "${CMAKE_EXTRA:-}" ] && command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVEL_ASAN=ON ${CMAKE_EXTRA:-} "${launcher[@]}" >/dev/null
+cmake --build "$asan" --parallel "${TARVEL_JOBS:-$(nproc)}"
+(cd "$asan" && ASAN_OPTIONS=detect_leaks=1 \
+   LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0" \
+   UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+   ctest --output-on-failure --timeout 600 --parallel 4)
 
 # Every test.
 cd "${BUILD_DIR:-$here/build}"

@@ -115,8 +115,7 @@ struct WindowRig {
     }
     ~WindowRig()
     {
-        delete w;
-        delete sp;
+        delete w;   // the store goes with the window
         ClockService::instance().setReal();
     }
     WindowRig(const WindowRig &) = delete;

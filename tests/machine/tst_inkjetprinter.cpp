@@ -9,6 +9,9 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -38,6 +41,8 @@ private slots:
     void modbusFileName();
     void virtualTimeDrivesTheTick();
     void realMainScreen();
+    void teardownReleasesEverything_data();
+    void teardownReleasesEverything();
 };
 
 void TstInkJetPrinter::startUpWindow()
@@ -284,9 +289,7 @@ void TstInkJetPrinter::virtualTimeDrivesTheTick()
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 0);
     ClockService::instance().advance(60000 + 200);   // the ink valve's pull-in holds one tick 100 ms
     QCOMPARE(int(w->sysPara->status.selfCheckDone), 1);
-    SysPara *sp = w->sysPara;
     delete w;
-    delete sp;
     ClockService::instance().setReal();
 }
 
@@ -311,9 +314,52 @@ void TstInkJetPrinter::realMainScreen()
     QVERIFY(!w->isEnabled());
     QCOMPARE(w->currentIndex(), 0);
 
-    SysPara *sp = w->sysPara;
     delete w;
-    delete sp;
+    ClockService::instance().setReal();
+}
+
+void TstInkJetPrinter::teardownReleasesEverything_data()
+{
+    QTest::addColumn<int>("client");   // 0 none, 1 on the Modbus port, 2 on the file port
+    QTest::addColumn<int>("auth");     // access word: 0 leaves the protected pages out of the tabs
+    QTest::newRow("idle, protected pages hidden") << 0 << 0;
+    QTest::newRow("idle, every page shown") << 0 << 0x1F;
+    QTest::newRow("Modbus master connected") << 1 << 0;
+    QTest::newRow("file client connected") << 2 << 0;
+}
+
+// Deleting the window deletes every page, shown or not, and the main screen; the services
+// stop, join and give their ports back, also with a peer still connected.
+void TstInkJetPrinter::teardownReleasesEverything()
+{
+    QFETCH(int, client);
+    QFETCH(int, auth);
+    ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root;
+    useFreeWindowPorts();
+    const quint16 ports[] = {InkJetPrinter::modbusPort, InkJetPrinter::fileServerPort,
+                             InkJetPrinter::spareFileServerPort};
+    auto *w = new InkJetPrinter;
+    w->stopControlTick();
+    w->onAuthChanged(auth);
+    QList<QPointer<QWidget>> pages;
+    for (QWidget *page : w->form->pages)
+        if (page)
+            pages << page;
+    QVERIFY(pages.size() > 1);
+    QTcpSocket peer;
+    if (client) {
+        peer.connectToHost(QHostAddress::LocalHost, client == 1 ? ports[0] : ports[1]);
+        QVERIFY(peer.waitForConnected(3000));
+    }
+
+    delete w;
+    for (const QPointer<QWidget> &page : pages)
+        QVERIFY(page.isNull());
+    for (quint16 port : ports) {
+        QTcpServer again;
+        QVERIFY2(again.listen(QHostAddress::LocalHost, port), qPrintable(QString::number(port)));
+    }
     ClockService::instance().setReal();
 }
 

@@ -603,7 +603,6 @@ void TestSystemManage::realTimeWindow()
     QTest::qWait(300);
     MessageBoxService::clearResponder();
     delete w;
-    delete sp;
 }
 
 QTEST_MAIN(TestSystemManage)

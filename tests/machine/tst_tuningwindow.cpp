@@ -153,9 +153,7 @@ private slots:
             emit link->mainWindow()->InkjetCleanUP();
             QCOMPARE(page->cleanUpStep, quint8(1));
             QCOMPARE(int(w->sysPara->status.inkCtrlBase), 1);
-            SysPara *sp = w->sysPara;
             delete w;
-            delete sp;
         }
         ClockService::instance().setReal();
     }
@@ -185,7 +183,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->cleanUpStep, quint8(0), 15000);
         QCOMPARE(int(sp->status.inkCtrlBase), 0);
         delete w;
-        delete sp;
     }
 };
 

@@ -38,8 +38,7 @@ struct RealTimeWindow {
     }
     ~RealTimeWindow()
     {
-        delete w;
-        delete sp;
+        delete w;   // the store goes with the window
     }
     TestRoot root;
     RecordingMainScreen main;
