@@ -16,6 +16,7 @@
 #include "platform/SimPanel.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QTextEdit>
 #include <QWidget>
@@ -24,7 +25,13 @@
 
 struct RecordingMainScreen : MainScreenLink {
     // withPage: a plain widget stands for the page (the window shows it as tab 0).
-    explicit RecordingMainScreen(bool withPage = true) : widget(withPage ? new QWidget : nullptr) {}
+    explicit RecordingMainScreen(bool withPage = true) : widget(withPage ? new QWidget : nullptr), m_ownWidget(widget) {}
+    // The page is the window's once it is a tab; without a window it stays this screen's.
+    ~RecordingMainScreen() override
+    {
+        if (m_ownWidget && !m_ownWidget->parent())
+            delete m_ownWidget;
+    }
 
     QWidget *page() const override { return widget; }
     void changeEditMode(int m) override { calls << QString("changeEditMode(%1)").arg(m); }
@@ -70,6 +77,9 @@ struct RecordingMainScreen : MainScreenLink {
     int statusRefreshes = 0;
     int printState = 3;
     int testStep = 0;
+
+private:
+    QPointer<QWidget> m_ownWidget;
 };
 
 // Edits of an all-zero system record, written into the root before the store starts.

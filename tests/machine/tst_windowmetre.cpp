@@ -118,7 +118,6 @@ void TstWindowMetre::realTime()
     QTest::qWait(300);
     MessageBoxService::clearResponder();
     delete w;
-    delete sp;
 }
 
 QTEST_MAIN(TstWindowMetre)
