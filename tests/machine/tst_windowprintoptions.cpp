@@ -170,7 +170,6 @@ void TstWindowPrintOptions::realTimeRun()
 
     MessageBoxService::clearResponder();
     delete window;
-    delete store;
 }
 
 QTEST_MAIN(TstWindowPrintOptions)
