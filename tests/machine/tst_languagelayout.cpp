@@ -246,9 +246,7 @@ void TstLanguageLayout::everyPageFits()
         walkTabs(dialog, &f, !chinese);
         dialog->hide();
     }
-    SysPara *store = w->sysPara;
     delete w;
-    delete store;
 
     QApplication::removeTranslator(&translator);
     QApplication::removeTranslator(&recorder);
