@@ -336,10 +336,9 @@ void TstInkJetPrinter::teardownReleasesEverything()
     QFETCH(int, auth);
     ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
     TestRoot root;
-    useFreeWindowPorts();
-    const quint16 ports[] = {InkJetPrinter::modbusPort, InkJetPrinter::fileServerPort,
-                             InkJetPrinter::spareFileServerPort};
-    auto *w = new InkJetPrinter;
+    const InkJetPrinter::Config config = freeWindowPorts();
+    const quint16 ports[] = {config.modbusPort, config.fileServerPort, config.spareFileServerPort};
+    auto *w = new InkJetPrinter(nullptr, nullptr, config);
     w->stopControlTick();
     w->onAuthChanged(auth);
     QList<QPointer<QWidget>> pages;
