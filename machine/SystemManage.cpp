@@ -3,6 +3,7 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
+#include "core/MainInkPumpPulse.h"
 #include "core/SysPara.h"
 #include "machine/InkCircuit.h"
 #include "machine/StickTransfers.h"
@@ -39,6 +40,8 @@ constexpr int PressureHoldMs = 1000;
 constexpr int AutoSwitchMs = 1000;
 constexpr quint16 AutomaticGearSpeed = 300;
 constexpr quint16 DeferredSwitchSpeed = 230;
+// The purge's main-ink-pump pulse: 16 ticks on, one off, then about nine off and nine on.
+constexpr MainInkPumpPulse::Lengths PurgePumpPulse{16, 8, 8, 8};
 constexpr int DeferredSwitchTicks = 30;
 
 bool pressureHoldBuilt()
@@ -662,40 +665,7 @@ void SystemManage::purgeTick()
     DevOp *dev = sysPara->devOp;
     ++st.purgeTicks;
     dev->controlCycleValve(st.purgeTicks % 10 > 4);
-    auto pump = [dev](bool on) {
-        dev->controlMainInkPump(on);
-        dev->mainInkCtrl();
-    };
-    switch (mainInkPumpCtrlStatus) {
-    case 0:
-        if (++mainInkPumpCtrlCnt > 16) {
-            pump(false);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 1;
-        }
-        break;
-    case 1:
-        pump(true);
-        mainInkPumpCtrlStatus = 2;
-        break;
-    case 2:
-    case 4:
-        if (++mainInkPumpCtrlCnt > 8) {
-            pump(false);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 3;
-        }
-        break;
-    case 3:
-        if (++mainInkPumpCtrlCnt > 8) {
-            pump(true);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 4;
-        }
-        break;
-    default:
-        break;
-    }
+    MainInkPumpPulse::step(dev, PurgePumpPulse, mainInkPumpCtrlStatus, mainInkPumpCtrlCnt);
 }
 
 void SystemManage::inkcloseCountHandler()

@@ -2,6 +2,7 @@
 
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
+#include "core/MainInkPumpPulse.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
@@ -24,6 +25,8 @@ quint8 open_close = 0;
 namespace {
 
 enum { PurgeStepMs = 100, LastTestStep = 21, DefaultFullTravel = 150 };
+// The purge's main-ink-pump pulse: 15 ticks on, one off, eight on, then about nine off and nine on.
+constexpr MainInkPumpPulse::Lengths PurgePumpPulse{15, 7, 8, 8};
 } // namespace
 
 const char *const ReclaimTankPanel::PositionQuestion =
@@ -189,47 +192,8 @@ void ReclaimTankPanel::armPurgeStep()
 
 void ReclaimTankPanel::pulseMainInkPump()
 {
-    DevOp *dev = store()->devOp;
-    auto pump = [dev](bool on) {
-        dev->controlMainInkPump(on);
-        dev->mainInkCtrl();
-    };
-    switch (mainInkPumpCtrlStatus) {
-    case 0:
-        if (++mainInkPumpCtrlCnt > 15) {
-            pump(false);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 1;
-        }
-        break;
-    case 1:
-        pump(true);
-        mainInkPumpCtrlStatus = 2;
-        break;
-    case 2:
-        if (++mainInkPumpCtrlCnt > 7) {
-            pump(false);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 3;
-        }
-        break;
-    case 3:
-        if (++mainInkPumpCtrlCnt > 8) {
-            pump(true);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 4;
-        }
-        break;
-    case 4:
-        if (++mainInkPumpCtrlCnt > 8) {
-            pump(false);
-            mainInkPumpCtrlCnt = 0;
-            mainInkPumpCtrlStatus = 3;
-        }
-        break;
-    default:
-        break;
-    }
+    // Phase and count carry over from one purge to the next.
+    MainInkPumpPulse::step(store()->devOp, PurgePumpPulse, mainInkPumpCtrlStatus, mainInkPumpCtrlCnt);
 }
 
 void ReclaimTankPanel::airPushingProcess()
