@@ -46,7 +46,8 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QString text = QString::fromUtf8(source);
-        if (hasHan(text))
+        // The program's Chinese texts, and the toolkit's button texts the language files carry.
+        if (hasHan(text) || qstrcmp(context, "QPlatformTheme") == 0)
             misses.insert(QString::fromLatin1(context) + " | " + text);
         return QString();
     }
@@ -258,6 +259,9 @@ void TstLanguageLayout::everyPageFits()
     f.chinese.removeDuplicates();
     QStringList misses = recorder.misses.values();
     misses.sort();
+    // In Chinese the program's texts are their own; the toolkit's buttons are Chinese too.
+    if (chinese)
+        QCOMPARE(misses.filter(QRegularExpression("^QPlatformTheme ")), QStringList());
     QStringList clipped;
     for (auto it = f.clipped.cbegin(); it != f.clipped.cend(); ++it) {
         const QString line = QString("%1 \"%2\" needs %3 px, has %4").arg(it.key(), it->text).arg(it->need).arg(it->room);
