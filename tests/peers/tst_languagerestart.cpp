@@ -1,4 +1,4 @@
-// The interface language chosen in the language dialog takes effect when the program starts
+// The interface language chosen in the tuning page's language dialog takes effect when the program starts
 // next: English is picked, the program (build 6.2.01, real time, the simulated panel playing its
 // serial peers) starts in English; Chinese is picked, the next start is Chinese again. What the
 // running program says is read from its run-status log.
@@ -6,6 +6,9 @@
 #include "ProgramRun.h"
 
 #include "input/dlgmutilanguage.h"
+#include "machine/InkJetPrinter.h"
+#include "machine/SystemSetting.h"
+#include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 
 #include <QDialogButtonBox>
@@ -46,16 +49,22 @@ bool waitForCount(const ProgramRun &program, const QString &text, int count, int
     return false;
 }
 
-// As the operator does it: the dialog opens on the current language, a button, OK.
+// As the operator does it, in a window on the program's root: the tuning page's language
+// button opens the dialog on the current language; a button, OK.
 void choose(const char *button, const char *expectChecked)
 {
-    DlgMutiLanguage dialog;
-    dialog.setCurrentLanguage();
-    dialog.show();
-    QVERIFY(dialog.findChild<QRadioButton *>(expectChecked)->isChecked());
-    dialog.findChild<QRadioButton *>(button)->click();
-    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(!dialog.isVisible());
+    auto *window = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
+    window->stopControlTick();
+    auto *page = window->findChild<SystemSetting *>();
+    QVERIFY(page);
+    emit page->findChild<QPushButton *>("pushButtonInterFace")->pressed();
+    DlgMutiLanguage *dialog = page->languageDialogWidget();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<QRadioButton *>(expectChecked)->isChecked());
+    dialog->findChild<QRadioButton *>(button)->click();
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    delete window;
 }
 
 } // namespace
@@ -68,6 +77,7 @@ private slots:
 
 void TstLanguageRestart::chosenLanguageAfterRestart()
 {
+    ClockService::instance().setReal();
     ProgramRun program("6.2.01");
     QDir().mkpath(program.path("/home/dov"));
     PanelPaths::setRoot(program.path(""), PanelPaths::Panel::Sim);
