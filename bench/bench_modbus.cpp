@@ -1,8 +1,11 @@
 // One libmodbus master loop (reads of 125 holding registers) against Tarvel's Modbus TCP
-// slave and against a libmodbus server started here, both on loopback in the same run.
-// Prints the median round trip of each and their ratio.
+// slave and, at the same time, one against a libmodbus server started here, both on
+// loopback, so both see the same load of the machine. Then ten masters that start polling
+// at once against each (again both at the same time): both serve one connection at a time
+// (the slave's design), so the masters take turns, each polling its share of reads on its
+// own connection. Prints the median round trip of each and their ratios.
 //
-//   bench_modbus [reads]        (default 10000)
+//   bench_modbus [reads]        (default 10000; the ten masters poll reads/10 each)
 
 #include "net/ModbusTcp.h"
 
@@ -75,8 +78,34 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A plain libmodbus server: one client, answers until the client leaves.
-void libmodbusServer(quint16 port, std::atomic<bool> *listening)
+// Masters that start at once, each with its own connection and "reads" reads; their round
+// trips together, and the time until the last one is done.
+std::vector<double> manyMasters(quint16 port, int masters, int reads, bool *ok, double *wallMs)
+{
+    std::vector<std::vector<double>> each(static_cast<size_t>(masters));
+    std::vector<char> oks(static_cast<size_t>(masters), 0);
+    std::vector<std::thread> threads;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int m = 0; m < masters; ++m)
+        threads.emplace_back([&, m] {
+            bool good = false;
+            each[size_t(m)] = masterLoop(port, reads, &good);
+            oks[size_t(m)] = good;
+        });
+    for (std::thread &t : threads)
+        t.join();
+    *wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<double> all;
+    *ok = true;
+    for (int m = 0; m < masters; ++m) {
+        all.insert(all.end(), each[size_t(m)].begin(), each[size_t(m)].end());
+        *ok = *ok && oks[size_t(m)];
+    }
+    return all;
+}
+
+// A plain libmodbus server: "clients" clients one after another, each answered until it leaves.
+void libmodbusServer(quint16 port, std::atomic<bool> *listening, int clients = 1)
 {
     modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
     modbus_mapping_t *map = modbus_mapping_new(0, 0, 400, 88);
@@ -84,7 +113,7 @@ void libmodbusServer(quint16 port, std::atomic<bool> *listening)
         map->tab_registers[i] = uint16_t(i);
     int server = modbus_tcp_listen(ctx, 1);
     *listening = server >= 0;
-    if (server >= 0 && modbus_tcp_accept(ctx, &server) >= 0) {
+    for (int c = 0; c < clients && server >= 0 && modbus_tcp_accept(ctx, &server) >= 0; ++c) {
         uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
         for (;;) {
             const int rc = modbus_receive(ctx, query);
@@ -93,6 +122,7 @@ void libmodbusServer(quint16 port, std::atomic<bool> *listening)
             else if (rc == -1)
                 break;
         }
+        modbus_close(ctx);
     }
     if (server >= 0)
         close(server);
@@ -112,30 +142,45 @@ int main(int argc, char **argv)
     ModbusPrintStatus input;
     for (int i = 0; i < ModbusPrintParas::count(); ++i)
         holding.set(i, quint16(i));
+    const int masters = 10;
+    const int readsEach = std::max(1, reads / masters);
     const quint16 tarvelPort = freePort();
-    bool okTarvel = false;
-    std::vector<double> tarvel;
-    {
-        ModbusTcp slave(&holding, &input, tarvelPort, "127.0.0.1");
-        if (slave.getModbusStatus() != 1) {
-            fprintf(stderr, "Tarvel slave did not start\n");
-            return 1;
-        }
-        tarvel = masterLoop(tarvelPort, reads, &okTarvel);
+    ModbusTcp slave(&holding, &input, tarvelPort, "127.0.0.1");
+    if (slave.getModbusStatus() != 1) {
+        fprintf(stderr, "Tarvel slave did not start\n");
+        return 1;
     }
-
     const quint16 refPort = freePort();
     std::atomic<bool> listening{false};
-    std::thread server(libmodbusServer, refPort, &listening);
-    bool okRef = false;
-    const std::vector<double> ref = masterLoop(refPort, reads, &okRef);
+    std::thread server(libmodbusServer, refPort, &listening, 1 + masters);
+
+    bool okTarvel = false, okTarvelMany = false, okRef = false, okRefMany = false;
+    std::vector<double> tarvel, tarvelMany, ref, refMany;
+    double tarvelWall = 0, refWall = 0;
+    {
+        std::thread t([&] { tarvel = masterLoop(tarvelPort, reads, &okTarvel); });
+        ref = masterLoop(refPort, reads, &okRef);
+        t.join();
+    }
+    {
+        std::thread t([&] { tarvelMany = manyMasters(tarvelPort, masters, readsEach, &okTarvelMany, &tarvelWall); });
+        refMany = manyMasters(refPort, masters, readsEach, &okRefMany, &refWall);
+        t.join();
+    }
     server.join();
 
     const double mt = median(tarvel);
     const double mr = median(ref);
+    const double mtm = median(tarvelMany);
+    const double mrm = median(refMany);
     printf("reads of 125 holding registers on loopback, %d each\n", reads);
     printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.size());
     printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.size());
     printf("ratio tarvel/libmodbus %.2f\n", mr > 0 ? mt / mr : 0.0);
-    return okTarvel && okRef ? 0 : 1;
+    printf("%d masters at once, %d reads each, served one connection at a time\n", masters, readsEach);
+    printf("tarvel slave     median %.1f us (%zu answered, all done in %.0f ms)\n", mtm, tarvelMany.size(),
+           tarvelWall);
+    printf("libmodbus server median %.1f us (%zu answered, all done in %.0f ms)\n", mrm, refMany.size(), refWall);
+    printf("ratio tarvel/libmodbus with %d masters %.2f\n", masters, mrm > 0 ? mtm / mrm : 0.0);
+    return okTarvel && okRef && okTarvelMany && okRefMany ? 0 : 1;
 }

@@ -175,8 +175,12 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
         xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
     }
 
+    // Set once the header is in: the rest of the frame came with it as a rule, so it is
+    // received at once and waited for only when it is not there yet.
+    bool xReceiveNow = false;
     for (;;) {
-        const int r = iMBPortWait(p, p->xClientSocket, iMBPortRemaining(xDeadline));
+        const int r = xReceiveNow ? 1 : iMBPortWait(p, p->xClientSocket, iMBPortRemaining(xDeadline));
+        xReceiveNow = false;
         if (r < 0)
             return true;
         if (r == 0) {
@@ -214,6 +218,7 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
         const int iFrameLength = 6 + iLength;
         if (p->usTCPBufPos < iFrameLength) {
             p->usTCPFrameBytesLeft = static_cast<uint16_t>(iFrameLength - p->usTCPBufPos);
+            xReceiveNow = true;
             continue;
         }
         // A complete request: the client is alive.
