@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/StartupProbe.h"
 #include "core/BuildProfile.h"
 #include "core/LogInfo.h"
 #include "core/Public.h"
@@ -132,6 +133,7 @@ int tarvelMain(int argc, char **argv)
     }
 
     InkJetPrinter w(nullptr, nullptr, config);
+    StartupProbe::attachIfAsked(&w, w.sysPara);
     w.setWindowTitle(InkJetPrinter::tr("Osmert喷码"));
     w.setStyleSheet(Startup::topLevelStyleSheet());
     w.showFullScreen();

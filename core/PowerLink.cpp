@@ -42,7 +42,11 @@ char PowerLink::getPowerSource()
     m_port->readAll();
 
     SerialLinkPort::writeNow(m_port.get(), QByteArrayLiteral("PS"));
-    ClockService::instance().sleepProcessingEvents(replyWaitMs);
+    // The answer is "PS" and the source byte: the wait ends once three bytes are in.
+    ClockService::instance().sleepProcessingEvents(replyWaitMs, [this] {
+        SerialLinkPort::takePending(m_port.get());
+        return m_port->bytesAvailable() >= 3;
+    });
 
     SerialLinkPort::takePending(m_port.get());
     QByteArray reply = m_port->readAll();

@@ -58,20 +58,25 @@ void ClockService::singleShot(int ms, QObject *context, std::function<void()> fn
                       std::move(fn)});
 }
 
-void ClockService::sleepProcessingEvents(int ms)
+void ClockService::sleepProcessingEvents(int ms) { sleepProcessingEvents(ms, nullptr); }
+
+bool ClockService::sleepProcessingEvents(int ms, const std::function<bool()> &done)
 {
     if (isVirtual()) {
         advance(ms);
         QCoreApplication::processEvents();
-        return;
+        return done && done();
     }
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, ms - t.elapsed())));
+        if (done && done())
+            return true;
         if (t.elapsed() < ms)
             QThread::msleep(1);
     }
+    return done && done();
 }
 
 void ClockService::setVirtual(const QDateTime &start)

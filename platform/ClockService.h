@@ -21,6 +21,9 @@ public:
     void singleShot(int ms, QObject *context, std::function<void()> fn);
     // Waits ms while processing events; in virtual time it advances the clock instead.
     void sleepProcessingEvents(int ms);
+    // The same wait, ended early in real time once done() holds (checked after each round of
+    // events); in virtual time the clock advances by ms as above. Returns done().
+    bool sleepProcessingEvents(int ms, const std::function<bool()> &done);
 
     // Virtual time for tests.
     void setVirtual(const QDateTime &start);
