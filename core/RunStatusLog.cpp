@@ -2,11 +2,14 @@
 
 #include "platform/SaveFileLog.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include <atomic>
+#include <memory>
 #include <unistd.h>
 
 QString RunStatusLog::folder() { return PanelPaths::resolve("/home/dov/loginfo"); }
@@ -27,11 +30,17 @@ bool RunStatusLog::ensureFolder() { return QDir().mkpath(folder()); }
 
 bool RunStatusLog::writeWhole(const QString &path, const QString &text)
 {
-    QSaveFile f(path);
-    if (!SaveFileLog::open(f))
-        return false;
-    f.write(text.toUtf8());
-    return SaveFileLog::commit(f);
+    // Written by the save worker; a newer text of the same file still waiting replaces the
+    // older one. The caller waits unless it runs in a SaveWorker::Background scope (the tick).
+    auto ok = std::make_shared<std::atomic<bool>>(true);
+    SaveWorker::instance().post(QStringLiteral("runstatus:") + path, [path, ok, data = text.toUtf8()] {
+        QSaveFile f(path);
+        *ok = SaveFileLog::open(f) && f.write(data) == data.size() && SaveFileLog::commit(f);
+    });
+    if (SaveWorker::inBackground())
+        return true;
+    SaveWorker::instance().flush();
+    return ok->load();
 }
 
 bool RunStatusLog::appendWithNewline(const QString &path, const QString &text, bool syncToDisk)

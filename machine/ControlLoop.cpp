@@ -10,6 +10,7 @@
 #include "machine/RemoteExchange.h"
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
+#include "platform/SaveWorker.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -132,6 +133,8 @@ void ControlLoop::tick()
         bool &flag;
         ~Leave() { flag = false; }
     } leave{m_inTick};
+    // Record saves the tick starts keep their atomicity but are written by the save worker.
+    SaveWorker::Background tickSaves;
     step();
 }
 

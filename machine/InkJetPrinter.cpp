@@ -21,6 +21,7 @@
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "platform/SystemRunner.h"
 #include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
@@ -87,6 +88,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     SysPara *sp = store.get();
     bindSysPara(sp);
     m_main->bindSysPara(sp);
+    // The store's start-up save is on disk; the saves of the pages as they are filled go to
+    // the save worker and land during the wait before the event loop.
+    SaveWorker::Background startupSaves;
     SysParaRecord &p = sp->para;
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;

@@ -75,12 +75,12 @@ int StatusDisplay::getCurrPrintStatus() const
 void StatusDisplay::setRunStatus(const QString &text)
 {
     const int level = store() ? store()->devOp->alarmLevel : 0;
-    if (level == 1)
-        ui->labelRunStatus->setStyleSheet(QStringLiteral("color:yellow"));
-    else if (level == 2)
-        ui->labelRunStatus->setStyleSheet(QStringLiteral("color:red"));
-    else
-        ui->labelRunStatus->setStyleSheet(QStringLiteral("color:black"));
+    const QString sheet = level == 1   ? QStringLiteral("color:yellow")
+                          : level == 2 ? QStringLiteral("color:red")
+                                       : QStringLiteral("color:black");
+    // A style sheet set again restyles the label all the same: only a new colour is set.
+    if (ui->labelRunStatus->styleSheet() != sheet)
+        ui->labelRunStatus->setStyleSheet(sheet);
     ui->labelRunStatus->setText(text);
 }
 

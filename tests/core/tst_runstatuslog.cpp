@@ -1,11 +1,13 @@
 #include "core/LogInfo.h"
 #include "core/RunStatusLog.h"
 #include "platform/ClockService.h"
+#include "platform/SaveWorker.h"
 #include "TestRoot.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QSemaphore>
 #include <QtTest>
 
 class TestRunStatusLog : public QObject {
@@ -21,6 +23,7 @@ private slots:
     void overflowGoesToTestFile();
     void retention();
     void dayChangeKeepsFirstEventOfNewDay();
+    void linesFromTheTickDoNotWait();
 };
 
 void TestRunStatusLog::droppedWithoutPage()
@@ -121,6 +124,28 @@ void TestRunStatusLog::dayChangeKeepsFirstEventOfNewDay()
     LogInfo::setRunStatusText("later");
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 23:59:59:late"));
     QCOMPARE(root.readFile("/home/dov/loginfo/20260228.txt"), QByteArray("2. 00:00:01:early\n3. 00:00:01:later"));
+}
+
+// Lines logged from the control tick (a Background scope) return before the day file is
+// written; the lines of a burst land together, the file then holding every one of them.
+void TestRunStatusLog::linesFromTheTickDoNotWait()
+{
+    TestRoot root;
+    LogInfo page;
+    const QString file = root.path("/home/dov/loginfo/20260227.txt");
+    QSemaphore hold;
+    SaveWorker::instance().post(QString(), [&] { hold.acquire(); });   // the worker is busy
+    {
+        SaveWorker::Background tick;
+        LogInfo::setRunStatusText("a");
+        LogInfo::setRunStatusText("b");
+        LogInfo::setRunStatusText("c");
+    }
+    const bool writtenWhileBusy = QFile::exists(file);
+    hold.release();
+    QVERIFY(!writtenWhileBusy);
+    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
+             QString("1. 08:15:02:a\n2. 08:15:02:b\n3. 08:15:02:c"));
 }
 
 QTEST_MAIN(TestRunStatusLog)
