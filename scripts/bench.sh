@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds RelWithDebInfo and runs every benchmark of bench/ RUNS times (default 3), then prints
+# one table: the median of each figure over the runs, beside its reference where it has one
+# (libmodbus's own server for the Modbus slave) and its target.
+#   BUILD_DIR   build folder (default build/)      RUNS   runs of each benchmark
+#   MODBUS_READS reads per Modbus run (10000)       RSS=0  skips the memory run (60 s self-check)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$here/build}"
+runs="${RUNS:-3}"
+jobs="${TARVEL_JOBS:-4}"
+bash "$here/scripts/deps.sh" >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_EXTRA:-} >/dev/null
+cmake --build "$build" --parallel "$jobs" >/dev/null
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+bench="$build/bench"
+export QT_QPA_PLATFORM=offscreen
+for i in $(seq 1 "$runs"); do
+  echo "run $i of $runs ..." >&2
+  "$bench/bench_render" >"$out/render.$i" 2>/dev/null
+  "$bench/bench_handover" >"$out/handover.$i" 2>/dev/null
+  "$bench/bench_controltick" >"$out/tick.$i" 2>/dev/null
+  "$bench/bench_modbus" "${MODBUS_READS:-10000}" >"$out/modbus.$i" 2>/dev/null
+  "$bench/bench_startup" 5 0 >"$out/startup.$i" 2>/dev/null
+done
+if [ "${RSS:-1}" != 0 ]; then
+  echo "memory run (waits for the self-check) ..." >&2
+  "$bench/bench_startup" 1 1 >"$out/rss.1" 2>/dev/null
+fi
+
+python3 - "$out" "$runs" <<'PY'
+import glob, re, statistics, sys
+out, runs = sys.argv[1], int(sys.argv[2])
+
+def figures(name, pattern, group=1, nth=0):
+    vals = []
+    for f in sorted(glob.glob(f"{out}/{name}.*")):
+        hits = re.findall(pattern, open(f, encoding="utf-8").read())
+        if len(hits) > nth:
+            h = hits[nth]
+            vals.append(float(h if isinstance(h, str) else h[group - 1]))
+    return statistics.median(vals) if vals else None
+
+rows = [
+    # figure, tarvel, reference, unit, target, lower is better
+    ("render + hand-over, 1996 x 39, 4 variables (bench_render)",
+     figures("render", r"both: ([\d.]+) ms"), None, "ms", 1.0),
+    ("  after a change in one line",
+     figures("render", r"change in one line: ([\d.]+) ms"), None, "ms", None),
+    ("hand-over, 7996 columns, 8 variables (bench_handover)",
+     figures("handover", r"variables: ([\d.]+) ms"), None, "ms", 0.5),
+    ("control tick, median of 20000 (bench_controltick)",
+     figures("tick", r"median\s+([\d.]+) us"), None, "us", 50.0),
+    ("control tick, worst of 20000",
+     figures("tick", r"worst\s+([\d.]+) us"), None, "us", 1000.0),
+    ("Modbus read of 125 registers, median (bench_modbus)",
+     figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=0),
+     figures("modbus", r"libmodbus server median ([\d.]+) us", nth=0), "us", None),
+    ("  ratio tarvel/libmodbus",
+     figures("modbus", r"ratio tarvel/libmodbus ([\d.]+)"), None, "x", 0.9),
+    ("Modbus, 10 masters at once, median",
+     figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=1),
+     figures("modbus", r"libmodbus server median ([\d.]+) us", nth=1), "us", None),
+    ("  ratio tarvel/libmodbus, 10 masters",
+     figures("modbus", r"ratio tarvel/libmodbus with 10 masters ([\d.]+)"), None, "x", 0.9),
+    ("start-up, exec to first frame beyond the 3 s wait (bench_startup)",
+     figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 300.0),
+    ("resident memory after the self-check",
+     figures("rss", r"self-check: ([\d.]+) MB"), None, "MB", 60.0),
+]
+
+def fmt(v):
+    return "-" if v is None else (f"{v:.3f}" if v < 10 else f"{v:.1f}")
+
+print(f"median of {runs} runs each")
+print(f"| {'figure':<66} | {'tarvel':>9} | {'reference':>9} | unit | {'target':>8} | met |")
+print(f"|{'-'*68}|{'-'*11}|{'-'*11}|------|{'-'*10}|-----|")
+for name, value, ref, unit, target in rows:
+    met = "" if target is None or value is None else ("yes" if value <= target else "NO")
+    tgt = "" if target is None else f"<= {fmt(target)}"
+    print(f"| {name:<66} | {fmt(value):>9} | {fmt(ref):>9} | {unit:<4} | {tgt:>8} | {met:<3} |")
+PY
