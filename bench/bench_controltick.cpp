@@ -59,6 +59,14 @@ int main(int argc, char **argv)
     std::printf("  median  %8.1f us\n", median);
     std::printf("  p99     %8.1f us\n", p99);
     std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));
+    std::vector<size_t> order(us.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::partial_sort(order.begin(), order.begin() + 5, order.end(), [&](size_t a, size_t b) { return us[a] > us[b]; });
+    std::printf("  slowest ");
+    for (int i = 0; i < 5; ++i)
+        std::printf(" %.0f us (tick %zu)", us[order[size_t(i)]], order[size_t(i)] + 1);
+    std::printf("\n");
     std::printf("  budget  %8.1f us  (10 ms period), median uses %.2f %%\n", 10000.0, median / 100.0);
     std::printf("  self-check %s\n", selfCheckDone ? "ended" : "still running");
 

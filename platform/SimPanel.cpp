@@ -197,16 +197,18 @@ std::unique_ptr<TemperatureInput> SimPanel::temperatureInput() { return std::mak
 void SimPanel::note(Entry e)
 {
     e.timeMs = ClockService::instance().elapsedMs();
-    m_journal.append(std::move(e));
-    if (m_journal.size() > m_journalLimit)
-        m_journal.remove(0, m_journal.size() - m_journalLimit + m_journalLimit / 10);
+    m_journal.push_back(std::move(e));
+    while (int(m_journal.size()) > m_journalLimit)
+        m_journal.pop_front();
 }
+
+QList<SimPanel::Entry> SimPanel::journal() const { return QList<Entry>(m_journal.begin(), m_journal.end()); }
 
 void SimPanel::setJournalLimit(int entries)
 {
     m_journalLimit = qMax(10, entries);
-    if (m_journal.size() > m_journalLimit)
-        m_journal.remove(0, m_journal.size() - m_journalLimit);
+    while (int(m_journal.size()) > m_journalLimit)
+        m_journal.pop_front();
 }
 
 QList<SimPanel::Entry> SimPanel::journalFor(const QString &device) const

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <deque>
 #include <memory>
 
 // The simulated panel: stands where the FPGA print controller, the output driver, the PWM
@@ -67,7 +69,7 @@ public:
     bool readTemperature(const QString &panelPath, int *raw);
 
     // Journal.
-    QList<Entry> journal() const { return m_journal; }
+    QList<Entry> journal() const;
     QList<Entry> journalFor(const QString &device) const;
     QList<Entry> writes(int addr = -1) const;   // FPGA writes, all or to one address
     void clearJournal() { m_journal.clear(); }
@@ -165,7 +167,7 @@ private:
     std::unique_ptr<SimPowerController> m_powerController;
     std::unique_ptr<SimRtuLine> m_rtuLine;
 
-    QList<Entry> m_journal;
+    std::deque<Entry> m_journal;   // oldest first; appends and drops never move the rest
     int m_journalLimit = 100000;
 
     QByteArray m_write;
