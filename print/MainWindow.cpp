@@ -81,7 +81,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     purgeTimer = new QTimer(this);
     purgeTimer->setInterval(100);
     showItemTimer = new QTimer(this);
-    printRunning = printOn = false;
 
     chooseButtonFaces();
     messageChanged = true;
@@ -98,6 +97,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     // The ink-line start button stays hidden for the whole run.
     ui->pushButtonStart->hide();
 
+    m_printer = std::make_unique<PrintController>(nullptr, printScreen());
     // Status, faults, reclaim tank, counters and shut-down.
     parts = new ScreenParts(this);
     parts->pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
@@ -173,6 +173,7 @@ void MainWindow::chooseButtonFaces()
 void MainWindow::bindSysPara(SysPara *p)
 {
     ParaSettingUI::bindSysPara(p);
+    m_printer->bindSysPara(p);
     ui->textEditOption->bindSysPara(p);
     ui->widgetPrintTextDisplay->bindSysPara(p);
     barCode->bindSysPara(p);
@@ -189,7 +190,7 @@ void MainWindow::bindSysPara(SysPara *p)
     s.previewScene = [this] { onPreviewScene(); };
     s.startPrint = [this] { on_pushButtonStartPrint_pressed(); };
     s.pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
-    s.printRunning = [this] { return printRunning; };
+    s.printRunning = [this] { return m_printer->printRunning(); };
     s.sceneFileOpen = [this](const QString &path, bool insert) { emit scenefileOpen(path, insert); };
     s.focusCaption = [this] { ui->label_24->setFocus(); };
     delete remoteContent;
@@ -331,8 +332,6 @@ TextRenderer::Screen MainWindow::renderScreen()
 PrintController::Screen MainWindow::printScreen()
 {
     PrintController::Screen s;
-    s.printOn = &printOn;
-    s.printRunning = &printRunning;
     s.messageChanged = &messageChanged;
     s.textChanges = &numOfTextChange;
     s.dialogParent = this;
@@ -379,19 +378,19 @@ void MainWindow::onPushButtonPreviewPressed()
         PreviewPressed();
 }
 
-void MainWindow::on_pushButtonStartPrint_pressed() { PrintController(sysPara, printScreen()).start(); }
+void MainWindow::on_pushButtonStartPrint_pressed() { m_printer->start(); }
 
-void MainWindow::on_pushButtonPausePrint_pressed() { PrintController(sysPara, printScreen()).pause(); }
+void MainWindow::on_pushButtonPausePrint_pressed() { m_printer->pause(); }
 
 void MainWindow::on_pushButtonStopPrint_pressed()
 {
     RemoteContent::forgetLastContent();
-    PrintController(sysPara, printScreen()).stop();
+    m_printer->stop();
 }
 
 void MainWindow::openPicFIleOpen(QString filePath, bool)
 {
-    PrintController(sysPara, printScreen()).openPicture(filePath);
+    m_printer->openPicture(filePath);
 }
 
 void MainWindow::ontextEdittextChanged()
@@ -513,7 +512,7 @@ void MainWindow::bindRefresh()
         ui->labelTextWidthHeight->setText(label);
         ui->widgetPrintTextDisplay->update();
     };
-    s.printRunning = [this] { return printOn && printRunning; };
+    s.printRunning = [this] { return m_printer->printRunning(); };
     s.reclaimTest = [this] { Test_Start_Stop(); };
     dateRefresh->setScreen(s);
 }

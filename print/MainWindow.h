@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class PicScene;
@@ -68,14 +69,17 @@ public:
     // Text changes since the last automatic font-width update.
     static int numOfTextChange;
 
+    // The print commands and the print state; printOn and printRunning read its state.
+    PrintController *printController() const { return m_printer.get(); }
+    bool printOn() const { return m_printer->printOn(); }
+    bool printRunning() const { return m_printer->printRunning(); }
+
     // State of the page (read and written by the print road, the status refresh and the
     // reclaim-tank and shut-down logic).
     QString warningTitle;
     QString warningBody;
     int warningHideCount = 0;
     bool messageChanged = true;
-    bool printOn = false;
-    bool printRunning = false;
     bool previewBusy = false;
     bool purgeValvePulse = false;
 
@@ -219,4 +223,5 @@ private:
 
     FontControls fontControls;
     std::function<void()> keyRepeatStop;
+    std::unique_ptr<PrintController> m_printer;
 };

@@ -5,6 +5,7 @@
 #include "core/SysPara.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "print/MainWindow.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
 
@@ -29,7 +30,28 @@ enum {
 enum { PrintStop = 0, PrintRun = 1, PrintPause = 2, RandomExportDue = 6 };
 } // namespace
 
-PrintController::PrintController(SysPara *store, Screen screen) : m_store(store), m_screen(std::move(screen)) {}
+PrintController::PrintController(SysPara *store, Screen screen, QObject *parent)
+    : QObject(parent), m_store(store), m_screen(std::move(screen))
+{
+}
+
+int PrintController::printStatus() const
+{
+    switch (m_state) {
+    case State::Printing: return 1;
+    case State::Paused: return 2;
+    case State::Stopped: break;
+    }
+    return 3;
+}
+
+void PrintController::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
 
 bool PrintController::tankOpen() const { return m_store && m_store->status.reclaimTankOpen != 0; }
 
@@ -54,8 +76,8 @@ bool PrintController::fitsBuffer()
     if (s.printWidth <= limit)
         return true;
     MessageBoxService::critical(
-        m_screen.dialogParent, tr("错误"),
-        tr("当前总列数 %1 ,支持的总列数为 %2,请减少打印串的长度").arg(s.printWidth).arg(limit));
+        m_screen.dialogParent, MainWindow::tr("错误"),
+        MainWindow::tr("当前总列数 %1 ,支持的总列数为 %2,请减少打印串的长度").arg(s.printWidth).arg(limit));
     return false;
 }
 
@@ -71,8 +93,8 @@ bool PrintController::fitsTriggerInterval()
     if (t + 2 < para.delayTriggerValue)
         return true;
     MessageBoxService::critical(
-        m_screen.dialogParent, tr("错误"),
-        tr("打印耗时 %1ms ,触发间隔 :%2ms ,触发间隔至少应当大于打印耗时3ms").arg(t).arg(para.delayTriggerValue));
+        m_screen.dialogParent, MainWindow::tr("错误"),
+        MainWindow::tr("打印耗时 %1ms ,触发间隔 :%2ms ,触发间隔至少应当大于打印耗时3ms").arg(t).arg(para.delayTriggerValue));
     return false;
 }
 
@@ -91,11 +113,11 @@ void PrintController::start()
         return;
 
     if (s.fpgaStatus.faultBits & FaultHeadCover) {
-        MessageBoxService::information(m_screen.dialogParent, tr("错误"), tr("喷头盖未关,请先关喷头盖!"));
+        MessageBoxService::information(m_screen.dialogParent, MainWindow::tr("错误"), MainWindow::tr("喷头盖未关,请先关喷头盖!"));
         return;
     }
     if (s.fpgaStatus.faultBits & FaultInkLineOff) {
-        MessageBoxService::information(m_screen.dialogParent, tr("错误"), tr("墨线未开，请先开墨线开关!"));
+        MessageBoxService::information(m_screen.dialogParent, MainWindow::tr("错误"), MainWindow::tr("墨线未开，请先开墨线开关!"));
         return;
     }
 
@@ -103,11 +125,10 @@ void PrintController::start()
     memcpy(lastMessage, para.lastMessagePath, sizeof para.lastMessagePath);
     dev->DatToDisp(lastMessage, false);
     s.hvAutoOff = 0;
-    // Read the flags where they are used: a render may process events (warning boxes).
-    auto on = [this] { return m_screen.printOn && *m_screen.printOn; };
-    auto running = [this] { return m_screen.printRunning && *m_screen.printRunning; };
-    if (!running())
-        runStatus(tr("正在加高压..."));
+    // The state is read where it is used: a render may process events (warning boxes), and a
+    // queued stop may run inside it.
+    if (!printRunning())
+        runStatus(MainWindow::tr("正在加高压..."));
 
     if (s.pendingBits & PendingCounterReset) {
         if (para.printBits3 & ResetAllCounts) {
@@ -137,23 +158,23 @@ void PrintController::start()
         return;
 
     s.printing = 0;
-    runStatus(tr("开始打印1"));
+    runStatus(MainWindow::tr("开始打印1"));
     qDebug().noquote() << QStringLiteral("mainwindow 打印内容:%1").arg(m_screen.messageText ? m_screen.messageText() : QString());
 
     const int handedOver = m_screen.sendPrintData ? m_screen.sendPrintData() : 0;
     if (handedOver < 0) {
         // The print parameters did not reach the FPGA: printing must not run on them.
-        LogInfo::setRunStatusText(tr("打印参数无法装入，未开始打印"));
+        LogInfo::setRunStatusText(MainWindow::tr("打印参数无法装入，未开始打印"));
         MessageBoxService::critical(
-            m_screen.dialogParent, tr("错误"),
-            tr("打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."));
-        if (on())
+            m_screen.dialogParent, MainWindow::tr("错误"),
+            MainWindow::tr("打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."));
+        if (printOn())
             stop();
         return;
     }
 
-    if (!(para.qrInsertTime && on()))
-        LogInfo::setRunStatusText(tr("开始打印"));
+    if (!(para.qrInsertTime && printOn()))
+        LogInfo::setRunStatusText(MainWindow::tr("开始打印"));
 
     if (m_screen.colDelayLabel)
         m_screen.colDelayLabel->clear();
@@ -165,15 +186,12 @@ void PrintController::start()
     if (m_screen.updatePrintDisplayLabel)
         m_screen.updatePrintDisplayLabel();
 
-    if (!on()) {
+    if (!printOn()) {
         dev->printCtrl(PrintRun);
-        if (m_screen.printRunning)
-            *m_screen.printRunning = true;
-    } else if (!running()) {
+        setState(State::Printing);
+    } else if (!printRunning()) {
         pause();
     }
-    if (m_screen.printOn)
-        *m_screen.printOn = true;
     s.printing = 1;
 }
 
@@ -181,22 +199,24 @@ void PrintController::pause()
 {
     if (!tankOpen())
         return;
+    // Nothing to pause or resume while stopped: no pause command for an idle head.
+    if (m_state == State::Stopped)
+        return;
     DevOp *dev = m_store->devOp;
     dev->printCtrl(PrintPause);
-    const bool wasRunning = m_screen.printRunning && *m_screen.printRunning;
-    LogInfo::setRunStatusText(wasRunning ? tr("暂停打印") : tr("继续打印"));
+    const bool wasRunning = printRunning();
+    LogInfo::setRunStatusText(wasRunning ? MainWindow::tr("暂停打印") : MainWindow::tr("继续打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
 
     const bool nowRunning = !wasRunning;
-    if (m_screen.printRunning)
-        *m_screen.printRunning = nowRunning;
+    setState(nowRunning ? State::Printing : State::Paused);
     if (m_screen.pauseButton) {
         if (!nowRunning) {
-            m_screen.pauseButton->setText(tr(PausedText));
+            m_screen.pauseButton->setText(MainWindow::tr(PausedText));
             m_screen.pauseButton->setStyleSheet(QStringLiteral("QPushButton{color:rgb(255, 0, 0)}"));
         } else {
-            m_screen.pauseButton->setText(tr(RunningText));
+            m_screen.pauseButton->setText(MainWindow::tr(RunningText));
             m_screen.pauseButton->setStyleSheet(QStringLiteral("QPushButton{color:rgb(0, 255, 0)}"));
         }
     }
@@ -221,17 +241,14 @@ void PrintController::stop()
     dev->printCtrl2(1);
     dev->printCtrl(PrintStop);
 
-    LogInfo::setRunStatusText(tr("停止打印"));
+    LogInfo::setRunStatusText(MainWindow::tr("停止打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
     if (m_screen.pauseButton)
         m_screen.pauseButton->setEnabled(false);
     if (m_screen.enableReclaimCtrlButton)
         m_screen.enableReclaimCtrlButton(true);
-    if (m_screen.printRunning)
-        *m_screen.printRunning = false;
-    if (m_screen.printOn)
-        *m_screen.printOn = false;
+    setState(State::Stopped);
     if (m_screen.updatePrintDisplayLabel)
         m_screen.updatePrintDisplayLabel();
     s.hvAutoOff = 1;
@@ -245,11 +262,11 @@ void PrintController::randomExportPrompt()
     if (s.randomExportCount < RandomExportDue || s.fpgaStatus.randomCount == 0)
         return;
     const QMessageBox::StandardButton answer =
-        MessageBoxService::warning(m_screen.dialogParent, tr("提示"), tr("随机码文本将展出到U盘，请插入U盘"),
+        MessageBoxService::warning(m_screen.dialogParent, MainWindow::tr("提示"), MainWindow::tr("随机码文本将展出到U盘，请插入U盘"),
                                    QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(tr("正在导出随机码文件到U盘......"));
+    LogInfo::setRunStatusText(MainWindow::tr("正在导出随机码文件到U盘......"));
     LogInfo::setRunStatusText(m_store->devOp->RandTxtBakup(0));
 }
 
@@ -262,7 +279,7 @@ void PrintController::openPicture(const QString &panelPath)
     const QString hostPath = PanelPaths::resolve(panelPath);
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBoxService::warning(m_screen.dialogParent, tr("警告"), tr("无法打开文件") + panelPath);
+        MessageBoxService::warning(m_screen.dialogParent, MainWindow::tr("警告"), MainWindow::tr("无法打开文件") + panelPath);
         return;
     }
     file.close();
@@ -272,7 +289,7 @@ void PrintController::openPicture(const QString &panelPath)
         m_screen.loadPicture(hostPath);
     if (m_screen.showFileName)
         m_screen.showFileName(fileName);
-    LogInfo::setRunStatusText(tr("打开文件:") + fileName);
+    LogInfo::setRunStatusText(MainWindow::tr("打开文件:") + fileName);
 
     m_store->paraFileName = SysPara::dpnPanelPath(panelPath);
     m_store->loadParaFromFile();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -11,23 +11,24 @@ class QStackedWidget;
 class QWidget;
 class SysPara;
 
-// The print commands of the main screen: start (checks, render, width and print-time checks,
-// hand-over, print command 1), pause/resume (print command 2 both ways) and stop (print
-// commands from printCtrl2 and 0), and the opening of a dot-picture message. All of them do
-// nothing while the reclaim tank is not open. GUI thread only.
+// The print commands of the main screen and the print state they own: start (checks, render,
+// width and print-time checks, hand-over, print command 1), pause/resume (print command 2 both
+// ways) and stop (print commands from printCtrl2 and 0), and the opening of a dot-picture
+// message. All of them do nothing while the reclaim tank is not open. Lives as long as the
+// screen; GUI thread only. Its texts are the main screen's (translation context MainWindow).
 //
 //   state     printOn  printRunning  FPGA print command
 //   stopped   false    false         0
 //   printing  true     true          1
 //   paused    true     false         2
-class PrintController {
-    Q_DECLARE_TR_FUNCTIONS(MainWindow)
-
+class PrintController : public QObject {
+    Q_OBJECT
 public:
+    enum class State { Stopped, Printing, Paused };
+    Q_ENUM(State)
+
     // What the commands reach on the main screen. Pointers may be null, functions empty.
     struct Screen {
-        bool *printOn = nullptr;
-        bool *printRunning = nullptr;
         bool *messageChanged = nullptr;
         int *textChanges = nullptr;                 // text edits since the last font-width update
         QWidget *dialogParent = nullptr;
@@ -53,7 +54,18 @@ public:
         QWidget *previewPage = nullptr;
     };
 
-    PrintController(SysPara *store, Screen screen);
+    // store may be null until bindSysPara(); the commands then do nothing.
+    explicit PrintController(SysPara *store, Screen screen, QObject *parent = nullptr);
+    void bindSysPara(SysPara *store) { m_store = store; }
+
+    State state() const { return m_state; }
+    bool printOn() const { return m_state != State::Stopped; }        // running or paused
+    bool printRunning() const { return m_state == State::Printing; }  // running, not paused
+    // The print state others see (the Modbus status block, the control loop): 1 printing,
+    // 2 paused, 3 stopped.
+    int printStatus() const;
+    // Takes a state as given, with no command: rigs that stand in for the commands use it.
+    void setState(State state);
 
     void start();
     void pause();
@@ -69,6 +81,9 @@ public:
     static const char *const PausedText;     // "暂停打印\n停止高压"
     static const char *const RunningText;    // "继续打印\n保持高压"
 
+signals:
+    void stateChanged(PrintController::State state);
+
 private:
     bool tankOpen() const;
     void runStatus(const QString &text);
@@ -78,4 +93,5 @@ private:
 
     SysPara *m_store;
     Screen m_screen;
+    State m_state = State::Stopped;
 };

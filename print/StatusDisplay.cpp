@@ -47,11 +47,13 @@ quint32 readBack32(const quint8 *b, int at) { return readBack16(b, at) | readBac
 StatusDisplay::StatusDisplay(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
     : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg), m_warning(nullptr)
 {
+    // The print-state line follows every change of the print state.
+    connect(page->printController(), &PrintController::stateChanged, this, &StatusDisplay::updatePrintDisplayLabel);
 }
 
 SysPara *StatusDisplay::store() const { return page->sysPara; }
 
-bool StatusDisplay::printingRuns() const { return page->printOn && page->printRunning; }
+bool StatusDisplay::printingRuns() const { return page->printRunning(); }
 
 QString StatusDisplay::lampPicture(Lamp lamp)
 {
@@ -67,9 +69,7 @@ void StatusDisplay::setLamp(QLabel *label, Lamp lamp) { label->setPixmap(QPixmap
 
 int StatusDisplay::getCurrPrintStatus() const
 {
-    if (page->printOn && page->printRunning)
-        return 1;
-    return page->printOn ? 2 : 3;
+    return page->printController()->printStatus();
 }
 
 void StatusDisplay::setRunStatus(const QString &text)
@@ -351,8 +351,8 @@ void StatusDisplay::RefreshStatusLight()
         }
     }
 
-    if (ui->labelRunStatus->text().size() < 4 && page->printOn)
-        setRunStatus(page->printRunning ? MainWindow::tr(kPrintingText) : MainWindow::tr(kPausedText));
+    if (ui->labelRunStatus->text().size() < 4 && page->printOn())
+        setRunStatus(page->printRunning() ? MainWindow::tr(kPrintingText) : MainWindow::tr(kPausedText));
 
     const FpgaStatus &fs = st.fpgaStatus;
     ui->labPress->setText(QStringLiteral("%1/%2").arg(fs.inkPressure).arg(p.pressureSetpoint));
@@ -600,7 +600,7 @@ void StatusDisplay::onLabelFaultRusumePressed()
     st.phasePowerOffStarted = 0;
     st.pendingBits &= quint8(~0x08);
 
-    if (page->printRunning) {
+    if (page->printRunning()) {
         dev->highVoltageCtrl(sp->para.printParaRegs.hvLevel);
         if (st.pressureFaultLatched) {
             st.pressureFaultLatched = 0;

@@ -187,7 +187,7 @@ void TestPicEdit::composedPictureIsPrinted()
     QPushButton *start = w.screen->findChild<QPushButton *>("pushButtonStartPrint");
     start->setEnabled(true);
     QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY2(w.screen->printOn, qPrintable(MessageBoxService::history().last().text));
+    QVERIFY2(w.screen->printOn(), qPrintable(MessageBoxService::history().last().text));
     for (int i = 0; i < 400 && marks.size() < 3; ++i)
         run(100);
     QCOMPARE(marks.size(), 3);

@@ -102,7 +102,7 @@ struct Session {
         auto *start = screen->findChild<QPushButton *>("pushButtonStartPrint");
         start->setEnabled(true);
         QTest::mouseClick(start, Qt::LeftButton);
-        if (!screen->printRunning)
+        if (!screen->printRunning())
             return QImage();
         QFile::remove(SimHead::markFile());
         run(2500);

@@ -75,7 +75,7 @@ private slots:
         QVERIFY(store->status.reclaimTankOpen);
         sim->clearJournal();
         screen->on_pushButtonStartPrint_pressed();
-        QVERIFY(screen->printRunning);
+        QVERIFY(screen->printRunning());
 
         int image = -1, start = -1;
         const QList<SimPanel::Entry> journal = sim->journal();

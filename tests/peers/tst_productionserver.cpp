@@ -195,7 +195,7 @@ private slots:
         auto *start = screen->findChild<QPushButton *>("pushButtonStartPrint");
         start->setEnabled(true);
         QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY(screen->printOn && screen->printRunning);
+        QVERIFY(screen->printOn() && screen->printRunning());
         QFile::remove(SimHead::markFile());
         run(1200);
         const QImage mark(SimHead::markFile());
@@ -225,7 +225,7 @@ private slots:
         // At three products the server timer reports the used code and stops the print.
         QVERIFY(waitFor([&] {
             run(100);
-            return !screen->printRunning;
+            return !screen->printRunning();
         }, 20000));
         QVERIFY(waitFor([&] { return !server->reports("UsedProductUniqueCode").isEmpty(); }));
         const QJsonObject used = server->reports("UsedProductUniqueCode").first().value("body").toObject();

@@ -77,7 +77,7 @@ void TestRemoteCode::codeTextsWhilePrinting()
     QVERIFY(store->status.reclaimTankOpen);
     sim->setProductsPerSecond(2);
     screen->on_pushButtonStartPrint_pressed();
-    QVERIFY(screen->printRunning);
+    QVERIFY(screen->printRunning());
 
     mbtest::Master master(window->modbusPort());
     QVERIFY(master.connected());
@@ -140,7 +140,7 @@ void TestRemoteCode::codeTextsWhilePrinting()
     send(80, QByteArray(50, 'Z'));
     run(300);
     QVERIFY(!QFile::exists(picture));
-    QVERIFY(!screen->printRunning);
+    QVERIFY(!screen->printRunning());
     run(3000);
     QCOMPARE(readAck(0), 0);
     QVERIFY(!screen->textEditor()->toHtml().contains("modbusQR.bmp"));

@@ -65,11 +65,11 @@ void TestRemotePrint::registerCommandsDriveTheHead()
     };
 
     command(1);
-    QVERIFY(screen->printOn && screen->printRunning);
+    QVERIFY(screen->printOn() && screen->printRunning());
     command(2);
-    QVERIFY(screen->printOn && !screen->printRunning);
+    QVERIFY(screen->printOn() && !screen->printRunning());
     command(3);
-    QVERIFY(!screen->printOn && !screen->printRunning);
+    QVERIFY(!screen->printOn() && !screen->printRunning());
 
     delete window;
     MessageBoxService::clearResponder();

@@ -42,11 +42,12 @@ struct ScreenRig : PrintRig {
         if (recordPrint) {
             parts->pausePrint = [this] {
                 calls << "pause";
-                page.printRunning = false;
+                if (page.printOn())
+                    page.printController()->setState(PrintController::State::Paused);
             };
             parts->stopPrint = [this] {
                 calls << "stop";
-                page.printOn = page.printRunning = false;
+                page.printController()->setState(PrintController::State::Stopped);
             };
         }
         MessageBoxService::clearHistory();
@@ -64,8 +65,8 @@ struct ScreenRig : PrintRig {
 
     void setPrinting(bool on, bool running)
     {
-        page.printOn = on;
-        page.printRunning = running;
+        using State = PrintController::State;
+        page.printController()->setState(!on ? State::Stopped : running ? State::Printing : State::Paused);
     }
     // Fault bits on the panel, read into the status as the control loop does.
     void setFaults(quint8 bits)

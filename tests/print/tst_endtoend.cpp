@@ -74,7 +74,7 @@ void TestEndToEnd::typedMessageIsPrinted()
     QVERIFY(start);
     start->setEnabled(true);
     QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY2(screen->printOn && screen->printRunning, qPrintable(MessageBoxService::history().isEmpty()
+    QVERIFY2(screen->printOn() && screen->printRunning(), qPrintable(MessageBoxService::history().isEmpty()
              ? QString("not printing") : MessageBoxService::history().last().text));
     QCOMPARE(sim->printControl(), 1);
 

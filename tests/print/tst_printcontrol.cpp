@@ -14,12 +14,12 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // The main screen as the print commands see it, with every call recorded.
 struct Screen {
-    bool printOn = false;
-    bool printRunning = false;
     bool messageChanged = false;
     int textChanges = 0;
     QPushButton start;
@@ -59,8 +59,6 @@ struct Screen {
     PrintController::Screen hooks()
     {
         PrintController::Screen h;
-        h.printOn = &printOn;
-        h.printRunning = &printRunning;
         h.messageChanged = &messageChanged;
         h.textChanges = &textChanges;
         h.startButton = &start;
@@ -88,7 +86,14 @@ struct Screen {
         h.previewPage = &previewPage;
         return h;
     }
-    PrintController controller() { return PrintController(store, hooks()); }
+    // One controller for the whole test, as the page keeps one.
+    PrintController &controller()
+    {
+        if (!m_controller)
+            m_controller = std::make_unique<PrintController>(store, hooks());
+        return *m_controller;
+    }
+    std::unique_ptr<PrintController> m_controller;
 };
 
 // Run-status lines of the print commands (the print-parameter compile writes its own).
@@ -152,6 +157,8 @@ private slots:
     void fontWidthUpdate();
     void pauseToggles();
     void stop();
+    void stateChanges_data();
+    void stateChanges();
     void randomExport_data();
     void randomExport();
     void printTime_data();
@@ -178,7 +185,7 @@ void TestPrintControl::tankClosed()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 0;
-    screen.printOn = screen.printRunning = true;
+    screen.controller().setState(PrintController::State::Printing);
     rig.sim->clearJournal();
 
     screen.controller().start();
@@ -189,7 +196,7 @@ void TestPrintControl::tankClosed()
     QVERIFY(runStatusLines().isEmpty());
     QVERIFY(screen.statusLines.isEmpty());
     QCOMPARE(screen.calls, QStringList{"tank test cleared"});
-    QVERIFY(screen.printOn && screen.printRunning);
+    QVERIFY(screen.controller().printOn() && screen.controller().printRunning());
 }
 
 void TestPrintControl::refused_data()
@@ -256,8 +263,8 @@ void TestPrintControl::refused()
     QCOMPARE(boxTexts(), QStringList{box});
     QCOMPARE(screen.calls, calls);
     QVERIFY(printCommands(rig.sim).isEmpty());
-    QVERIFY(!screen.printOn);
-    QVERIFY(!screen.printRunning);
+    QVERIFY(!screen.controller().printOn());
+    QVERIFY(!screen.controller().printRunning());
     QCOMPARE(int(s.printing), 0);
     QVERIFY(!runStatusLines().contains("开始打印"));
 }
@@ -288,8 +295,8 @@ void TestPrintControl::startFromStopped()
     QCOMPARE(printCommands(rig.sim), QList<int>{1});
     QCOMPARE(rig.sim->printControl(), 1);
 
-    QVERIFY(screen.printOn);
-    QVERIFY(screen.printRunning);
+    QVERIFY(screen.controller().printOn());
+    QVERIFY(screen.controller().printRunning());
     QCOMPARE(int(s.printing), 1);
     QCOMPARE(int(s.hvAutoOff), 0);
     QCOMPARE(s.lastColDelayShown, -1);
@@ -304,7 +311,7 @@ void TestPrintControl::startWhilePrinting()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 1;
-    screen.printOn = screen.printRunning = true;
+    screen.controller().setState(PrintController::State::Printing);
     rig.sim->clearJournal();
 
     screen.controller().start();
@@ -312,7 +319,7 @@ void TestPrintControl::startWhilePrinting()
     QVERIFY(writeIndex(rig.sim, 0x000F) >= 0);
     QVERIFY(printCommands(rig.sim).isEmpty());
     QCOMPARE(screen.statusLines, QStringList{"开始打印1"});
-    QVERIFY(screen.printOn && screen.printRunning);
+    QVERIFY(screen.controller().printOn() && screen.controller().printRunning());
     QCOMPARE(int(rig.status().printing), 1);
 }
 
@@ -322,13 +329,12 @@ void TestPrintControl::startWhilePaused()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 1;
-    screen.printOn = true;
-    screen.printRunning = false;
+    screen.controller().setState(PrintController::State::Paused);
     rig.sim->clearJournal();
 
     screen.controller().start();
     QCOMPARE(printCommands(rig.sim), QList<int>{2});
-    QVERIFY(screen.printOn && screen.printRunning);
+    QVERIFY(screen.controller().printOn() && screen.controller().printRunning());
     QCOMPARE(runStatusLines(), (QStringList{"开始打印", "继续打印"}));
     QCOMPARE(screen.pauseButton.text(), QString::fromUtf8(PrintController::RunningText));
 }
@@ -434,8 +440,8 @@ void TestPrintControl::pauseToggles()
     rig.sim->clearJournal();
 
     screen.controller().pause();
-    QVERIFY(screen.printOn);
-    QVERIFY(!screen.printRunning);
+    QVERIFY(screen.controller().printOn());
+    QVERIFY(!screen.controller().printRunning());
     QCOMPARE(printCommands(rig.sim), QList<int>{2});
     QVERIFY(rig.sim->writes(0xA42E).isEmpty());
     QCOMPARE(screen.pauseButton.text(), QString("暂停打印\n停止高压"));
@@ -444,7 +450,7 @@ void TestPrintControl::pauseToggles()
     QCOMPARE(runStatusLines().last(), QString("暂停打印"));
 
     screen.controller().pause();
-    QVERIFY(screen.printOn && screen.printRunning);
+    QVERIFY(screen.controller().printOn() && screen.controller().printRunning());
     QCOMPARE(printCommands(rig.sim), (QList<int>{2, 2}));
     const QList<SimPanel::Entry> hv = rig.sim->writes(0xA42E);
     QCOMPARE(hv.size(), 1);
@@ -474,7 +480,7 @@ void TestPrintControl::stop()
     QCOMPARE(printCommands(rig.sim), QList<int>{0});
     QCOMPARE(int(s.printing), 0);
     QCOMPARE(int(s.hvAutoOff), 1);
-    QVERIFY(!screen.printOn && !screen.printRunning);
+    QVERIFY(!screen.controller().printOn() && !screen.controller().printRunning());
     QVERIFY(screen.start.isEnabled());
     QVERIFY(!screen.pauseButton.isEnabled());
     QCOMPARE(screen.reclaimButtons, (QList<bool>{false, true}));
@@ -510,7 +516,7 @@ void TestPrintControl::randomExport()
     Screen screen(rig.store);
     SysStatus &s = rig.status();
     s.reclaimTankOpen = 1;
-    screen.printOn = screen.printRunning = true;
+    screen.controller().setState(PrintController::State::Printing);
     s.randomExportCount = quint8(exports);
     s.fpgaStatus.randomCount = quint8(waiting);
     boxAnswer = answer;
@@ -631,8 +637,8 @@ void TestPrintControl::throughThePage()
     QVERIFY(start);
     QTest::mouseClick(start, Qt::LeftButton);
 
-    QCOMPARE(page.printOn, printing);
-    QCOMPARE(page.printRunning, printing);
+    QCOMPARE(page.printOn(), printing);
+    QCOMPARE(page.printRunning(), printing);
     QCOMPARE(int(rig.status().printing), int(printing));
     QVERIFY(rig.status().printWidth > 10);
     if (printing) {
@@ -651,6 +657,65 @@ void TestPrintControl::throughThePage()
         QVERIFY(!runStatusLines().contains("开始打印"));
         QVERIFY(runStatusLines().contains("打印参数无法装入，未开始打印"));
     }
+}
+
+void TestPrintControl::stateChanges_data()
+{
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<int>("handOver");          // result of the hand-over (-1: refused)
+    QTest::addColumn<QString>("changes");       // states announced, in order (S stopped, P printing, Z paused)
+    QTest::addColumn<QList<int>>("fpga");       // print commands written
+    QTest::addColumn<int>("status");            // print state seen by others at the end
+    QTest::newRow("start") << "start" << 0 << "P" << QList<int>{1} << 1;
+    QTest::newRow("pause, resume") << "start pause pause" << 0 << "PZP" << QList<int>{1, 2, 2} << 1;
+    QTest::newRow("start resumes a pause") << "start pause start" << 0 << "PZP" << QList<int>{1, 2, 2} << 1;
+    QTest::newRow("start while printing") << "start start" << 0 << "P" << QList<int>{1} << 1;
+    QTest::newRow("stop a pause") << "start pause stop" << 0 << "PZS" << QList<int>{1, 2, 0} << 3;
+    QTest::newRow("stop while stopped") << "stop" << 0 << "" << QList<int>{0} << 3;
+    QTest::newRow("pause while stopped") << "pause" << 0 << "" << QList<int>{} << 3;
+    QTest::newRow("pause after a stop") << "start stop pause" << 0 << "PS" << QList<int>{1, 0} << 3;
+    QTest::newRow("refused hand-over") << "start" << -1 << "" << QList<int>{} << 3;
+}
+
+// The controller owns the print state: every change is announced once, the state others see
+// follows it, and a pause with printing stopped sends nothing to the head.
+void TestPrintControl::stateChanges()
+{
+    QFETCH(QString, commands);
+    QFETCH(int, handOver);
+    QFETCH(QString, changes);
+    QFETCH(QList<int>, fpga);
+    QFETCH(int, status);
+    PrintRig rig;
+    LogInfo log;
+    Screen screen(rig.store);
+    rig.status().reclaimTankOpen = 1;
+    screen.handOverResult = handOver;
+    rig.sim->clearJournal();
+    PrintController &controller = screen.controller();
+    QString announced;
+    connect(&controller, &PrintController::stateChanged, this, [&](PrintController::State state) {
+        QCOMPARE(controller.state(), state);
+        announced += state == PrintController::State::Printing ? 'P'
+                     : state == PrintController::State::Paused ? 'Z'
+                                                                : 'S';
+    });
+
+    for (const QString &command : commands.split(' ')) {
+        if (command == "start")
+            controller.start();
+        else if (command == "pause")
+            controller.pause();
+        else
+            controller.stop();
+    }
+    QCOMPARE(announced, changes);
+    QCOMPARE(printCommands(rig.sim), fpga);
+    QCOMPARE(controller.printStatus(), status);
+    QCOMPARE(controller.printOn(), status != 3);
+    QCOMPARE(controller.printRunning(), status == 1);
+    if (commands == "pause")
+        QVERIFY(runStatusLines().isEmpty());
 }
 
 QTEST_MAIN(TestPrintControl)

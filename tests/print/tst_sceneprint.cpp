@@ -139,7 +139,7 @@ void TestScenePrint::sceneIsPrinted()
     QPushButton *start = w.button(w.screen, "pushButtonStartPrint");
     start->setEnabled(true);
     QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY2(w.screen->printOn && w.screen->printRunning, qPrintable(MessageBoxService::history().isEmpty()
+    QVERIFY2(w.screen->printOn() && w.screen->printRunning(), qPrintable(MessageBoxService::history().isEmpty()
              ? QString("not printing") : MessageBoxService::history().last().text));
 
     // Places in the print: the scene's left edge is column 0, the FPGA adds three blank ones.

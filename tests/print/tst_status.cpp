@@ -58,6 +58,7 @@ private slots:
     void runStatusColour();
     void printState_data();
     void printState();
+    void printStateLineFollows();
     void readingsAndCounts();
     void lineSpeed_data();
     void lineSpeed();
@@ -628,6 +629,27 @@ void TestStatus::printState()
     rig.refresh();
     QCOMPARE(rig.runStatus(), on ? (running ? QString("正在喷印...............") : QString("暂停喷印..............."))
                                  : QString());
+}
+
+// The status display follows the print controller: each change of state rewrites the line,
+// a state set again leaves it alone.
+void TestStatus::printStateLineFollows()
+{
+    ScreenRig rig;
+    rig.status().reclaimTankOpen = 1;
+    rig.ui.labelRunStatus->setText("old text");
+    rig.setPrinting(true, true);
+    QCOMPARE(rig.runStatus(), QString("正在喷印..............."));
+    QCOMPARE(rig.page.getCurrPrintStatus(), 1);
+    rig.setPrinting(true, false);
+    QCOMPARE(rig.runStatus(), QString("暂停喷印..............."));
+    QCOMPARE(rig.page.getCurrPrintStatus(), 2);
+    rig.ui.labelRunStatus->setText("x");
+    rig.setPrinting(true, false);
+    QCOMPARE(rig.runStatus(), QString("x"));
+    rig.setPrinting(false, false);
+    QCOMPARE(rig.runStatus(), QString());
+    QCOMPARE(rig.page.getCurrPrintStatus(), 3);
 }
 
 void TestStatus::readingsAndCounts()
