@@ -153,10 +153,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     connect(this, &QTabWidget::currentChanged, this, &InkJetPrinter::onInkJetPrinterCurrentChanged);
     m_main->connectToWindow(this);
     connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
-    // HOOK: PrintSetting::change_OutputPulse to the trigger page's OutputPulse()
     connect(printPage, &PrintSetting::authChanged, form->tabOtherInfo, &OtherInfo::onAuthChanged);
-    // Rows 12-14 (clean-up, pressure fault, pressure adjust): the main screen's clean-up button
-    // is wired with the main screen.
+    // The clean-up button and the pressure-fault lamp are wired with the main screen; the
+    // tuning page's pressure adjust only where the pressure is set automatically.
     if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::Automatic)
         connect(tuning, &SystemSetting::pressureAdjust, this, &InkJetPrinter::pressureAdjustForsystemseeting);
     connect(this, &InkJetPrinter::updateCnt1GroupDisp, printPage, &PrintSetting::onUpdateCnt1GroupDisp);
@@ -164,7 +163,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     connect(tuning, &SystemSetting::changeEditMode, this, &InkJetPrinter::onchangeEditMode);
     connect(tuning, &SystemSetting::setRunStatus, this, [this](const QString &text) { m_main->setRunStatus(text); });
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
-    // Rows 18-37 connect the main screen, the settings pages and the pressure control.
+    // The main screen, the settings pages and the pressure control.
     connect(form->tabSystemManage, &SystemManage::enableReclaimButton, this,
             [this](bool on) { m_main->enableReclaimCtrlButton(on); });
     connect(form->tabSystemManage, &SystemManage::configChanged, this, &InkJetPrinter::onConfigChanged);
