@@ -218,7 +218,9 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
         if (pulse_30s > limits.confirmChecks) {
             const bool logNow = pulse_30s % LogEverySeconds == 0;
             if (rpm > quint32(limits.hardStopSpeed) || dev->alarmLevel == 2 || reclaimPump) {
-                st.gearRunawayStop = 1;
+                // The pump-inhibit latch exists only where the fault reset clears it.
+                if (BuildProfile::current().faultResetScope == BuildProfile::FaultResetScope::Reference)
+                    st.gearRunawayStop = 1;
                 dev->alarmLevel = 2;
                 const QString text = tr("齿轮泵转速过高，请立即停机并联系供应商!");
                 if (logNow) {

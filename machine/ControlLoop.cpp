@@ -4,6 +4,7 @@
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "machine/AlarmWatch.h"
+#include "machine/AlternationCount.h"
 #include "machine/InkCircuit.h"
 #include "machine/MainScreenLink.h"
 #include "machine/PressureControl.h"
@@ -42,6 +43,7 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });
     pressureControl->PID_init();
     alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, m_box);
+    m_alternation = std::make_unique<AlternationCount>(sp);
     if (sp)
         inkLineOn = (sp->para.gearPumpFlags & 0x01) != 0;
 
@@ -286,8 +288,11 @@ void ControlLoop::step()
         }
         if (productCount != 0)
             L.oneTimeFlag = false;
+        const bool codeRepeat = st.remoteCodeAck != 0;
         if (m_remote && m_remote->acknowledgeCode())
             m_main->UpdateDateTimeQRCode(ClockService::instance().now().toString("hh:mm"));
+        if (m_alternation->countProduct(codeRepeat))
+            m_main->alterDataPrint(quint8(p.alterHalf));
         if (m_remote && m_remote->modbusPolling())
             m_remote->refreshModbusStatus();
     }
@@ -344,14 +349,8 @@ void ControlLoop::step()
     L.linkBadLastTick = linkBad;
 
     // Alternate printing: the half the FPGA prints.
-    if ((p.printParaRegs.alterPrintEnable & 0x03) == 0) {
-        p.alterHalf = 0;
-    } else {
-        p.alterHalf = fs.alterHalfPrinted;
-        if (p.alterHalf != L.lastalterMode)
-            m_main->alterDataPrint(quint8(p.alterHalf));
-    }
-    L.lastalterMode = p.alterHalf;
+    if (m_alternation->followFpga())
+        m_main->alterDataPrint(quint8(p.alterHalf));
 
     m_main->CheckStatus(slowTick ? 1 : 0);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AlarmWatch;
+class AlternationCount;
 class DevOp;
 class InkCircuit;
 class MainScreenLink;
@@ -113,7 +114,6 @@ private:
         bool oneTimeFlag = false;
         quint8 lostCommuCnt = 0;              // consecutive bad-link calls of this episode
         bool linkLossDeclared = false;        // the loss actions ran in this episode
-        int lastalterMode = -1;
         bool inkMissingFirst = true;
         quint8 lastCnt1GroupIndex = 0;
         quint8 lastCnt2GroupIndex = 0;
@@ -143,4 +143,5 @@ private:
     std::unique_ptr<InkCircuit> m_inkCircuit;
     std::unique_ptr<PressureControl> pressureControl;
     std::unique_ptr<AlarmWatch> alarmWatch;
+    std::unique_ptr<AlternationCount> m_alternation;   // half of an alternating message
 };

@@ -1,5 +1,6 @@
 #include "print/PageControls.h"
 
+#include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
@@ -70,8 +71,11 @@ void PageControls::onPushButtonCNTResetNowPressed()
         return;
     sp->devOp->clearProductCnt(19);
     sp->para.planCounter = 0;
-    if (sp->para.printParaRegs.alterPrintEnable & 0x03)
+    if (BuildProfile::current().meteringResetScope == BuildProfile::MeteringResetScope::WithAlternation
+        && (sp->para.printParaRegs.alterPrintEnable & 0x03)) {
+        sp->status.alterCounter = 0;
         sp->para.alterHalf = 1;
+    }
 }
 
 void PageControls::on_bottonEditText_pressed()

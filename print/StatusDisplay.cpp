@@ -562,7 +562,10 @@ void StatusDisplay::onLabelFaultRusumePressed()
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
 
-    st.gearRunawayStop = 0;
+    using Scope = BuildProfile::FaultResetScope;
+    const Scope scope = BuildProfile::current().faultResetScope;
+    if (scope == Scope::Reference)
+        st.gearRunawayStop = 0;
     st.inkCircuitFault1 = 0;
     st.inkCircuitFaultCount1 = 0;
     st.inkCircuitFault2 = 0;
@@ -602,7 +605,7 @@ void StatusDisplay::onLabelFaultRusumePressed()
 
     if (page->printRunning()) {
         dev->highVoltageCtrl(sp->para.printParaRegs.hvLevel);
-        if (st.pressureFaultLatched) {
+        if (scope != Scope::WithoutPressureLatches && st.pressureFaultLatched) {
             st.pressureFaultLatched = 0;
             st.inkCtrlBase = 0;
             dev->mainInkCtrl();

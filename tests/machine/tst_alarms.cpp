@@ -206,6 +206,7 @@ void TestAlarms::overspeedLimitsOfOlderBuild()
     QCOMPARE(r.dev->alarmLevel, 0);
     r.overspeedSeconds(1);
     QCOMPARE(r.dev->alarmLevel, 2);
+    QCOMPARE(int(r.status().gearRunawayStop), 0);   // no pump-inhibit latch in this build
 }
 
 void TestAlarms::speedWarningRepeats_data()

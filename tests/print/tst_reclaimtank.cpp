@@ -1,4 +1,5 @@
 #include "ScreenRig.h"
+#include "builds/BuildProfiles.h"
 #include "platform/ClockService.h"
 
 #include "print/MyTextEdit.h"
@@ -53,6 +54,8 @@ private slots:
     void tankTest();
     void countResets_data();
     void countResets();
+    void meteringResetPerBuild_data();
+    void meteringResetPerBuild();
     void clockTick();
     void cleanUpButton_data();
     void cleanUpButton();
@@ -364,6 +367,45 @@ void TestReclaimTank::countResets()
     QCOMPARE(QFile::exists(rig.root.path(SysPara::SysParaFile)), saved);
     if (action == 0 && ok)
         QCOMPARE(rig.ui.labelTotalProductCnt->text(), QString("5"));
+}
+
+// The metering reset with alternate printing on: the alternation restarts, except in
+// edition V1, which clears the product counts only.
+void TestReclaimTank::meteringResetPerBuild_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("alternate");
+    QTest::addColumn<int>("alterHalf");
+    QTest::addColumn<int>("alterCounter");
+    QTest::newRow("6.2.01") << "6.2.01" << 1 << 1 << 0;
+    QTest::newRow("5.3.01") << "5.3.01" << 3 << 1 << 0;
+    QTest::newRow("5.2.01-V2") << "5.2.01-V2" << 1 << 1 << 0;
+    QTest::newRow("5.2.01-V1") << "5.2.01-V1" << 1 << 2 << 6;
+    QTest::newRow("6.2.01 alternation off") << "6.2.01" << 0 << 2 << 6;
+}
+
+void TestReclaimTank::meteringResetPerBuild()
+{
+    QFETCH(QString, build);
+    QFETCH(int, alternate);
+    QFETCH(int, alterHalf);
+    QFETCH(int, alterCounter);
+    BuildProfile::select(*BuildProfiles::byOutputName(build));
+    {
+        ScreenRig rig;
+        SysParaRecord &p = rig.store->para;
+        p.planCounter = 5;
+        p.alterHalf = 2;
+        rig.status().alterCounter = 6;
+        p.printParaRegs.alterPrintEnable = quint8(alternate);
+        ScreenRig::answerBoxes(QMessageBox::Ok);
+        rig.controls()->onPushButtonCNTResetNowPressed();
+        QCOMPARE(rig.writesTo(DevOp::RegClearCnt), QList<int>{19});
+        QCOMPARE(p.planCounter, 0);
+        QCOMPARE(p.alterHalf, alterHalf);
+        QCOMPARE(rig.status().alterCounter, quint32(alterCounter));
+    }
+    BuildProfile::select(BuildProfile::reference());
 }
 
 void TestReclaimTank::clockTick()

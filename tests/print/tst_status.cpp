@@ -51,6 +51,8 @@ private slots:
     void phaseCheck();
     void faultReset();
     void faultResetWhilePrinting();
+    void faultResetScopePerBuild_data();
+    void faultResetScopePerBuild();
     void lampPressExplains_data();
     void lampPressExplains();
     void warningDialog();
@@ -474,6 +476,50 @@ void TestStatus::faultResetWhilePrinting()
     QCOMPARE(int(st.inkCtrlBase), 0);
     QVERIFY(!rig.sim->writes(DevOp::RegPumpValve).isEmpty());
     QCOMPARE(pressure.count(), 1);
+}
+
+// What the fault reset clears while printing runs, by build: the overspeed pump-inhibit
+// latch, and the over-pressure fault with its manual control.
+void TestStatus::faultResetScopePerBuild_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("latchCleared");
+    QTest::addColumn<bool>("pressureCleared");
+    QTest::newRow("6.2.01") << "6.2.01" << true << true;
+    QTest::newRow("5.6.01") << "5.6.01" << true << true;
+    QTest::newRow("5.3.01") << "5.3.01" << false << true;
+    QTest::newRow("5.2.01-V1") << "5.2.01-V1" << false << false;
+    QTest::newRow("5.2.01-V2") << "5.2.01-V2" << false << false;
+}
+
+void TestStatus::faultResetScopePerBuild()
+{
+    QFETCH(QString, build);
+    QFETCH(bool, latchCleared);
+    QFETCH(bool, pressureCleared);
+    BuildProfile::select(*BuildProfiles::byOutputName(build));
+    {
+        ScreenRig rig;
+        SysStatus &st = rig.status();
+        rig.store->para.printParaRegs.hvLevel = 60;
+        rig.setPrinting(true, true);
+        st.gearRunawayStop = 1;
+        st.pressureFaultLatched = 1;
+        st.inkCtrlBase = 1;
+        rig.dev->alarmLevel = 2;
+        QSignalSpy pressure(&rig.page, &MainWindow::clearPressureFault);
+        rig.sim->clearJournal();
+        rig.display()->onLabelFaultRusumePressed();
+        QCOMPARE(int(st.gearRunawayStop), latchCleared ? 0 : 1);
+        QCOMPARE(int(st.pressureFaultLatched), pressureCleared ? 0 : 1);
+        QCOMPARE(int(st.inkCtrlBase), pressureCleared ? 0 : 1);
+        QCOMPARE(rig.sim->writes(DevOp::RegPumpValve).isEmpty(), !pressureCleared);
+        QCOMPARE(pressure.count(), pressureCleared ? 1 : 0);
+        // The rest of the reset in every build: lamps, high voltage.
+        QCOMPARE(rig.dev->alarmLevel, 3);
+        QCOMPARE(rig.writesTo(DevOp::RegHvLevel), QList<int>{60});
+    }
+    BuildProfile::select(BuildProfile::reference());
 }
 
 void TestStatus::lampPressExplains_data()
