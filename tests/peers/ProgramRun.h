@@ -36,7 +36,7 @@ public:
             env.insert(it.key(), it.value());
         env.insert("TARVEL_ROOT", m_root.path());
         env.insert("TARVEL_PANEL", "sim");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", m_platform);
         env.insert("TARVEL_MODBUS_PORT", QString::number(m_ports[0]));
         env.insert("TARVEL_FILE_PORT", QString::number(m_ports[1]));
         env.insert("TARVEL_SPARE_FILE_PORT", QString::number(m_ports[2]));
@@ -60,6 +60,33 @@ public:
     }
 
     void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    // Qt platform of the program: "offscreen" unless set (e.g. "vnc:size=800x600:port=N").
+    void setPlatform(const QString &platform) { m_platform = platform; }
+    // The fonts, the dot-font library and the translations a panel carries: the head prints
+    // real text and the start-up asks nothing.
+    void installPanelFiles() const
+    {
+        QDir().mkpath(path("/home/dov"));
+        QDir programFolder(QString(TARVEL_BIN_DIR) + "/" + m_version);
+        for (const QString &f : programFolder.entryList({"*.qm"}, QDir::Files))
+            QFile::copy(programFolder.filePath(f), path("/home/dov/" + f));
+        // Laid out as the run script lays out a desktop root.
+        QFile::copy(QString(TARVEL_SOURCE_DIR) + "/scripts/sim/WINPY_utf8.txt", path("/home/dov/WINPY_utf8.txt"));
+        QDir().mkpath(path("/dev/input"));
+        QFile event(path("/dev/input/event1"));
+        event.open(QIODevice::WriteOnly);
+        QDir().mkpath(path("/etc/network"));
+        QFile dhcp(path("/etc/network/interfaces_dhcp"));
+        if (dhcp.open(QIODevice::WriteOnly))
+            dhcp.write("auto lo\niface lo inet loopback\n\nauto eth0\niface eth0 inet dhcp\n");
+        const QList<QPair<QString, QString>> stages = {{TARVEL_FONT_STAGE, "/usr/lib/fonts"}, {TARVEL_ZK_STAGE, "/opt/zk"}};
+        for (const auto &stage : stages) {
+            QDir().mkpath(path(stage.second));
+            QDir from(stage.first);
+            for (const QString &f : from.entryList(QDir::Files))
+                QFile::copy(from.filePath(f), path(stage.second + "/" + f));
+        }
+    }
     static QString selfCheckDoneText() { return QStringLiteral("自检完成!!!"); }
 
     bool running() const { return m_proc.state() == QProcess::Running; }
@@ -102,6 +129,7 @@ public:
 
 private:
     QMap<QString, QString> m_extraEnv;
+    QString m_platform = QStringLiteral("offscreen");
     QString m_version;
     QTemporaryDir m_root;
     QList<quint16> m_ports;
