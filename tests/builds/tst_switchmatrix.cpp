@@ -84,8 +84,9 @@ QString speedWarningText()
     WindowRig rig;
     const int before = runStatusCount();
     rig.status().fpgaStatus.speedBits = 0x08;
-    rig.w->alarmWatch->overSpeedBoxStep();
-    rig.w->alarmWatch->overSpeedBoxStep();
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
+    watch.overSpeedBoxStep();
+    watch.overSpeedBoxStep();
     QMessageBox *box = rig.w->overSpeedBox;
     const QString shown = box && !box->isHidden() ? box->text() : QString("no box");
     return shown + " | " + runStatusSince(before).filter("速度过快").join(',');
@@ -110,8 +111,9 @@ QString speedOverPause()
     rig.para().printParaRegs.triggerMode = 1;
     rig.para().speedOver = 1;
     rig.status().fpgaStatus.speedBits = 0x08;
-    rig.w->alarmWatch->speedWarning();
-    QMessageBox *popup = rig.w->alarmWatch->overSpeedPopup();
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
+    watch.speedWarning();
+    QMessageBox *popup = watch.overSpeedPopup();
     return QString("pop-up %1 | %2 | pause %3")
         .arg(popup && !popup->isHidden() ? popup->text() : QString("none"))
         .arg(rig.main.statusLines.join(','))
@@ -196,9 +198,10 @@ QString gearPumpOverspeedLimits()
     st.gearPumpRpm = 3100;
     st.leakStop = 0;
     st.inkCtrlBase = 0;
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
     int seconds = 0;
     while (rig.dev->alarmLevel != 2 && seconds < 60) {
-        rig.w->alarmWatch->gearPumpOverspeed(true);
+        watch.gearPumpOverspeed(true);
         ++seconds;
     }
     st.fpgaStatus.inkPressure = 300;

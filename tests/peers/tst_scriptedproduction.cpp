@@ -57,8 +57,7 @@ QImage tankOpenIcon()
 {
     TestRoot root(true);
     hadGetIndoorTemperature = 0;
-    useFreeWindowPorts();
-    auto window = std::make_unique<InkJetPrinter>();
+    auto window = std::make_unique<InkJetPrinter>(nullptr, nullptr, freeWindowPorts());
     window->stopControlTick();
     auto *button = window->findChild<QAbstractButton *>("pushButtonReclaimTanOpen");
     return button ? button->icon().pixmap(button->iconSize()).toImage() : QImage();
