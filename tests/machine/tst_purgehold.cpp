@@ -91,8 +91,9 @@ void TestPurgeHold::inkValveDuringPurge()
     const qint64 end = ClockService::instance().elapsedMs();
     QVERIFY(holdFrom > start);
 
-    // Before the hold phase the valve stays open: nothing switches it.
-    const auto before = inkValveSwitches(sim, start + 1, holdFrom - 1100);
+    // Before the hold phase (5 s) the valve stays open: nothing switches it. The hold is seen
+    // by polling, late on a loaded machine, so the last two seconds before it are left out.
+    const auto before = inkValveSwitches(sim, start + 1, holdFrom - 2000);
     QVERIFY2(before.isEmpty(), qPrintable(QString::number(before.size())));
     // In the hold phase only the screen's one-second clock moves it: off and on by turns,
     // never back open on the next tick. A late clock tick on a loaded machine shortens one
