@@ -254,14 +254,14 @@ void SysPara::setLastMessagePath(const QString &panelPath)
 
 void SysPara::saveParaToFile()
 {
-    QList<RecordWrite> writes{{SysParaFile, imageOf(para), true, true},
-                              {DeviceCodeFile, QByteArray(para.deviceCode, int(sizeof(para.deviceCode)))}};
+    QList<RecordWrite> writes{{SysParaFile, imageOf(para), true, true, {}},
+                              {DeviceCodeFile, QByteArray(para.deviceCode, int(sizeof(para.deviceCode))), false, false, {}}};
     const QString dpn = paraFileName.isEmpty() ? QString() : dpnPanelPath(paraFileName);
     if (!dpn.isEmpty()) {
         if (!paraFileName.endsWith(".dpn"))
             paraFileName = dpn;
         copyParaToPrint();
-        writes.append({dpn, imageOf(print)});
+        writes.append({dpn, imageOf(print), false, false, {}});
     }
     saveRecords(writes);
 }
@@ -426,7 +426,7 @@ void SysPara::savePrintParaToFile()
     if (dpn.isEmpty())
         return;
     copyParaToPrint();
-    saveRecords({{dpn, imageOf(print)}});
+    saveRecords({{dpn, imageOf(print), false, false, {}}});
 }
 
 void SysPara::loadPrintParaFromFile(QString path)

@@ -72,9 +72,9 @@ public:
         // The marker is left just before the power link is told: "PD" must come before sync.
         if (power && !sync && !pd.contains("PD") && QFileInfo::exists(rig.root.path("/home/dov/runFlag"))) {
             // The controller hears on a thread of its own, in real time.
-            QElapsedTimer t;
-            t.start();
-            while (!power->commands().contains("PD") && t.elapsed() < 1000)
+            QElapsedTimer heard;
+            heard.start();
+            while (!power->commands().contains("PD") && heard.elapsed() < 1000)
                 QThread::msleep(2);
             pd = power->commands().join();
         }
