@@ -68,8 +68,9 @@ void TestPurgeHold::inkValveDuringPurge()
     QTRY_VERIFY_WITH_TIMEOUT(sp->status.purgeBeforeOpen == 1, 20000);
     QCOMPARE(sp->status.tankPos, 0);
 
-    const qint64 start = ClockService::instance().elapsedMs();
     screen->on_pushButtonReclaimTanOpen_pressed();
+    // From the end of the press: its own switches land while it runs, later on a loaded machine.
+    const qint64 start = ClockService::instance().elapsedMs();
     QCOMPARE(int(sp->status.purgeRunning), 1);
     QVERIFY(sp->devOp->isInkValveOpen());
 
@@ -94,7 +95,10 @@ void TestPurgeHold::inkValveDuringPurge()
     // Before the hold phase (5 s) the valve stays open: nothing switches it. The hold is seen
     // by polling, late on a loaded machine, so the last two seconds before it are left out.
     const auto before = inkValveSwitches(sim, start + 1, holdFrom - 2000);
-    QVERIFY2(before.isEmpty(), qPrintable(QString::number(before.size())));
+    QVERIFY2(before.isEmpty(), qPrintable(QStringLiteral("%1 switches, the first %2 ms after the press, the hold seen at %3 ms")
+                                              .arg(before.size())
+                                              .arg(before.isEmpty() ? 0 : before.first().first - start)
+                                              .arg(holdFrom - start)));
     // In the hold phase only the screen's one-second clock moves it: off and on by turns,
     // never back open on the next tick. A late clock tick on a loaded machine shortens one
     // gap, so the bound is well under the second.
