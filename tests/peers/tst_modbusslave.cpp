@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace mbtest;
 
@@ -28,6 +30,7 @@ private slots:
     void protocolIdNotZeroIsDropped();
     void splitAndBackToBackRequests_data();
     void splitAndBackToBackRequests();
+    void fastMasterThenSlowOne();
     void craftedFrames_data();
     void craftedFrames();
     void shortValuesStoreNothing();
@@ -230,6 +233,39 @@ void TestModbusSlave::splitAndBackToBackRequests()
     for (int i = 0; i < requests; ++i)
         QCOMPARE(c.readFrame().toHex(' '), mbap(quint16(100 + i), 0, 1, hex("04 02 0A0B")).toHex(' '));
     QVERIFY(c.readFrame(200).isEmpty());   // answered once
+}
+
+// A master polling back to back is watched for its next request; one that then pauses or
+// sends a request in pieces is still answered, once, whatever the watch saw.
+void TestModbusSlave::fastMasterThenSlowOne()
+{
+    m_input->set(3, 0x0A0B);
+    RawClient c(m_port);
+    QVERIFY(c.connected());
+    quint16 tid = 1;
+    const auto burst = [&](int n) {
+        for (int i = 0; i < n; ++i, ++tid) {
+            if (!c.send(mbap(tid, 0, 1, hex("04 0003 0001"))))
+                return false;
+            if (c.readFrame() != mbap(tid, 0, 1, hex("04 02 0A0B")))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(burst(300));
+    // Split within the watch and after it.
+    for (int pauseMs : {0, 1, 30}) {
+        const QByteArray req = mbap(tid, 0, 1, hex("04 0003 0001"));
+        QVERIFY(c.send(req.left(5)));
+        QTest::qSleep(pauseMs);
+        QVERIFY(c.send(req.mid(5)));
+        QCOMPARE(c.readFrame().toHex(' '), mbap(tid, 0, 1, hex("04 02 0A0B")).toHex(' '));
+        ++tid;
+        QVERIFY(burst(20));
+    }
+    QTest::qSleep(50);   // slower than the watch: the next ones are waited for asleep
+    QVERIFY(burst(5));
+    QVERIFY(c.readFrame(200).isEmpty());   // each answered once
 }
 
 void TestModbusSlave::craftedFrames_data()
@@ -486,16 +522,30 @@ void TestModbusSlave::stopsWhateverTheClientDoes_data()
 {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<int>("waitMs");
-    QTest::newRow("no client") << QByteArray() << -1;
-    QTest::newRow("silent client, in the idle pause") << QByteArray() << 1500;
-    QTest::newRow("half a header") << hex("000100") << 100;
-    QTest::newRow("header, no PDU yet") << mbap(1, 0, 1, {}, 6) << 100;
+    QTest::addColumn<bool>("polling");   // a master reads back to back meanwhile
+    QTest::newRow("no client") << QByteArray() << -1 << false;
+    QTest::newRow("silent client, in the idle pause") << QByteArray() << 1500 << false;
+    QTest::newRow("half a header") << hex("000100") << 100 << false;
+    QTest::newRow("header, no PDU yet") << mbap(1, 0, 1, {}, 6) << 100 << false;
+    QTest::newRow("master polling back to back") << QByteArray() << -1 << true;
 }
 
 void TestModbusSlave::stopsWhateverTheClientDoes()
 {
     QFETCH(QByteArray, sent);
     QFETCH(int, waitMs);
+    QFETCH(bool, polling);
+    std::atomic<int> answered{0};
+    std::thread master;
+    if (polling) {
+        master = std::thread([&] {
+            Master m(m_port);
+            uint16_t v[2];
+            while (m.connected() && modbus_read_input_registers(m.ctx(), 86, 2, v) == 2)
+                ++answered;
+        });
+        QTRY_VERIFY(answered > 100);
+    }
     std::unique_ptr<RawClient> c;
     if (waitMs >= 0) {
         c = std::make_unique<RawClient>(m_port);
@@ -510,6 +560,8 @@ void TestModbusSlave::stopsWhateverTheClientDoes()
     m_service.reset();
     // A hang guard, not a speed figure: the thread must not wait for the master.
     QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    if (master.joinable())
+        master.join();   // its next read fails: the connection is gone
     if (c)
         QVERIFY(c->waitClosed(1000));
 }

@@ -27,6 +27,10 @@ typedef struct xMBTCPPort {
     // since its last complete request.
     int errorCount = 0;
     uint32_t ulListenAddress = 0;   // IPv4, host order; 0 any local address
+    // Monotonic time (ns) the last reply went out, and whether the client's next request
+    // is watched for a moment before the thread sleeps (a master polling back to back).
+    int64_t llRepliedNs = 0;
+    bool xSpin = false;
 } xMBTCPPort;
 
 bool xMBTCPPortInit(xMBTCPPort *pxPort, uint16_t usTCPPort);

@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +28,10 @@ constexpr int MB_TCP_LEN_MAX = MB_TCP_BUF_SIZE - 6;
 constexpr int MB_TCP_WAIT_BUDGET_MS = 1060;
 constexpr int MB_TCP_IDLE_PAUSE_MS = 1000;
 constexpr int MB_TCP_IDLE_LIMIT = 10;
+// A master that sends its next request within this time of our reply is watched for it that
+// long before the thread sleeps: a sleeping thread's wake-up costs about as much as the whole
+// exchange. A slower master (any line controller polling every few ms) is never watched.
+constexpr int64_t MB_TCP_SPIN_NS = 50000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,6 +70,32 @@ int iMBPortWait(xMBTCPPort *p, int xSocket, int iTimeoutMs)
         return -1;
     if (xSocket >= 0 && (fds[1].revents & (POLLIN | POLLERR | POLLHUP)))
         return 1;
+    return 0;
+}
+
+int64_t llMBPortNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Only where another core can run the tick meanwhile.
+bool xMBPortMayWatch()
+{
+    static const bool xMany = sysconf(_SC_NPROCESSORS_ONLN) > 1;
+    return xMany;
+}
+
+// Watches the client for its next request until MB_TCP_SPIN_NS after the last reply.
+// 1 readable, 0 not yet, -1 woken for a stop.
+int iMBPortWatch(xMBTCPPort *p)
+{
+    const int64_t llUntil = p->llRepliedNs + MB_TCP_SPIN_NS;
+    while (llMBPortNowNs() < llUntil) {
+        const int r = iMBPortWait(p, p->xClientSocket, 0);
+        if (r != 0)
+            return r;
+        sched_yield();
+    }
     return 0;
 }
 
@@ -170,6 +201,8 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         p->xClientSocket = fd;
         p->errorCount = 0;
+        p->llRepliedNs = 0;
+        p->xSpin = false;
         vMBPortFrameRestart(p);
         // The time spent waiting for the connection is not taken from its first wait.
         xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
@@ -178,11 +211,22 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
     // Set once the header is in: the rest of the frame came with it as a rule, so it is
     // received at once and waited for only when it is not there yet.
     bool xReceiveNow = false;
+    if (p->xSpin && p->usTCPBufPos == 0) {
+        const int r = iMBPortWatch(p);
+        if (r < 0)
+            return true;
+        xReceiveNow = r > 0;
+    }
     for (;;) {
         const int r = xReceiveNow ? 1 : iMBPortWait(p, p->xClientSocket, iMBPortRemaining(xDeadline));
         xReceiveNow = false;
         if (r < 0)
             return true;
+        if (r > 0 && p->usTCPBufPos == 0 && p->llRepliedNs != 0) {
+            // First bytes of a request: watch for the next one if this one came soon enough
+            // (twice the watch, for the wake-up of a thread that slept).
+            p->xSpin = xMBPortMayWatch() && llMBPortNowNs() - p->llRepliedNs <= 2 * MB_TCP_SPIN_NS;
+        }
         if (r == 0) {
             // Idle: pause, then count. A stop request cuts the pause short.
             if (iMBPortWait(p, -1, MB_TCP_IDLE_PAUSE_MS) < 0)
@@ -262,5 +306,6 @@ bool xMBTCPPortSendResponse(xMBTCPPort *p, const uint8_t *pucMBTCPFrame, uint16_
         iTimeOutUs -= 100;
         usleep(100);
     }
+    p->llRepliedNs = llMBPortNowNs();
     return true;
 }
