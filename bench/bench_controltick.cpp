@@ -1,14 +1,17 @@
 // Cost of one control tick of the top-level window on the simulated panel: the window is
 // built in a temporary root in virtual time, its own tick is stopped, and the tick is called
 // here, with 10 ms of virtual time before each call so the plant moves as on the machine.
-// Prints the median, the 99th percentile and the worst tick.
+// Prints the median, the 99th percentile and the worst tick. With "every-page", each slow tick
+// refreshes every page of the window, not only the shown one (the worst case of the pages).
 //
-//   bench_controltick [ticks]        (default 20000, at least 10000)
+//   bench_controltick [ticks] [every-page]        (default 20000 ticks, at least 10000)
 
 #include "TestRoot.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
+#include "machine/ControlLoop.h"
 #include "machine/InkJetPrinter.h"
+#include "machine/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 
 #include <QApplication>
@@ -27,6 +30,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int ticks = argc > 1 ? std::atoi(argv[1]) : 20000;
     ticks = std::max(ticks, 10000);
+    const bool everyPage = argc > 2 && qstrcmp(argv[2], "every-page") == 0;
 
     // The diagnostic lines of the loop would measure the terminal.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
@@ -37,6 +41,18 @@ int main(int argc, char **argv)
     auto *w = new InkJetPrinter;
     w->stopControlTick();
     SysPara *sp = w->sysPara;
+    int pagesRefreshed = 0;
+    if (everyPage) {
+        // Beside the window's own refresh of the shown page.
+        QObject::connect(w->controlLoop(), &ControlLoop::pagesDue, w, [w, &pagesRefreshed] {
+            for (QWidget *page : w->form->pages) {
+                if (page && page != w->currentWidget()) {
+                    w->refreshPage(page);
+                    ++pagesRefreshed;
+                }
+            }
+        });
+    }
 
     std::vector<double> us;
     us.reserve(size_t(ticks));
@@ -56,6 +72,11 @@ int main(int argc, char **argv)
     const double worst = sorted.back();
     const auto worstAt = std::max_element(us.begin(), us.end()) - us.begin();
     std::printf("control tick on the simulated panel, %d ticks (%.0f s of machine time)\n", ticks, ticks / 100.0);
+    if (everyPage)
+        std::printf("  every page refreshing on the slow tick (%d refreshes beside the shown page's)\n",
+                    pagesRefreshed);
+    else
+        std::printf("  the shown page refreshing on the slow tick\n");
     std::printf("  median  %8.1f us\n", median);
     std::printf("  p99     %8.1f us\n", p99);
     std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));

@@ -436,27 +436,34 @@ void InkJetPrinter::timerHandler() { m_loop->tick(); }
 void InkJetPrinter::refreshShownPage()
 {
     QWidget *shown = currentWidget();
-    if (shown && shown == form->pages[Ui_InkJetPrinter::MainPage])
-        m_main->updateSysStatusToUI();
-    else if (shown && shown == form->tabSystemSetting)
-        form->tabSystemSetting->updateSysStatusToUI();
-    else if (shown && shown == form->tabOtherInfo)
-        form->tabOtherInfo->updateSysStatusToUI();
-    else if (shown && shown == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
-        form->tabNetworkManager->updateSysStatusToUI();
-    else if (shown && shown == form->tabSystemManage)
-        form->tabSystemManage->updateSysStatusToUI();
-    else if (shown && shown == form->tabTriggerCtrl)
-        refreshTriggerPage();
+    refreshPage(shown);
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;
-    if (PrintSetting *page = printSetting(); page && shown == page) {
-        page->updateSysStatusToUI();
+    if (PrintSetting *page = printSetting(); page && shown == page)
         keypad = page->getCurrentTabWidget() != 0;
-    }
     if (m_inputMethod)
         m_inputMethod->keypadForLineEdits = keypad;
+}
+
+void InkJetPrinter::refreshPage(QWidget *page)
+{
+    if (!page)
+        return;
+    if (page == form->pages[Ui_InkJetPrinter::MainPage])
+        m_main->updateSysStatusToUI();
+    else if (page == form->tabSystemSetting)
+        form->tabSystemSetting->updateSysStatusToUI();
+    else if (page == form->tabOtherInfo)
+        form->tabOtherInfo->updateSysStatusToUI();
+    else if (page == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
+        form->tabNetworkManager->updateSysStatusToUI();
+    else if (page == form->tabSystemManage)
+        form->tabSystemManage->updateSysStatusToUI();
+    else if (page == form->tabTriggerCtrl)
+        refreshTriggerPage();
+    else if (PrintSetting *print = printSetting(); print && page == print)
+        print->updateSysStatusToUI();
 }
 
 void InkJetPrinter::refreshTriggerPage()

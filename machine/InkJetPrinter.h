@@ -94,6 +94,8 @@ public:
     void applyPowerSource(int answer);
     // The control loop the tick drives.
     ControlLoop *controlLoop() const { return m_loop.get(); }
+    // The slow-tick refresh of one page (only the shown one refreshes on the machine).
+    void refreshPage(QWidget *page);
     // Stops the control tick (timer or virtual-time chain); tests then call timerHandler().
     void stopControlTick();
 

@@ -22,6 +22,7 @@ for i in $(seq 1 "$runs"); do
   "$bench/bench_render" >"$out/render.$i" 2>/dev/null
   "$bench/bench_handover" >"$out/handover.$i" 2>/dev/null
   "$bench/bench_controltick" >"$out/tick.$i" 2>/dev/null
+  "$bench/bench_controltick" 20000 every-page >"$out/tickall.$i" 2>/dev/null
   "$bench/bench_modbus" "${MODBUS_READS:-10000}" >"$out/modbus.$i" 2>/dev/null
   "$bench/bench_startup" 5 0 >"$out/startup.$i" 2>/dev/null
 done
@@ -55,6 +56,10 @@ rows = [
      figures("tick", r"median\s+([\d.]+) us"), None, "us", 50.0),
     ("control tick, worst of 20000",
      figures("tick", r"worst\s+([\d.]+) us"), None, "us", 1000.0),
+    ("control tick, median, every page refreshing on the slow tick",
+     figures("tickall", r"median\s+([\d.]+) us"), None, "us", 50.0),
+    ("  worst, every page refreshing",
+     figures("tickall", r"worst\s+([\d.]+) us"), None, "us", 1000.0),
     ("Modbus read of 125 registers, median (bench_modbus)",
      figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=0),
      figures("modbus", r"libmodbus server median ([\d.]+) us", nth=0), "us", None),
