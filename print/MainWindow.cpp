@@ -31,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -403,10 +404,16 @@ void MainWindow::ontextEdittextChanged()
     ui->labelTextWidthHeight->setText(tr("[ %1行 x %2列 ]").arg(h).arg(w));
 
     const bool shortBuffer = sysPara && PrintData::useShortBuffer(sysPara->status);
-    if (w > PrintData::columns(shortBuffer)) {
+    if (w > PrintData::columns(shortBuffer) && !m_widthPause) {
         if (keyRepeatStop)
             keyRepeatStop();
+        // Text changes that come during the pause do not pause again.
+        m_widthPause = true;
+        const QPointer<MainWindow> alive(this);
         MySleep(300);
+        if (!alive)
+            return;
+        m_widthPause = false;
     }
     if (w == 0)
         onTextEditCursorPositionChanged();

@@ -223,5 +223,6 @@ private:
 
     FontControls fontControls;
     std::function<void()> keyRepeatStop;
+    bool m_widthPause = false;   // the pause after a text grown past the buffer is running
     std::unique_ptr<PrintController> m_printer;
 };

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QDebug>
@@ -74,6 +75,9 @@ void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()
         return;
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
+    // An open still waiting to start gives way to this close.
+    if (m_openWaiting)
+        m_openCancelled = true;
 
     if (st.tankPositionSuspect) {
         st.tankPositionSuspect = 0;
@@ -139,7 +143,7 @@ void ReclaimTankPanel::on_pushButtonReclaimTanOpen_pressed()
 void ReclaimTankPanel::reclaimTanOpen()
 {
     SysPara *sp = store();
-    if (!sp)
+    if (!sp || m_openWaiting)   // one open at a time: a press during its wait is not another
         return;
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
@@ -151,7 +155,15 @@ void ReclaimTankPanel::reclaimTanOpen()
     // press while the tank opens stops it.
     const bool wasOpening = dev->isReclaimTankOpenEnable();
     dev->controlReclaimTankClose(false);
+    m_openWaiting = true;
+    m_openCancelled = false;
+    const QPointer<ReclaimTankPanel> alive(this);
     MySleep(1000);
+    if (!alive)
+        return;
+    m_openWaiting = false;
+    if (m_openCancelled)
+        return;
     dev->controlReclaimTankOpen(!wasOpening);
     const bool opening = dev->isReclaimTankOpenEnable();
     ui->pushButtonReclaimTanOpen->setText(opening ? MainWindow::tr("停止") : MainWindow::tr("开"));

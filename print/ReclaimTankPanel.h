@@ -57,5 +57,8 @@ private:
     int mainInkPumpCtrlCnt = 0;
     int delayCount = 0;   // closing phase of the purge
     bool m_purgeRunning = false;
+    // The open waits a second after stopping a close; presses meanwhile must not stack opens.
+    bool m_openWaiting = false;
+    bool m_openCancelled = false;   // the close button was pressed during that wait
     quint64 m_purgeToken = 0;
 };

@@ -46,6 +46,8 @@ private slots:
     void openWithoutPurge_data();
     void openWithoutPurge();
     void secondPressStops();
+    void pressDuringTheOpenWait_data();
+    void pressDuringTheOpenWait();
     void suspectPosition_data();
     void suspectPosition();
     void positionBar_data();
@@ -207,6 +209,47 @@ void TestReclaimTank::secondPressStops()
     QCOMPARE(rig.ui.pushButtonReclaimTanOpen->text(), QString("开"));
     QCOMPARE(rig.runStatus(), QString("停止打开"));
     QCOMPARE(int(st.tankCloseDir), 0);
+}
+
+// The open starts a second after it stops a close; a press in that second runs inside the
+// wait: another open press does not stack a second open, a close press wins over the open.
+void TestReclaimTank::pressDuringTheOpenWait_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<QList<int>>("writes");
+    QTest::addColumn<QString>("openText");
+    QTest::addColumn<QString>("closeText");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("open again") << false << QList<int>{1, 0} << "停止" << "关" << "正在打开回收槽...";
+    QTest::newRow("close") << true << QList<int>{1, 2} << "开" << "停止" << "正在关闭回收槽...";
+}
+
+void TestReclaimTank::pressDuringTheOpenWait()
+{
+    QFETCH(bool, closeButton);
+    QFETCH(QList<int>, writes);
+    ScreenRig rig;
+    rig.store->para.reclaimTankTime = 15;
+    rig.status().tankPos = 300;
+    bool pressed = false;
+    ClockService::instance().singleShot(500, rig.tank(), [&] {
+        pressed = true;
+        if (closeButton)
+            rig.tank()->on_pushButtonReclaimTankClose_pressed();
+        else
+            rig.tank()->on_pushButtonReclaimTanOpen_pressed();
+    });
+    rig.tank()->on_pushButtonReclaimTanOpen_pressed();
+    QVERIFY(pressed);
+    advance(2000);
+    QCoreApplication::processEvents();
+    QCOMPARE(values(tankWrites(rig.sim)), writes);
+    QCOMPARE(rig.dev->isReclaimTankOpenEnable(), !closeButton);
+    QCOMPARE(rig.dev->isReclaimTankCloseEnable(), closeButton);
+    QTEST(rig.ui.pushButtonReclaimTanOpen->text(), "openText");
+    QTEST(rig.ui.pushButtonReclaimTankClose->text(), "closeText");
+    QTEST(rig.runStatus(), "status");
+    QCOMPARE(int(rig.status().tankCloseDir), closeButton ? 1 : 0);
 }
 
 void TestReclaimTank::suspectPosition_data()
