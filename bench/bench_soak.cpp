@@ -6,8 +6,7 @@
 // read-back of the store and of Modbus. Exit status 1 when they differ or memory still grows.
 // Usage: bench_soak <seconds>
 
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "ScreenWindowRig.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "machine/InkJetPrinter.h"
@@ -59,16 +58,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TARVEL_SIM_PRODUCTS_PER_S"))
         qputenv("TARVEL_SIM_PRODUCTS_PER_S", "25");
     QApplication app(argc, argv);
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-
-    const InkJetPrinter::Config windowPorts = freeWindowPorts();
-    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
-    window->show();
-    SysPara *store = window->sysPara;
-    SimPanel *sim = store->devOp->simPanel();
-    auto *screen = qobject_cast<MainWindow *>(window->widget(0));
+    ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
+    InkJetPrinter *window = rig.window;
+    SysPara *store = rig.store;
+    SimPanel *sim = rig.sim;
+    MainWindow *screen = rig.screen;
     if (!sim || !screen) {
         std::printf("soak: no simulated panel or main screen\n");
         return 2;
@@ -166,7 +160,5 @@ int main(int argc, char **argv)
     // Memory has stopped growing: the second half adds less than 2 MB.
     const bool steady = rssEnd - rssHalf < 2048;
     std::printf("soak: counts %s, memory %s\n", countsEqual ? "equal" : "DIFFER", steady ? "steady" : "GROWING");
-    window->close();
-    delete window;
     return countsEqual && steady && errors == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 //   bench_startup [runs] [rss]      (default 5 runs after one warm-up; rss 0 skips the
 //                                    memory run, which waits for the 60 s self-check)
 
+#include "FreePorts.h"
 #include "TestRoot.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
 
 #include <algorithm>
 #include <chrono>
@@ -28,20 +28,6 @@ long long monotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-QList<quint16> freePorts(int n)
-{
-    QList<QTcpServer *> probes;
-    QList<quint16> ports;
-    for (int i = 0; i < n; ++i) {
-        auto *p = new QTcpServer;
-        p->listen(QHostAddress::LocalHost, 0);
-        probes << p;
-        ports << p->serverPort();
-    }
-    qDeleteAll(probes);
-    return ports;
 }
 
 // Resident set of a process in kB (0 when unknown).

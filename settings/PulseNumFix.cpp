@@ -12,16 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-float number(const QLineEdit *edit)
+float PulseNumFix::fieldNumber(const QLineEdit *edit)
 {
     bool ok = false;
     const float v = edit->text().toFloat(&ok);
     return ok ? v : 0.0f;
 }
-
-} // namespace
 
 PulseNumFix::PulseNumFix(QWidget *parent) : QDialog(parent)
 {
@@ -116,7 +112,7 @@ void PulseNumFix::onButtonBoxAccepted()
     const char *zeroText = nullptr;
     if (radioButtonAccordingRate->isChecked()) {
         const float rate = float(sysPara->status.fpgaStatus.syncPulseWord >> 8);
-        divisor = number(lineEditRate);
+        divisor = fieldNumber(lineEditRate);
         zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "速度不应该为0");
         if (divisor != 0.0f)
             result = rate / divisor;
@@ -126,20 +122,20 @@ void PulseNumFix::onButtonBoxAccepted()
         float perMm = sysPara->para.pulsesPerMm, interval = sysPara->para.synPrintLen;
         if (shownFigures)
             shownFigures(&perMm, &interval);
-        divisor = number(lineEditActualSynLength);
+        divisor = fieldNumber(lineEditActualSynLength);
         zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "实际同步长度不应该为0");
         if (divisor != 0.0f)
             result = perMm * interval / divisor;
     } else if (radioButtonAccordingPulseNum->isChecked()) {
-        divisor = number(lineEditLength);
+        divisor = fieldNumber(lineEditLength);
         zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "长度不应该为0");
         if (divisor != 0.0f)
-            result = number(lineEditPulseNum) / divisor;
+            result = fieldNumber(lineEditPulseNum) / divisor;
     } else if (radioButtonSynchonizerPara->isChecked()) {
-        divisor = float(double(number(lineEditDiameter)) * 3.1415926);
+        divisor = float(double(fieldNumber(lineEditDiameter)) * 3.1415926);
         zeroText = QT_TRANSLATE_NOOP("PulseNumFix", "直径不应该为0");
         if (divisor != 0.0f)
-            result = number(lineEditPulsePerCycle) * 4.0f / divisor;
+            result = fieldNumber(lineEditPulsePerCycle) * 4.0f / divisor;
     } else {
         return;
     }

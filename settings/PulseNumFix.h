@@ -18,6 +18,9 @@ class PulseNumFix : public QDialog, public ParaSettingUI {
 public:
     explicit PulseNumFix(QWidget *parent = nullptr);
 
+    // The number typed in a field; 0 when it holds none (the trigger page reads its own so).
+    static float fieldNumber(const QLineEdit *edit);
+
     QRadioButton *radioButtonAccordingRate, *radioButtonAccordingLength, *radioButtonAccordingPulseNum,
         *radioButtonSynchonizerPara;
     QLabel *labelRate, *labelActualSynLength, *labelLength, *labelPulseNum, *labelDiameter, *labelPulsePerCycle;

@@ -26,13 +26,6 @@
 
 namespace {
 
-float textNumber(const QLineEdit *edit)
-{
-    bool ok = false;
-    const float v = edit->text().toFloat(&ok);
-    return ok ? v : 0.0f;
-}
-
 constexpr int PulseSignalReg = 0xA488;
 
 } // namespace
@@ -46,8 +39,8 @@ TriggerCtrl::TriggerCtrl(QWidget *parent) : QWidget(parent), ui(new Ui_TriggerCt
     pulseNumFix = new PulseNumFix(parentWidget());
     pulseNumFix->hide();
     pulseNumFix->shownFigures = [this](float *perMm, float *interval) {
-        *perMm = textNumber(ui->lineEditTriggerPulsePerMm);
-        *interval = textNumber(ui->spinBoxSynTriggerPrintLen);
+        *perMm = PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm);
+        *interval = PulseNumFix::fieldNumber(ui->spinBoxSynTriggerPrintLen);
     };
     ui->lineEditTriggerPulsePerMm->setValidator(new QDoubleValidator(this));
     connect(pulseNumFix, &PulseNumFix::pulseNuxFixDone, this, &TriggerCtrl::onPulseNumFixDone);
@@ -223,8 +216,8 @@ void TriggerCtrl::GetTriggerUIPara()
     p.timeTriggerMode = ui->comboBoxTimeTriggerMode->currentIndex();
     r.eyeIntervalMs = ui->spinBoxEleEyeTriggerIntervalMs->value();
     r.eyeRepeatCnt = quint16(ui->spinBoxEleEyeTriggerRepeatCnt->value());
-    p.synPrintLen = textNumber(ui->spinBoxSynTriggerPrintLen);
-    p.pulsesPerMm = textNumber(ui->lineEditTriggerPulsePerMm);
+    p.synPrintLen = PulseNumFix::fieldNumber(ui->spinBoxSynTriggerPrintLen);
+    p.pulsesPerMm = PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm);
     p.synPrintMode = ui->comboBoxSynPrintMode->currentIndex();
     if (p.synPrintMode != 0)
         p.synPrintLenRatio = ui->spinBoxSynTriggerPrintLenRatio->value();
@@ -255,7 +248,7 @@ bool TriggerCtrl::applyUIPara()
     if (!sysPara)
         return false;
     quint16 fixed = 0;
-    if (!fixedPulsesPerMm(textNumber(ui->lineEditTriggerPulsePerMm), &fixed)) {
+    if (!fixedPulsesPerMm(PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm), &fixed)) {
         MessageBoxService::information(this, tr("提示：参数不正确"), tr("脉冲数/毫米必须小于256"));
         return false;
     }
@@ -328,7 +321,7 @@ void TriggerCtrl::on_lineEditTriggerPulsePerMm_textChanged(const QString &)
 {
     if (!sysPara)
         return;
-    const float v = textNumber(ui->lineEditTriggerPulsePerMm);
+    const float v = PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm);
     quint16 fixed = 0;
     // A figure that does not fit the register image is not taken (Apply says why).
     if (fixedPulsesPerMm(v, &fixed))
@@ -340,7 +333,7 @@ void TriggerCtrl::on_spinBoxpluseSinal_valueChanged(int value)
     if (!sysPara)
         return;
     sysPara->para.pulseSignal = quint16(value);
-    const quint16 word = PrintParaCompiler::pulseSignalWord(value, textNumber(ui->lineEditTriggerPulsePerMm));
+    const quint16 word = PrintParaCompiler::pulseSignalWord(value, PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm));
     if (sysPara->devOp)
         sysPara->devOp->fpgaWrD(PulseSignalReg, word, 2);
 }
@@ -381,8 +374,8 @@ void TriggerCtrl::TriggerCtrlLog()
         QString value;
     } lines[] = {
         {"TriggerCtrl  触发模式: %1", QString::number(storedMode())},
-        {"TriggerCtrl  脉冲数/毫米: %1", number6(textNumber(ui->lineEditTriggerPulsePerMm))},
-        {"TriggerCtrl  喷印间隔(毫米): %1", number6(textNumber(ui->spinBoxSynTriggerPrintLen))},
+        {"TriggerCtrl  脉冲数/毫米: %1", number6(PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm))},
+        {"TriggerCtrl  喷印间隔(毫米): %1", number6(PulseNumFix::fieldNumber(ui->spinBoxSynTriggerPrintLen))},
         {"TriggerCtrl  同步喷印模式: %1", QString::number(ui->comboBoxSynPrintMode->currentIndex())},
         {"TriggerCtrl  字符宽度: %1", QString::number(ui->spinBoxSynTriggerPrintLenRatio->value())},
         {"TriggerCtrl  电眼控制: %1", QString::number(ui->comboBoxEleEyeMakeClean->currentIndex())},

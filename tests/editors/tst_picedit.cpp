@@ -1,8 +1,8 @@
 // The dot-picture editor page in the window, as an operator meets it: text typed on the
 // keyboard, a counter inserted, saved under a name, printed at once on the simulated panel.
 
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "MarkInk.h"
+#include "ScreenWindowRig.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -26,8 +26,6 @@
 class TestPicEdit : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void composedPictureIsPrinted();
     void variableKinds_data();
     void variableKinds();
@@ -35,45 +33,30 @@ private slots:
     void saveQuestionOfANewPicture();
     void fontEditingNeedsTheRights();
     void editingInRealTime();
-
-private:
-    std::unique_ptr<TestRoot> root;
 };
 
 namespace {
-void run(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 10) {
-        ClockService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-}
+void run(qint64 ms) { ScreenWindowRig::run(ms); }
 
+// The window in picture mode, its editor page at hand.
 struct Window {
+    ScreenWindowRig rig;
     InkJetPrinter *window;
     SysPara *store;
     MainWindow *screen;
     PicEdit *page;
-    explicit Window(bool pictureMode = true)
+    explicit Window(int flags = 0) : rig(flags, [](TestRoot &root) { root.installDotFonts(); })
     {
-        const InkJetPrinter::Config windowPorts = freeWindowPorts();
-        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
+        window = rig.window;
         window->resize(800, 600);
         window->show();
-        store = window->sysPara;
-        screen = qobject_cast<MainWindow *>(window->widget(0));
+        store = rig.store;
+        screen = rig.screen;
         page = window->findChild<PicEdit *>();
-        if (pictureMode) {
-            store->para.editMode = 1;   // as the tuning page applies it: stored too
-            store->saveParaToFile();
-            window->onchangeEditMode(1);
-        }
+        store->para.editMode = 1;   // as the tuning page applies it: stored too
+        store->saveParaToFile();
+        window->onchangeEditMode(1);
         MessageBoxService::clearHistory();
-    }
-    ~Window()
-    {
-        window->close();
-        delete window;
     }
     template <typename T = QPushButton> T *child(const char *name) { return page->findChild<T *>(name); }
     void type(const QString &text)
@@ -83,15 +66,6 @@ struct Window {
             QTest::keyClicks(field, QString(ch));
     }
 };
-
-int inkIn(const QImage &mark, int col, int row, int cols, int rows)
-{
-    int n = 0;
-    for (int c = col; c < col + cols; ++c)
-        for (int r = row; r < row + rows; ++r)
-            n += SimHead::dot(mark, c, r);
-    return n;
-}
 
 QString region(const QImage &mark, int from, int to, bool inside)
 {
@@ -112,24 +86,6 @@ void shot(QWidget *w, const QString &name)
         w->grab().save(folder + "/" + name);
 }
 } // namespace
-
-void TestPicEdit::init()
-{
-    root = std::make_unique<TestRoot>(true);
-    root->installDotFonts();
-    FontTable::loadFontFolder();
-    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-    hadGetIndoorTemperature = 0;
-    MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-}
-
-void TestPicEdit::cleanup()
-{
-    MessageBoxService::clearResponder();
-    ClockService::instance().setReal();
-    root.reset();
-}
 
 void TestPicEdit::composedPictureIsPrinted()
 {
@@ -157,8 +113,8 @@ void TestPicEdit::composedPictureIsPrinted()
     dialog->findChild<QLineEdit *>("lineEdit")->setText("abc");
     QSignalSpy tabs(w.window, &QTabWidget::currentChanged);
     QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonSave"), Qt::LeftButton);
-    QVERIFY(QFile::exists(root->path("/home/dov/doc/abc.png")));
-    QVERIFY(QFile::exists(root->path("/home/dov/conf/abc.dpn")));
+    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/doc/abc.png")));
+    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/conf/abc.dpn")));
     QCOMPARE(w.page->currentFile(), QString("/home/dov/doc/abc.png"));
     QStringList boxes;
     for (const auto &r : MessageBoxService::history())
@@ -255,18 +211,18 @@ void TestPicEdit::variableKinds()
 
 void TestPicEdit::namedPictureSavesOnlyThePicture()
 {
+    Window w;
     // "否" to the print question.
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return r.customButtons.isEmpty() ? int(r.defaultButton) : 1; });
-    Window w;
     w.type("A");
     w.page->onSaveASFile("/home/dov/doc/one", false);
-    QVERIFY(QFile::exists(root->path("/home/dov/conf/one.dpn")));
-    QFile::remove(root->path("/home/dov/conf/one.dpn"));
+    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/conf/one.dpn")));
+    QFile::remove(w.rig.root.path("/home/dov/conf/one.dpn"));
     w.type("B");
     MessageBoxService::clearHistory();
     QTest::mouseClick(w.child("pushButtonSave"), Qt::LeftButton);
     QVERIFY(!w.page->saveDialog()->isVisible());
-    QVERIFY(!QFile::exists(root->path("/home/dov/conf/one.dpn")));
+    QVERIFY(!QFile::exists(w.rig.root.path("/home/dov/conf/one.dpn")));
     PicWidget back;
     QVERIFY(back.loadImage("/home/dov/doc/one.png"));
     QCOMPARE(back.getWidth(), 12);
@@ -283,7 +239,7 @@ void TestPicEdit::saveQuestionOfANewPicture()
     QVERIFY(dialog->isVisible());
     dialog->findChild<QLineEdit *>("lineEdit")->setText("first");
     QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonSave"), Qt::LeftButton);
-    QVERIFY(QFile::exists(root->path("/home/dov/doc/first.png")));
+    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/doc/first.png")));
     QCOMPARE(w.page->picWidget()->getWidth(), 300);
     QVERIFY(w.page->currentFile().isEmpty());
     QVERIFY(!w.page->picWidget()->isModified());
@@ -311,8 +267,7 @@ void TestPicEdit::fontEditingNeedsTheRights()
 // and the slow ticks must not trip over each other.
 void TestPicEdit::editingInRealTime()
 {
-    ClockService::instance().setReal();
-    Window w;
+    Window w(ScreenWindowRig::RealTime);
     w.window->setCurrentWidget(w.page);
     w.window->activateWindow();
     PicWidget *grid = w.page->picWidget();

@@ -1,7 +1,6 @@
 // The trigger page in the running window on the simulated panel: a change applied on the page
 // reaches the FPGA before the next print starts.
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "ScreenWindowRig.h"
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
@@ -23,31 +22,17 @@
 #include <QRadioButton>
 #include <QtTest>
 
-namespace {
-void run(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 10) {
-        ClockService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-}
-} // namespace
-
 class TestWindowTrigger : public QObject {
     Q_OBJECT
 private slots:
     void appliedSettingsPrint()
     {
-        TestRoot root(true);
-        FontTable::loadFontFolder();
-        ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-        MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-        const InkJetPrinter::Config windowPorts = freeWindowPorts();
-        auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
-        window->show();
-        SysPara *store = window->sysPara;
-        SimPanel *sim = store->devOp->simPanel();
-        auto *screen = qobject_cast<MainWindow *>(window->widget(0));
+        ScreenWindowRig rig(ScreenWindowRig::Shown);
+        InkJetPrinter *window = rig.window;
+        SysPara *store = rig.store;
+        SimPanel *sim = rig.sim;
+        MainWindow *screen = rig.screen;
+        const auto run = &ScreenWindowRig::run;
         TriggerCtrl *page = window->form->tabTriggerCtrl;
         QVERIFY(screen && page);
         QCOMPARE(window->tabText(window->indexOf(page)), QString("触发设置"));
@@ -93,9 +78,6 @@ private slots:
         QCOMPARE(int(quint8(regs[16])), 1);                                      // 0xA410 mode
         QCOMPARE(int(quint8(regs[14]) | (quint8(regs[15]) << 8)), 3);            // 0xA40E repeats
         QCOMPARE(int(quint8(regs[20])), 40);                                     // 0xA414 interval
-        delete window;
-        MessageBoxService::clearResponder();
-        ClockService::instance().setReal();
     }
 };
 

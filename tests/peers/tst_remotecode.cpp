@@ -1,21 +1,10 @@
 // A libmodbus master sends code texts while the simulated head prints: the next product
 // carries the new code, and the done flag (input register 0) follows what was printed.
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "ScreenWindowRig.h"
 #include "tst_modbuspeer.h"
 
-#include "core/DevOp.h"
 #include "core/LogInfo.h"
-#include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
-#include "net/ModbusTcp.h"
-#include "platform/ClockService.h"
-#include "platform/FontTable.h"
-#include "platform/MessageBoxService.h"
 #include "platform/SimHead.h"
-#include "platform/SimPanel.h"
-#include "print/MainWindow.h"
-#include "print/MyTextEdit.h"
 #include "print/dlgQrCode.h"
 
 #include <QComboBox>
@@ -23,13 +12,7 @@
 #include <QtTest>
 
 namespace {
-void run(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 10) {
-        ClockService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-}
+void run(qint64 ms) { ScreenWindowRig::run(ms); }
 
 // True when the picture stands in the mark dot for dot somewhere.
 bool markHolds(const QImage &mark, const QImage &picture)
@@ -58,23 +41,12 @@ private slots:
 
 void TestRemoteCode::codeTextsWhilePrinting()
 {
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-    const InkJetPrinter::Config windowPorts = freeWindowPorts();
-
-    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
-    SysPara *store = window->sysPara;
-    SimPanel *sim = store->devOp->simPanel();
-    auto *screen = qobject_cast<MainWindow *>(window->widget(0));
-    QVERIFY(sim && screen);
-    QTRY_COMPARE(window->modbusServer->getModbusStatus(), 1);
-    QTest::keyClicks(screen->textEditor(), "OLD");
-    store->devOp->controlReclaimTankOpen(true);
-    for (int i = 0; i < 400 && !store->status.reclaimTankOpen; ++i)
-        run(100);
-    QVERIFY(store->status.reclaimTankOpen);
+    ScreenWindowRig rig;
+    QVERIFY(rig.readyToPrint("OLD"));
+    const TestRoot &root = rig.root;
+    InkJetPrinter *window = rig.window;
+    SimPanel *sim = rig.sim;
+    MainWindow *screen = rig.screen;
     sim->setProductsPerSecond(2);
     screen->on_pushButtonStartPrint_pressed();
     QVERIFY(screen->printRunning());
@@ -145,9 +117,6 @@ void TestRemoteCode::codeTextsWhilePrinting()
     QCOMPARE(readAck(0), 0);
     QVERIFY(!screen->textEditor()->toHtml().contains("modbusQR.bmp"));
 
-    delete window;
-    MessageBoxService::clearResponder();
-    ClockService::instance().setReal();
 }
 
 QTEST_MAIN(TestRemoteCode)

@@ -1,8 +1,7 @@
 // The program on the simulated panel as an operator meets it: type a message in the main
 // screen's text widget, open the reclaim tank, press Start, and see what the head prints.
 
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "ScreenWindowRig.h"
 
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
@@ -27,34 +26,14 @@ private slots:
     void typedMessageIsPrinted();
 };
 
-namespace {
-// Lets the window's own control tick and the plant run for ms of virtual time.
-void run(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 10) {
-        ClockService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-}
-} // namespace
-
 void TestEndToEnd::typedMessageIsPrinted()
 {
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-    hadGetIndoorTemperature = 0;
-    MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-
-    const InkJetPrinter::Config windowPorts = freeWindowPorts();
-    auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);
-    window->show();
-    SysPara *store = window->sysPara;
-    SimPanel *sim = store->devOp->simPanel();
-    QVERIFY(sim);
-    auto *screen = qobject_cast<MainWindow *>(window->widget(0));
-    QVERIFY(screen);
+    ScreenWindowRig rig(ScreenWindowRig::Shown);
+    SysPara *store = rig.store;
+    SimPanel *sim = rig.sim;
+    MainWindow *screen = rig.screen;
+    QVERIFY(sim && screen);
+    const auto run = &ScreenWindowRig::run;
     run(200);
 
     // Type the message.
@@ -108,9 +87,6 @@ void TestEndToEnd::typedMessageIsPrinted()
             QVERIFY(!SimHead::dot(mark, c, r));
     QVERIFY(LogInfo::textEdit && LogInfo::textEdit->toPlainText().contains("开始打印"));
 
-    window->close();
-    delete window;
-    ClockService::instance().setReal();
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -2,8 +2,8 @@
 // board and typed in the text editor, the reclaim tank opened, Start pressed, and what the
 // head marks on the next products.
 
-#include "FreePorts.h"
-#include "TestRoot.h"
+#include "MarkInk.h"
+#include "ScreenWindowRig.h"
 
 #include "core/DevOp.h"
 #include "core/Public.h"
@@ -39,15 +39,10 @@ private slots:
 };
 
 namespace {
-void run(qint64 ms)
-{
-    for (qint64 t = 0; t < ms; t += 10) {
-        ClockService::instance().advance(10);
-        QCoreApplication::processEvents();
-    }
-}
+void run(qint64 ms) { ScreenWindowRig::run(ms); }
 
 struct Window {
+    ScreenWindowRig rig;
     InkJetPrinter *window;
     SysPara *store;
     MainWindow *screen;
@@ -55,23 +50,16 @@ struct Window {
     FormScenedlg *form;
     TextEditOption *textPanel;
 
-    Window()
+    explicit Window(int flags = 0) : rig(flags | ScreenWindowRig::Shown)
     {
-        const InkJetPrinter::Config windowPorts = freeWindowPorts();
-        window = new InkJetPrinter(nullptr, nullptr, windowPorts);
-        window->show();
-        store = window->sysPara;
-        screen = qobject_cast<MainWindow *>(window->widget(0));
+        window = rig.window;
+        store = rig.store;
+        screen = rig.screen;
         store->para.editMode = 2;
         window->onchangeEditMode(2);
         panel = screen->sceneEditOption();
         form = panel->sceneForm();
         textPanel = qobject_cast<TextEditOption *>(screen->getTexteditOption());
-    }
-    ~Window()
-    {
-        window->close();
-        delete window;
     }
     QPushButton *button(QObject *parent, const char *name) { return parent->findChild<QPushButton *>(name); }
     // Add on the board, the item's content in the text editor, Done.
@@ -83,26 +71,10 @@ struct Window {
         return asPicTextItem(screen->getPicScene()->items().value(0));
     }
 };
-
-// Ink anywhere in a rectangle of a mark (FPGA columns, rows).
-int inkIn(const QImage &mark, int col, int row, int cols, int rows)
-{
-    int n = 0;
-    for (int c = col; c < col + cols; ++c)
-        for (int r = row; r < row + rows; ++r)
-            n += SimHead::dot(mark, c, r);
-    return n;
-}
 } // namespace
 
 void TestScenePrint::sceneIsPrinted()
 {
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-    hadGetIndoorTemperature = 0;
-    MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
     Window w;
     QVERIFY(w.form && w.form->isVisible());
     run(200);
@@ -187,20 +159,13 @@ void TestScenePrint::sceneIsPrinted()
     QVERIFY(region(m[0], true) != region(m[2], true));
     QCOMPARE(region(m[1], false), region(m[0], false));
     QCOMPARE(region(m[2], false), region(m[0], false));
-
-    ClockService::instance().setReal();
 }
 
 // The board in the window in real time, with the panel's serial peers running: edits,
 // the pad and the queued size display must not trip over each other.
 void TestScenePrint::editingInRealTime()
 {
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    ClockService::instance().setReal();
-    MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-    Window w;
+    Window w(ScreenWindowRig::RealTime);
     QTest::qWait(300);
     PicTextItem *a = w.addItem("AB");
     PicTextItem *b = w.addItem("CDE");
