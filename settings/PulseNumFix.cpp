@@ -33,7 +33,7 @@ PulseNumFix::PulseNumFix(QWidget *parent) : QDialog(parent)
         rows->addLayout(h);
         return h;
     };
-    auto named = [this](auto *w, const char *name) {
+    auto named = [](auto *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
