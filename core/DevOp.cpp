@@ -500,6 +500,19 @@ int DevOp::controlReleaseValve(bool on)
     return pumpValveCtrl(0);
 }
 
+void DevOp::inkCircuitToRest()
+{
+    controlCompressPump(false);
+    controlCycleValve(true);
+    controlInkValve(false);
+    controlInkValvePWM(false);
+    controlMainInkPump(false);
+    controlMixValve(false);
+    controlReclaimPump(true, true);
+    controlViscosityPump(false);
+    controlReleaseValve(false);
+}
+
 int DevOp::controlRedLight(bool on)
 {
     const int ret = setOutput(LineRedLamp, on, false);

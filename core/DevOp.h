@@ -91,6 +91,10 @@ public:
     int controlReclaimTankClose(bool on);
     int mainInkCtrl();
     int pumpValveCtrl(int ambientKnown);
+    // The ink circuit at rest with the reclaim pump at full power, as the service page's manual
+    // control and the tuning page's cleaning start it: compressor, main ink pump, viscosity pump
+    // off; ink, mix and release valves closed; cycle valve open.
+    void inkCircuitToRest();
 
     bool isReleaseValveOpen() const { return releaseValveOpen; }
     bool isMixValveOpen() const { return mixValveOpen; }

@@ -271,15 +271,7 @@ void SystemManage::setPumpValveBottonEnable(bool enable)
     }
     sysPara->para.gearPumpValue = 0;
     dev->WriteMoterPump();
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(true);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
-    dev->controlReclaimPump(true, true);
-    dev->controlViscosityPump(false);
-    dev->controlReleaseValve(false);
+    dev->inkCircuitToRest();
     manualEntryTimer->start(ManualEntryMs);
 }
 

@@ -575,15 +575,7 @@ void SystemSetting::startCleaning()
 {
     DevOp *dev = sysPara->devOp;
     sysPara->status.inkCtrlBase = 1;
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(true);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
-    dev->controlReclaimPump(true, true);
-    dev->controlViscosityPump(false);
-    dev->controlReleaseValve(false);
+    dev->inkCircuitToRest();
     if (cleaning() == Cleaning::Reference && gearReclaimMode()) {
         dev->controlCycleValve(true);
         dev->controlViscosityPump(true);
