@@ -39,19 +39,12 @@ namespace {
 void run(qint64 ms) { ScreenWindowRig::run(ms); }
 
 // The window in picture mode, its editor page at hand.
-struct Window {
-    ScreenWindowRig rig;
-    InkJetPrinter *window;
-    SysPara *store;
-    MainWindow *screen;
+struct Window : ScreenWindowRig {
     PicEdit *page;
-    explicit Window(int flags = 0) : rig(flags, [](TestRoot &root) { root.installDotFonts(); })
+    explicit Window(int flags = 0) : ScreenWindowRig(flags, [](TestRoot &r) { r.installDotFonts(); })
     {
-        window = rig.window;
         window->resize(800, 600);
         window->show();
-        store = rig.store;
-        screen = rig.screen;
         page = window->findChild<PicEdit *>();
         store->para.editMode = 1;   // as the tuning page applies it: stored too
         store->saveParaToFile();
@@ -113,8 +106,8 @@ void TestPicEdit::composedPictureIsPrinted()
     dialog->findChild<QLineEdit *>("lineEdit")->setText("abc");
     QSignalSpy tabs(w.window, &QTabWidget::currentChanged);
     QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonSave"), Qt::LeftButton);
-    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/doc/abc.png")));
-    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/conf/abc.dpn")));
+    QVERIFY(QFile::exists(w.root.path("/home/dov/doc/abc.png")));
+    QVERIFY(QFile::exists(w.root.path("/home/dov/conf/abc.dpn")));
     QCOMPARE(w.page->currentFile(), QString("/home/dov/doc/abc.png"));
     QStringList boxes;
     for (const auto &r : MessageBoxService::history())
@@ -216,13 +209,13 @@ void TestPicEdit::namedPictureSavesOnlyThePicture()
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return r.customButtons.isEmpty() ? int(r.defaultButton) : 1; });
     w.type("A");
     w.page->onSaveASFile("/home/dov/doc/one", false);
-    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/conf/one.dpn")));
-    QFile::remove(w.rig.root.path("/home/dov/conf/one.dpn"));
+    QVERIFY(QFile::exists(w.root.path("/home/dov/conf/one.dpn")));
+    QFile::remove(w.root.path("/home/dov/conf/one.dpn"));
     w.type("B");
     MessageBoxService::clearHistory();
     QTest::mouseClick(w.child("pushButtonSave"), Qt::LeftButton);
     QVERIFY(!w.page->saveDialog()->isVisible());
-    QVERIFY(!QFile::exists(w.rig.root.path("/home/dov/conf/one.dpn")));
+    QVERIFY(!QFile::exists(w.root.path("/home/dov/conf/one.dpn")));
     PicWidget back;
     QVERIFY(back.loadImage("/home/dov/doc/one.png"));
     QCOMPARE(back.getWidth(), 12);
@@ -239,7 +232,7 @@ void TestPicEdit::saveQuestionOfANewPicture()
     QVERIFY(dialog->isVisible());
     dialog->findChild<QLineEdit *>("lineEdit")->setText("first");
     QTest::mouseClick(dialog->findChild<QPushButton *>("pushButtonSave"), Qt::LeftButton);
-    QVERIFY(QFile::exists(w.rig.root.path("/home/dov/doc/first.png")));
+    QVERIFY(QFile::exists(w.root.path("/home/dov/doc/first.png")));
     QCOMPARE(w.page->picWidget()->getWidth(), 300);
     QVERIFY(w.page->currentFile().isEmpty());
     QVERIFY(!w.page->picWidget()->isModified());

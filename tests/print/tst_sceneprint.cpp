@@ -41,20 +41,13 @@ private slots:
 namespace {
 void run(qint64 ms) { ScreenWindowRig::run(ms); }
 
-struct Window {
-    ScreenWindowRig rig;
-    InkJetPrinter *window;
-    SysPara *store;
-    MainWindow *screen;
+struct Window : ScreenWindowRig {
     SceneEditOption *panel;
     FormScenedlg *form;
     TextEditOption *textPanel;
 
-    explicit Window(int flags = 0) : rig(flags | ScreenWindowRig::Shown)
+    explicit Window(int flags = 0) : ScreenWindowRig(flags | ScreenWindowRig::Shown)
     {
-        window = rig.window;
-        store = rig.store;
-        screen = rig.screen;
         store->para.editMode = 2;
         window->onchangeEditMode(2);
         panel = screen->sceneEditOption();
