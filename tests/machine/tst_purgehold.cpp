@@ -3,6 +3,7 @@
 // during a purge only as the purge moves it.
 
 #include "FreePorts.h"
+#include "ScreenWindowRig.h"
 #include "TestRoot.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -23,6 +24,7 @@ private slots:
     void holdFlagReachesLoop_data();
     void holdFlagReachesLoop();
     void inkValveDuringPurge();
+    void closeDuringTheOpenWait();
 };
 
 void TestPurgeHold::holdFlagReachesLoop_data()
@@ -110,6 +112,38 @@ void TestPurgeHold::inkValveDuringPurge()
     }
     // After it, until the tank opens, the valve rests.
     QVERIFY(inkValveSwitches(sim, holdTo + 1000, end - 1).isEmpty());
+}
+
+// In real time: the close button pressed while the open waits its second after stopping a
+// close wins; the open that was waiting does not follow.
+void TestPurgeHold::closeDuringTheOpenWait()
+{
+    ScreenWindowRig rig(ScreenWindowRig::RealTime);
+    QVERIFY(rig.screen);
+    SysStatus &st = rig.store->status;
+    DevOp *dev = rig.store->devOp;
+    st.selfCheckDone = 1;
+    QTRY_VERIFY_WITH_TIMEOUT(st.purgeBeforeOpen == 1, 20000);   // closed at start
+    st.purgeBeforeOpen = 0;                                     // open without the air purge
+    const qsizetype writesBefore = rig.sim->writes(DevOp::RegTankMotor).size();
+    bool pressed = false;
+    QTimer::singleShot(300, rig.screen, [&] {
+        pressed = true;
+        rig.screen->on_pushButtonReclaimTankClose_pressed();
+    });
+    rig.screen->on_pushButtonReclaimTanOpen_pressed();
+    QVERIFY(pressed);
+    QTest::qWait(300);
+    QVERIFY(!dev->isReclaimTankOpenEnable());
+    // Motor: the open's stop, then the close; no open command (0) at all.
+    QList<int> motor;
+    const QList<SimPanel::Entry> writes = rig.sim->writes(DevOp::RegTankMotor);
+    for (qsizetype i = writesBefore; i < writes.size(); ++i)
+        motor << quint8(writes[i].data.at(0));
+    QString shown;
+    for (int v : motor)
+        shown += QString::number(v) + " ";
+    QVERIFY2(motor.size() >= 2 && motor[0] == 1 && motor[1] == 2 && !motor.contains(0), qPrintable(shown));
 }
 
 QTEST_MAIN(TestPurgeHold)
