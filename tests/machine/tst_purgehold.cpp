@@ -1,6 +1,7 @@
 // The main screen's air purge and the control loop's ink automation: the purge-hold flag of
 // the screen reaches the loop, and on the simulated panel, in real time, the ink valve moves
-// during a purge only as the purge moves it.
+// during a purge only as the purge moves it; and the tank's open gives way to a close pressed
+// while it waits.
 
 #include "FreePorts.h"
 #include "ScreenWindowRig.h"
