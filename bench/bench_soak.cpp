@@ -6,6 +6,7 @@
 // read-back of the store and of Modbus. Exit status 1 when they differ or memory still grows.
 // Usage: bench_soak <seconds>
 
+#include "ResidentMemory.h"
 #include "ScreenWindowRig.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
@@ -29,17 +30,6 @@
 #include <thread>
 
 namespace {
-
-long rssKb()
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 void runFor(qint64 ms)
 {
@@ -129,11 +119,11 @@ int main(int argc, char **argv)
     });
 
     runFor(5000);   // warm-up: fonts, first products, the master connected
-    const long rssStart = rssKb();
+    const long rssStart = residentKb();
     runFor(qint64(seconds) * 500 - 5000);
-    const long rssHalf = rssKb();
+    const long rssHalf = residentKb();
     runFor(qint64(seconds) * 500);
-    const long rssEnd = rssKb();
+    const long rssEnd = residentKb();
 
     // Stop printing and let the last reads come in.
     auto *stopButton = screen->findChild<QPushButton *>("pushButtonStopPrint");

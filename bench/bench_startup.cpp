@@ -6,6 +6,7 @@
 //   bench_startup [runs] [rss]      (default 5 runs after one warm-up; rss 0 skips the
 //                                    memory run, which waits for the 60 s self-check)
 
+#include "ResidentMemory.h"
 #include "FreePorts.h"
 #include "TestRoot.h"
 
@@ -28,18 +29,6 @@ long long monotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Resident set of a process in kB (0 when unknown).
-long residentKb(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
 }
 
 struct Run {

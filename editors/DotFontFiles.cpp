@@ -53,6 +53,34 @@ qint64 DotFontFiles::zhOffset(int fontIndex, int hi, int lo)
     return qint64(zhRow(fontIndex).bytes) * ((hi - 0xA1) * 94 + (lo - 0xA1));
 }
 
+bool DotFontFiles::isLibraryFile(const QString &name)
+{
+    if (name == QFileInfo(ascFile()).fileName() || name == QFileInfo(tableFile()).fileName())
+        return true;
+    for (const char *file : kZhFiles)
+        if (file && name == QLatin1String(file))
+            return true;
+    return false;
+}
+
+bool DotFontFiles::acceptsLibraryFile(const QString &name, qint64 size)
+{
+    if (size <= 0)
+        return false;
+    if (name == QFileInfo(ascFile()).fileName()) {
+        qint64 end = 0;
+        for (const Row &row : kAscRows)
+            end = qMax(end, qint64(row.base) + qint64(row.bytes) * AscGlyphs);
+        return size >= end && size <= (qint64(1) << 20);
+    }
+    if (name == QFileInfo(tableFile()).fileName())
+        return size % 2 == 0 && size <= 2 * qint64(0x10000 - 32);
+    for (int i = 0; i < FontCount; ++i)
+        if (kZhFiles[i] && name == QLatin1String(kZhFiles[i]))
+            return size % kZhRows[i].bytes == 0 && size <= qint64(94) * 94 * kZhRows[i].bytes;
+    return false;
+}
+
 QFile *DotFontFiles::handle(const QString &panelPath)
 {
     if (m_handles->generation != g_generation) {

@@ -42,6 +42,12 @@ public:
     // Offset of GB2312 code (hi, lo); -1 when a byte lies outside 0xA1-0xFE.
     static qint64 zhOffset(int fontIndex, int hi, int lo);
 
+    // A file of the library as this loader reads it, by its name and size: asc.bin holding
+    // every row's glyphs, unitogb of whole byte pairs, a GB2312 file of whole glyph records of
+    // its font. Other names are not files of the library.
+    static bool acceptsLibraryFile(const QString &name, qint64 size);
+    static bool isLibraryFile(const QString &name);
+
     // Reads glyph "code" (0-95) of the ASCII font into glyph (100 bytes). The reference is
     // set from the table row even when the file cannot be read (then marked invalid).
     bool readAsc(int fontIndex, unsigned code, char *glyph, GlyphRef *ref);

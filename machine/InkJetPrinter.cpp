@@ -257,6 +257,7 @@ void InkJetPrinter::startFileServers()
     fileServer = std::make_unique<FileTranseceiver>(fileServerPort(), QString(), fileServerPort());
     connect(fileServer.get(), &FileTranseceiver::fileRecieved, remoteExchange.get(),
             &RemoteExchange::recievedFile2Save);
+    remoteExchange->setFileServer(fileServer.get());
     fileServer->start();
     spareFileServer = std::make_unique<FileTranseceiver>(spareFileServerPort(), QString(), fileServerPort());
     spareFileServer->start();

@@ -79,6 +79,8 @@ RemoteExchange::RemoteExchange(SysPara *sysPara, QWidget *window, QObject *paren
 {
 }
 
+void RemoteExchange::setFileServer(FileTranseceiver *service) { m_fileServer = service; }
+
 int RemoteExchange::modbusStatus() const
 {
     return m_modbus ? m_modbus->getModbusStatus() : -1;
@@ -187,12 +189,17 @@ void RemoteExchange::recievedFile2Save(QString fileName)
     const QMessageBox::StandardButton answer = MessageBoxService::question(
         m_window, tr("提示"), tr("是否接收新的信息!"), QMessageBox::Ok | QMessageBox::Cancel,
         QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
+    if (answer != QMessageBox::Ok) {
+        if (m_fileServer)
+            m_fileServer->receivedFiles().drop(fileName);
         return;
+    }
 
     // A plain file name only: the upload stays in /tmp, the copy lands in the document folder.
     if (!FileTranseceiver::isPlainName(fileName)) {
         qWarning() << "received file name refused:" << fileName;
+        if (m_fileServer)
+            m_fileServer->receivedFiles().drop(fileName);
         return;
     }
     const QString sourceName = "/tmp/" + fileName;
@@ -201,8 +208,12 @@ void RemoteExchange::recievedFile2Save(QString fileName)
     qDebug() << "saveName " << saveName;
 
     // The stored message is replaced whole or not at all: a reader or a power cut sees the old
-    // file or the new one, never a missing or partial one.
-    if (!FileTransfer::copyReplacing(PanelPaths::resolve(sourceName), PanelPaths::resolve(saveName)))
+    // file or the new one, never a missing or partial one. The copy is the newest upload of
+    // the name; no upload replaces it while it is copied.
+    const QString source = PanelPaths::resolve(sourceName), target = PanelPaths::resolve(saveName);
+    const bool stored = m_fileServer ? m_fileServer->receivedFiles().take(fileName, source, target)
+                                     : FileTransfer::copyReplacing(source, target);
+    if (!stored)
         qWarning() << "received file not stored:" << sourceName;
     emit openFile(saveName, false);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class FileTranseceiver;
 class ModbusTcp;
 class QWidget;
 class SysPara;
@@ -23,6 +25,8 @@ public:
     explicit RemoteExchange(SysPara *sysPara, QWidget *window = nullptr, QObject *parent = nullptr);
 
     void setModbus(ModbusTcp *service) { m_modbus = service; }
+    // The service whose received messages recievedFile2Save() hands to the operator.
+    void setFileServer(FileTranseceiver *service);
     // Machine values held outside the store: the main screen's print state (1 printing,
     // 2 paused, 3 stopped) and the red-alarm flag of the alarm watch.
     void setPrintStateSource(std::function<int()> source) { m_printState = std::move(source); }
@@ -57,6 +61,7 @@ private:
     SysPara *m_sysPara;
     QWidget *m_window;
     ModbusTcp *m_modbus = nullptr;
+    QPointer<FileTranseceiver> m_fileServer;
     std::function<int()> m_printState;
     std::function<int()> m_redAlarm;
     quint32 m_lastProductCount = 0;

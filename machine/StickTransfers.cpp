@@ -2,9 +2,12 @@
 
 #include "core/SysPara.h"
 #include "core/SysParaRecords.h"
+#include "editors/DotFontFiles.h"
+#include "platform/DataFileCheck.h"
 #include "platform/FileTransfer.h"
 #include "platform/PanelPaths.h"
 #include "platform/SignedFile.h"
+#include "platform/SignedUpdate.h"
 #include "platform/SystemRunner.h"
 
 #include <QDebug>
@@ -94,7 +97,21 @@ StickTransfers::Result StickTransfers::importConfig()
     return Result::Done;
 }
 
-bool StickTransfers::runVerifiedScript(const QByteArray &script)
+bool StickTransfers::checkScript(QByteArray *script, QVersionNumber *version)
+{
+    QFile in(stick(UpdateScript));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    *script = in.readAll();
+    QString why;
+    if (!SignedUpdate::check(*script, SignedUpdate::Role::UpdateScript, QString(), &why, version)) {
+        s_lastError = "update script: " + why;
+        return false;
+    }
+    return true;
+}
+
+bool StickTransfers::runVerifiedScript(const QByteArray &script, const QVersionNumber &version)
 {
     // The checked bytes run from a copy of our own, so the stick cannot change them afterwards.
     const QString copy = PanelPaths::resolve("/tmp/tarvel_update_ss");
@@ -102,6 +119,8 @@ bool StickTransfers::runVerifiedScript(const QByteArray &script)
         return false;
     const int rc = SystemRunner::instance().run("sh", {copy}, ScriptTimeoutMs);
     QFile::remove(copy);
+    if (rc == 0)
+        SignedUpdate::recordVersion(SignedUpdate::Role::UpdateScript, version);
     return rc == 0;
 }
 
@@ -111,13 +130,33 @@ StickTransfers::Result StickTransfers::installFonts()
     const QStringList fonts = FileTransfer::plainFiles(stickFolder, FontFilters);
     if (fonts.isEmpty())
         return Result::NothingToInstall;   // the installed fonts stay
+    // Fonts are data: each must load in the font library before anything changes. The old
+    // window server's QPF files are a format the library does not read.
+    QList<QByteArray> fontData;
+    for (const QString &name : fonts) {
+        QFile in(stickFolder + "/" + name);
+        const bool readable = in.open(QIODevice::ReadOnly);
+        fontData << (readable ? in.readAll() : QByteArray());
+        const bool outline = name.endsWith(".ttf", Qt::CaseInsensitive) || name.endsWith(".ttc", Qt::CaseInsensitive);
+        if (!outline || !DataFileCheck::isFont(fontData.last()))
+            return fail("font not accepted by the font library: " + name);
+    }
+    // The dot-font library's files, as its loader reads them; other files are not part of it.
+    QStringList dotFonts;
+    for (const QFileInfo &f : QDir(stick("zk")).entryInfoList(QDir::Files)) {
+        if (!DotFontFiles::acceptsLibraryFile(f.fileName(), f.size())) {
+            if (DotFontFiles::isLibraryFile(f.fileName()))
+                return fail("dot font not accepted: " + f.fileName());
+            qWarning() << "stick: not a file of the dot-font library, skipped:" << f.fileName();
+            continue;
+        }
+        dotFonts << f.fileName();
+    }
     QByteArray script;
+    QVersionNumber scriptVersion;
     const bool hasScript = QFile::exists(stick(UpdateScript));
-    for (const QString &name : fonts)
-        if (SignedFile::verifyFile(stickFolder + "/" + name) != SignedFile::Check::Valid)
-            return fail("font not validly signed: " + name);
-    if (hasScript && SignedFile::verifyFile(stick(UpdateScript), &script) != SignedFile::Check::Valid)
-        return fail("update script not validly signed");
+    if (hasScript && !checkScript(&script, &scriptVersion))
+        return fail(s_lastError);
 
     bool ok = true;
     const QString oldFolder = PanelPaths::resolve(FontFolderOld);
@@ -125,21 +164,20 @@ StickTransfers::Result StickTransfers::installFonts()
     for (const QString &folder : {oldFolder, PanelPaths::resolve(FontFolder)}) {
         if (!QDir(folder).exists())
             continue;
-        for (const QString &name : fonts) {
-            QString why;
-            if (!SignedFile::install(stickFolder + "/" + name, folder + "/" + name, Plain, &why)) {
+        for (int i = 0; i < fonts.size(); ++i)
+            if (!writeAtomically(folder + "/" + fonts[i], fontData[i], Plain)) {
                 ok = false;
-                s_lastError = why;
+                s_lastError = "cannot write the font " + fonts[i];
             }
-        }
     }
-    if (hasScript && !runVerifiedScript(script))
+    if (hasScript && !runVerifiedScript(script, scriptVersion))
         ok = false;
-    // Dot fonts and dictionaries are data.
     const QString zk = PanelPaths::resolve("/opt/zk/");
     QDir().mkpath(zk);
-    if (QDir(stick("zk")).exists() && !FileTransfer::copyFiles(stick("zk"), zk))
-        ok = false;
+    for (const QString &name : dotFonts)
+        if (!FileTransfer::copyReplacing(stick("zk/" + name), zk + "/" + name))
+            ok = false;
+    // Dictionaries are data the input method reads as text.
     if (!FileTransfer::copyFiles(stickFolder, PanelPaths::home(), {"*_utf8.txt"}))
         ok = false;
     syncDisks();
@@ -170,10 +208,14 @@ StickTransfers::Result StickTransfers::updateKernel()
     const QString image = stick(KernelImage);
     if (!QFile::exists(image))
         return Result::NoFile;
-    QByteArray data;
-    const SignedFile::Check check = SignedFile::verifyFile(image, &data);
-    if (check != SignedFile::Check::Valid)
-        return fail("kernel image: " + SignedFile::describe(check));
+    QFile in(image);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail("kernel image unreadable");
+    const QByteArray data = in.readAll();
+    QString why;
+    QVersionNumber version;
+    if (!SignedUpdate::check(data, SignedUpdate::Role::Kernel, QString(), &why, &version))
+        return fail("kernel image: " + why);
     const QString copy = PanelPaths::resolve("/tmp/uImage_am335x");
     if (!writeAtomically(copy, SignedFile::payload(data), Plain))
         return fail("cannot stage the kernel image");
@@ -183,6 +225,8 @@ StickTransfers::Result StickTransfers::updateKernel()
         && run.run("nandwrite", {"-n", "-p", "-s", "0", "/dev/mtd6", copy}) == 0;
     QFile::remove(copy);
     syncDisks();
+    if (ok)
+        SignedUpdate::recordVersion(SignedUpdate::Role::Kernel, version);
     return ok ? Result::Done : fail("flash erase or write failed");
 }
 
@@ -190,39 +234,49 @@ StickTransfers::Result StickTransfers::updateSoftware(bool legacyPrograms)
 {
     s_lastError.clear();
     const QString home = PanelPaths::home() + "/";
+    using Role = SignedUpdate::Role;
     struct Item {
         const char *name;
         QString target;
         QFileDevice::Permissions perms;
+        Role role;
     };
     QList<Item> programs;
     if (legacyPrograms) {
-        programs << Item{LegacyChineseProgram, home + LegacyChineseProgram, Executable}
-                 << Item{LegacyEnglishProgram, home + LegacyEnglishProgram, Executable};
+        programs << Item{LegacyChineseProgram, home + LegacyChineseProgram, Executable, Role::LegacyChinese}
+                 << Item{LegacyEnglishProgram, home + LegacyEnglishProgram, Executable, Role::LegacyEnglish};
     }
-    const Item mainProgram{ProgramName, home + ProgramName, Executable};
-    const Item startScript{StartScript, PanelPaths::resolve("/etc/init.d/rcS"), Executable};
-    const Item auxiliary{AuxiliaryProgram, home + AuxiliaryProgram, Executable};
-    const Item emergency{EmergencyProgram, home + EmergencyProgram, Executable};
+    const Item mainProgram{ProgramName, home + ProgramName, Executable, Role::Program};
+    const Item startScript{StartScript, PanelPaths::resolve("/etc/init.d/rcS"), Executable, Role::StartScript};
+    const Item auxiliary{AuxiliaryProgram, home + AuxiliaryProgram, Executable, Role::Auxiliary};
+    const Item emergency{EmergencyProgram, home + EmergencyProgram, Executable, Role::Emergency};
 
-    // Every piece of code on the stick is checked before anything changes.
+    // Every piece of code on the stick is checked before anything changes: signed for the
+    // place it goes to, not older than what is there, a program built for the panel.
     QList<Item> all = programs;
     all << mainProgram << startScript << auxiliary << emergency;
     for (const Item &item : all) {
-        const QString source = stick(item.name);
-        if (!QFile::exists(source))
+        QFile source(stick(item.name));
+        if (!source.exists())
             continue;
-        const SignedFile::Check check = SignedFile::verifyFile(source);
-        if (check != SignedFile::Check::Valid)
-            return fail(QString("%1: %2").arg(item.name, SignedFile::describe(check)));
+        QString why;
+        if (!source.open(QIODevice::ReadOnly) || !SignedUpdate::check(source.readAll(), item.role, item.target, &why))
+            return fail(QString("%1: %2").arg(item.name, why.isEmpty() ? QString("unreadable") : why));
+    }
+    // Translation files (installed with the program) are data: each must load in QTranslator.
+    const QStringList translations = QFile::exists(stick(ProgramName))
+        ? FileTransfer::plainFiles(PanelPaths::resolve(StickFolder), {"*.qm"})
+        : QStringList();
+    for (const QString &name : translations) {
+        QFile in(stick(name));
+        if (!in.open(QIODevice::ReadOnly) || !DataFileCheck::isTranslation(in.readAll()))
+            return fail("translation not accepted: " + name);
     }
     QByteArray script;
+    QVersionNumber scriptVersion;
     const bool hasScript = QFile::exists(stick(UpdateScript));
-    if (hasScript) {
-        const SignedFile::Check check = SignedFile::verifyFile(stick(UpdateScript), &script);
-        if (check != SignedFile::Check::Valid)
-            return fail("update script: " + SignedFile::describe(check));
-    }
+    if (hasScript && !checkScript(&script, &scriptVersion))
+        return fail(s_lastError);
 
     bool ok = true;
     auto install = [&ok](const Item &item) {
@@ -230,7 +284,7 @@ StickTransfers::Result StickTransfers::updateSoftware(bool legacyPrograms)
         if (!QFile::exists(source))
             return true;
         QString why;
-        if (!SignedFile::install(source, item.target, item.perms, &why)) {
+        if (!SignedUpdate::install(source, item.role, item.target, item.perms, &why)) {
             s_lastError = why;
             ok = false;
             return false;
@@ -246,8 +300,9 @@ StickTransfers::Result StickTransfers::updateSoftware(bool legacyPrograms)
     }
 
     if (QFile::exists(stick(ProgramName))) {
-        if (!FileTransfer::copyFiles(PanelPaths::resolve(StickFolder), home, {"*.qm"}))
-            ok = false;
+        for (const QString &name : translations)
+            if (!FileTransfer::copyReplacing(stick(name), home + name))
+                ok = false;
         if (!install(mainProgram)) {
             qWarning() << "stick: main program not installed:" << s_lastError;
             return Result::Failed;
@@ -255,7 +310,7 @@ StickTransfers::Result StickTransfers::updateSoftware(bool legacyPrograms)
         install(startScript);
         install(auxiliary);
         install(emergency);
-        if (hasScript && !runVerifiedScript(script)) {
+        if (hasScript && !runVerifiedScript(script, scriptVersion)) {
             s_lastError = "update script failed";
             ok = false;
         }
@@ -268,7 +323,7 @@ StickTransfers::Result StickTransfers::updateSoftware(bool legacyPrograms)
         install(startScript);
         install(auxiliary);
         install(emergency);
-        if (!runVerifiedScript(script))
+        if (!runVerifiedScript(script, scriptVersion))
             ok = false;
     }
     syncDisks();

@@ -2,12 +2,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVersionNumber>
 
 // The file work of the system-management page with the USB stick at /udisk: the system
 // record, fonts, the kernel image and program updates. Code from the stick (programs,
-// scripts, the kernel, fonts) is installed or run only when its signature verifies; every
-// install is copy to a temporary name, sync, rename, so a failed or cut copy leaves the old
-// file. Nothing here shows a box: the page turns the result into its message.
+// scripts, the kernel) is installed or run only when it is signed for its role and not older
+// than what is installed (SignedUpdate); fonts, dot fonts and translations are data, taken
+// only once their library loads them. Every install is copy to a temporary name, sync,
+// rename, so a failed or cut copy leaves the old file. Nothing here shows a box: the page
+// turns the result into its message.
 class StickTransfers {
 public:
     enum class Result {
@@ -45,5 +48,8 @@ public:
     static QString lastError();
 
 private:
-    static bool runVerifiedScript(const QByteArray &script);
+    // Reads the stick's update script and checks it (signed as the update script, not older
+    // than the last one run).
+    static bool checkScript(QByteArray *script, QVersionNumber *version);
+    static bool runVerifiedScript(const QByteArray &script, const QVersionNumber &version);
 };

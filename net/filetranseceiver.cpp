@@ -2,7 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
-#include "platform/SignedFile.h"
+#include "platform/SignedUpdate.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -32,9 +32,10 @@ const char *const InstalledProgram = "/home/dov/Tarvel";
 } // namespace
 
 FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAddress,
-                                   unsigned short servedPort)
-    : m_port(port), m_servedPort(servedPort)
+                                   unsigned short servedPort, const Config &config)
+    : m_port(port), m_servedPort(servedPort), m_config(config)
 {
+    m_clock.start();
     // The upgrade outcome is shown by the GUI thread.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         connect(this, &FileTranseceiver::upgradeFinished, app, [](bool ok) {
@@ -121,20 +122,36 @@ void FileTranseceiver::connectListen()
 
 bool FileTranseceiver::isPlainName(const QString &name)
 {
-    if (name.isEmpty() || name.contains('/') || name == "." || name == ".." || name.startsWith('-'))
+    if (name.trimmed().isEmpty() || name.contains('/') || name == "." || name == ".." || name.startsWith('-')
+        || name.back().isSpace())
         return false;
-    // Undecodable bytes come out as replacement characters.
+    // Undecodable bytes come out as replacement characters; format characters (direction
+    // overrides, zero-width characters, the byte-order mark) make one name look like another.
     for (const QChar c : name)
-        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c == QChar::ReplacementCharacter)
             return false;
     return true;
 }
 
-QString FileTranseceiver::recordFileName(const msg &record)
+namespace {
+QByteArray nameBytes(const FileTranseceiver::msg &record)
 {
     const char *end = static_cast<const char *>(std::memchr(record.fileName, 0, sizeof record.fileName));
-    const qsizetype length = end ? end - record.fileName : qsizetype(sizeof record.fileName);
-    return QString::fromUtf8(record.fileName, length);
+    return QByteArray(record.fileName, end ? end - record.fileName : qsizetype(sizeof record.fileName));
+}
+} // namespace
+
+bool FileTranseceiver::plainRecordName(const msg &record, QString *name)
+{
+    const QByteArray bytes = nameBytes(record);
+    *name = QString::fromUtf8(bytes);
+    return isPlainName(*name) && name->toUtf8() == bytes;
+}
+
+QString FileTranseceiver::recordFileName(const msg &record)
+{
+    return QString::fromUtf8(nameBytes(record));
 }
 
 FileTranseceiver::Wait FileTranseceiver::waitFor(int fd, short events, int timeoutMs)
@@ -210,10 +227,8 @@ void FileTranseceiver::connectListen5001()
             }
             if (m_stop)
                 break;
-            if (m_dropClient) {
-                qDebug() << "client silent in a transfer, dropped";
+            if (m_dropClient)
                 break;
-            }
         }
         closeClient();
     }
@@ -222,14 +237,22 @@ void FileTranseceiver::connectListen5001()
 bool FileTranseceiver::receiveRecord(int client, msg &record, bool &error)
 {
     // A record split by the network is put together before it is used; a client that stops
-    // in the middle of one is dropped, so that the next can be served.
+    // in the middle of one, or has not sent it whole within the deadline from its first byte
+    // however it spaces the bytes, is dropped, so that the next can be served.
     char *buffer = reinterpret_cast<char *>(&record);
     long have = 0;
+    qint64 firstByteMs = 0;
     while (have < long(sizeof record)) {
-        const Wait w = waitFor(client, POLLIN, have > 0 ? int(SilenceLimitMs) : -1);
+        int waitMs = -1;
+        if (have > 0)
+            waitMs = int(qBound(qint64(0),
+                                qMin(qint64(m_config.silenceLimitMs),
+                                     firstByteMs + m_config.recordDeadlineMs - m_clock.elapsed()),
+                                qint64(m_config.silenceLimitMs)));
+        const Wait w = waitMs == 0 ? Wait::Silent : waitFor(client, POLLIN, waitMs);
         if (w != Wait::Ready) {
             if (w == Wait::Silent)
-                qDebug() << "client silent in a record, dropped";
+                qDebug() << "client too slow or silent in a record, dropped";
             error = !m_stop;
             return false;
         }
@@ -242,35 +265,88 @@ bool FileTranseceiver::receiveRecord(int client, msg &record, bool &error)
         }
         if (n == 0)
             return false;
+        if (have == 0)
+            firstByteMs = m_clock.elapsed();
         have += n;
     }
     return true;
 }
 
-long FileTranseceiver::receivePiece(int client, char *buffer, int size)
+int FileTranseceiver::transferWaitMs(RateGuard &rate)
+{
+    const qint64 now = m_clock.elapsed();
+    if (rate.windowStartMs < 0)
+        rate.windowStartMs = now;
+    if (now - rate.windowStartMs >= m_config.rateWindowMs) {
+        if (rate.bytesInWindow * 1000 < m_config.minBytesPerSecond * (now - rate.windowStartMs))
+            return 0;
+        rate.windowStartMs = now;
+        rate.bytesInWindow = 0;
+    }
+    return int(qMax<qint64>(1, qMin<qint64>(m_config.silenceLimitMs,
+                                            rate.windowStartMs + m_config.rateWindowMs - now)));
+}
+
+long FileTranseceiver::receivePiece(int client, char *buffer, int size, RateGuard &rate)
 {
     for (;;) {
-        const Wait w = waitFor(client, POLLIN, SilenceLimitMs);
+        // Silence ends the transfer at once; a trickle ends it at the end of a window.
+        const qint64 silentFrom = m_clock.elapsed();
+        Wait w = Wait::Silent;
+        while (w == Wait::Silent && m_clock.elapsed() - silentFrom < m_config.silenceLimitMs) {
+            const int waitMs = transferWaitMs(rate);
+            if (waitMs == 0)
+                break;
+            w = waitFor(client, POLLIN, qMin<int>(waitMs, int(silentFrom + m_config.silenceLimitMs - m_clock.elapsed())));
+        }
         if (w != Wait::Ready) {
-            if (w == Wait::Silent)
+            if (w == Wait::Silent) {
+                qDebug() << "client too slow or silent in a transfer, dropped";
                 m_dropClient = true;
+            }
             return -1;
         }
         const ssize_t n = ::recv(client, buffer, size_t(size), 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
+        if (n > 0)
+            rate.bytesInWindow += n;
         return n;
     }
 }
 
-bool FileTranseceiver::sendAll(int client, const char *data, long size)
+long FileTranseceiver::receiveUploadPiece(int client, char *buffer, RateGuard &rate)
+{
+    long n = receivePiece(client, buffer, PieceSize, rate);
+    while (n > 0 && n < PieceSize && waitFor(client, POLLIN, m_config.pieceGraceMs) == Wait::Ready) {
+        const ssize_t more = ::recv(client, buffer + n, size_t(PieceSize - n), 0);
+        if (more < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (more <= 0)
+            break;
+        rate.bytesInWindow += more;
+        n += long(more);
+    }
+    return n;
+}
+
+bool FileTranseceiver::sendAll(int client, const char *data, long size, RateGuard *rate)
 {
     long sent = 0;
     while (sent < size) {
-        const Wait w = waitFor(client, POLLOUT, SilenceLimitMs);
+        Wait w = Wait::Silent;
+        const qint64 silentFrom = m_clock.elapsed();
+        while (w == Wait::Silent && m_clock.elapsed() - silentFrom < m_config.silenceLimitMs) {
+            const int waitMs = rate ? transferWaitMs(*rate) : m_config.silenceLimitMs;
+            if (waitMs == 0)
+                break;
+            w = waitFor(client, POLLOUT, qMin<int>(waitMs, int(silentFrom + m_config.silenceLimitMs - m_clock.elapsed())));
+        }
         if (w != Wait::Ready) {
-            if (w == Wait::Silent)
+            if (w == Wait::Silent) {
+                qDebug() << "client too slow or silent in a transfer, dropped";
                 m_dropClient = true;
+            }
             return false;
         }
         const ssize_t n = ::send(client, data + sent, size_t(size - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -279,6 +355,8 @@ bool FileTranseceiver::sendAll(int client, const char *data, long size)
                 continue;
             return false;
         }
+        if (rate)
+            rate->bytesInWindow += n;
         sent += n;
     }
     return true;
@@ -292,20 +370,22 @@ bool FileTranseceiver::reply(int client, msg record, int status)
 
 void FileTranseceiver::ftp_download(int client, msg record)
 {
-    const QString name = recordFileName(record);
-    QFile file(isPlainName(name) ? PanelPaths::resolve(DocFolder + name) : QString());
-    if (!isPlainName(name) || QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) {
+    QString name;
+    const bool plain = plainRecordName(record, &name);
+    QFile file(plain ? PanelPaths::resolve(DocFolder + name) : QString());
+    if (!plain || QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly)) {
         reply(client, record, StatusRefused);
         return;
     }
     if (!reply(client, record, StatusAccepted))
         return;
+    RateGuard rate;
     char piece[PieceSize];
     for (;;) {
         const qint64 n = file.read(piece, PieceSize);
         if (n <= 0)
             break;
-        if (!sendAll(client, piece, long(n)))
+        if (!sendAll(client, piece, long(n), &rate))
             break;
         if (n < PieceSize)
             break;
@@ -314,8 +394,15 @@ void FileTranseceiver::ftp_download(int client, msg record)
 
 void FileTranseceiver::upload_ftp(int client, msg record)
 {
-    const QString name = recordFileName(record);
-    if (!isPlainName(name)) {
+    QString name;
+    if (!plainRecordName(record, &name)) {
+        reply(client, record, StatusRefused);
+        return;
+    }
+    // While a received message waits for the operator, only a newer upload of its name is
+    // taken (it replaces the waiting one); others are refused as busy.
+    if (!m_received.admits(name)) {
+        qDebug() << "upload refused, a received message waits for the operator:" << name;
         reply(client, record, StatusRefused);
         return;
     }
@@ -325,27 +412,54 @@ void FileTranseceiver::upload_ftp(int client, msg record)
     const QString target = PanelPaths::resolve(UploadFolder + name);
     QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.upload-XXXXXX"));
     file.setAutoRemove(true);
+    bool announce = false;
     if (QFileInfo(target).isDir() || !file.open()
         || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)) {
         reply(client, record, StatusRefused);
+        announce = m_received.announce(name);
     } else if (reply(client, record, StatusAccepted)) {
+        RateGuard rate;
         char piece[PieceSize];
         bool written = true;
+        qint64 size = 0;
         for (;;) {
-            const long n = receivePiece(client, piece, PieceSize);
+            const long n = receiveUploadPiece(client, piece, rate);
             if (n < 0)
                 break;
+            size += n;
+            if (size > m_config.messageSizeLimit) {
+                // The rest is not read: the connection is dropped and nothing is kept.
+                qWarning() << "upload over the size limit, refused:" << name << size << "bytes";
+                m_dropClient = true;
+                return;
+            }
             written = file.write(piece, n) == n && written;
             if (n < PieceSize)
                 break;
         }
-        if (written && file.flush() && ::rename(QFile::encodeName(file.fileName()).constData(),
-                                                QFile::encodeName(target).constData()) == 0)
-            file.setAutoRemove(false);
-        else
-            qWarning() << "received file not kept:" << name << strerror(errno);
+        if (m_stop)
+            return;
+        if (!written || !file.flush()) {
+            qWarning() << "received file not kept:" << name << file.errorString();
+            announce = m_received.announce(name);
+        } else {
+            switch (m_received.publish(name, file.fileName(), target)) {
+            case ReceivedFiles::Publish::NewHandOver:
+                file.setAutoRemove(false);
+                announce = true;
+                break;
+            case ReceivedFiles::Publish::Replaced:
+                file.setAutoRemove(false);
+                qDebug() << "received file replaces the one waiting for the operator:" << name;
+                break;
+            case ReceivedFiles::Publish::Busy:
+            case ReceivedFiles::Publish::Failed:
+                qWarning() << "received file not kept:" << name << strerror(errno);
+                break;
+            }
+        }
     }
-    if (m_stop)
+    if (m_stop || !announce)
         return;
     qDebug() << "emit fileRecieved(fileName)";
     emit fileRecieved(name);
@@ -355,16 +469,18 @@ void FileTranseceiver::upload_and_upgrade(int client, msg record)
 {
     // The program arrives in a new file of its own, never under a name another command can
     // fill: only what this transfer brought can be installed, and only with a valid signature.
-    const QString name = recordFileName(record);
+    QString name;
+    const bool plain = plainRecordName(record, &name);
     const QString uploadFolder = QFileInfo(PanelPaths::resolve(UploadedProgram)).absolutePath();
     QTemporaryFile file(uploadFolder + QStringLiteral("/.program-XXXXXX"));
-    const bool accepted = isPlainName(name) && file.open();
+    const bool accepted = plain && file.open();
     // The transfer ends when the peer closes; bytes under a refused name are dropped.
+    RateGuard rate;
     char piece[PieceSize];
     bool failed = false;
     qint64 size = 0;
     for (;;) {
-        const long n = receivePiece(client, piece, PieceSize);
+        const long n = receivePiece(client, piece, PieceSize, rate);
         if (n < 0) {
             failed = true;
             break;
@@ -372,12 +488,19 @@ void FileTranseceiver::upload_and_upgrade(int client, msg record)
         if (n == 0)
             break;
         size += n;
-        if (accepted && size <= ProgramSizeLimit && file.write(piece, n) != n)
+        if (size > m_config.programSizeLimit) {
+            // Cut off: the rest is not read and nothing is installed.
+            qWarning() << "program transfer over the size limit, refused:" << name << size << "bytes";
+            m_dropClient = true;
+            failed = true;
+            break;
+        }
+        if (accepted && file.write(piece, n) != n)
             failed = true;
     }
     if (m_stop)
         return;
-    const bool complete = accepted && !failed && size <= ProgramSizeLimit && file.flush();
+    const bool complete = accepted && !failed && file.flush();
     if (!complete)
         qWarning() << "program transfer refused or cut short:" << name << size << "bytes";
     emit upgradeFinished(complete && installProgram(file.fileName()));
@@ -386,14 +509,15 @@ void FileTranseceiver::upload_and_upgrade(int client, msg record)
 bool FileTranseceiver::installProgram(const QString &received)
 {
     // The received program replaces the installed one whole, or not at all, and only when
-    // the maker signed it. It is not run: it takes effect at the next start of the panel.
+    // the maker signed it as the program, no older than the installed one, for the panel.
+    // It is not run: it takes effect at the next start of the panel.
     const QString target = PanelPaths::resolve(InstalledProgram);
     const QFile::Permissions permissions = QFileInfo::exists(target)
         ? QFile::permissions(target)
         : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
               | QFile::ReadOther | QFile::ExeOther;
     QString why;
-    if (!SignedFile::install(received, target, permissions, &why)) {
+    if (!SignedUpdate::install(received, SignedUpdate::Role::Program, target, permissions, &why)) {
         qWarning() << "program install failed:" << why;
         return false;
     }

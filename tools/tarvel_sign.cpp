@@ -1,10 +1,13 @@
-// The maker's signing tool for program, script, kernel and font updates.
+// The maker's signing tool for program, script and kernel updates.
 //   tarvel_sign keygen <secret-key-file> <public-key-file>
-//   tarvel_sign sign <secret-key-file> <file> [<signed-file>]   (default: <file>.signed)
+//   tarvel_sign sign <secret-key-file> <role> <version> <file> [<signed-file>]   (default: <file>.signed)
 //   tarvel_sign verify <public-key-file> <signed-file>
+// The role says what the file is (program, program-cn, program-en, auxiliary, emergency,
+// start-script, update-script, kernel); the version is dotted numbers. Both are signed.
 // Keys are hex text; the secret key file is created readable by its owner only and never
 // belongs in the repository or on a panel.
 #include "platform/SignedFile.h"
+#include "platform/SignedUpdate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +21,9 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: tarvel_sign keygen <secret> <public>\n"
-                         "       tarvel_sign sign <secret> <file> [<signed-file>]\n"
-                         "       tarvel_sign verify <public> <signed-file>\n");
+                         "       tarvel_sign sign <secret> <role> <version> <file> [<signed-file>]\n"
+                         "       tarvel_sign verify <public> <signed-file>\n"
+                         "roles: program program-cn program-en auxiliary emergency start-script update-script kernel\n");
     return 2;
 }
 
@@ -62,20 +66,28 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (cmd == "sign" && (args.size() == 3 || args.size() == 4)) {
+    if (cmd == "sign" && (args.size() == 5 || args.size() == 6)) {
+        const QByteArray role = args[2].toLatin1(), version = args[3].toLatin1();
+        bool known = false;
+        for (int r = int(SignedUpdate::Role::Program); r <= int(SignedUpdate::Role::Kernel); ++r)
+            known = known || SignedUpdate::roleName(SignedUpdate::Role(r)) == role;
+        if (!known || !SignedFile::isVersion(version)) {
+            std::fprintf(stderr, "unknown role or bad version (numbers and dots)\n");
+            return 2;
+        }
         const QByteArray sk = QByteArray::fromHex(readFile(args[1], &ok).trimmed());
         if (!ok || sk.size() != SignedFile::SecretKeySize) {
             std::fprintf(stderr, "bad secret key file\n");
             return 1;
         }
-        const QByteArray data = readFile(args[2], &ok);
+        const QByteArray data = readFile(args[4], &ok);
         if (!ok) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[4]));
             return 1;
         }
-        const QString out = args.size() == 4 ? args[3] : args[2] + ".signed";
-        QFile in(args[2]);
-        if (!writeFile(out, SignedFile::sign(data, sk), in.permissions())) {
+        const QString out = args.size() == 6 ? args[5] : args[4] + ".signed";
+        QFile in(args[4]);
+        if (!writeFile(out, SignedFile::sign(data, role, version, sk), in.permissions())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
             return 1;
         }
@@ -87,8 +99,13 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "bad public key file\n");
             return 1;
         }
-        const SignedFile::Check c = SignedFile::verifyFile(args[2], nullptr, pk);
-        std::printf("%s\n", qPrintable(SignedFile::describe(c)));
+        SignedFile::Signature signature;
+        const SignedFile::Check c = SignedFile::verifyFile(args[2], nullptr, pk, &signature);
+        if (c == SignedFile::Check::Valid)
+            std::printf("%s: %s %s\n", qPrintable(SignedFile::describe(c)), signature.role.constData(),
+                        qPrintable(signature.version.toString()));
+        else
+            std::printf("%s\n", qPrintable(SignedFile::describe(c)));
         return c == SignedFile::Check::Valid ? 0 : 1;
     }
     return usage();

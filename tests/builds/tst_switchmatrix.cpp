@@ -2,6 +2,7 @@
 // switch one scenario, run in each build, and the effect it leaves (a journal entry, a box,
 // a run-status or status line, a register value, a file) compared with what that build does.
 
+#include "ElfImage.h"
 #include "../machine/WindowRig.h"
 #include "../print/ScreenRig.h"
 #include "../settings/PrintSettingRig.h"
@@ -274,16 +275,17 @@ QString updateInstallSet()
     WindowRig rig;
     SystemManage *page = rig.w->form->tabSystemManage;
     page->codes.setCode(SystemManage::ServiceCodeName, "12345");
-    rig.root.writeFile("/udisk/Tarvel", SignedFile::sign("new", sk));
-    rig.root.writeFile("/udisk/tarvel_cn", SignedFile::sign("cn", sk));
-    rig.root.writeFile("/udisk/tarvel_en", SignedFile::sign("en", sk));
+    const QByteArray program = SignedFile::sign(armProgram("new"), "program", "1", sk);
+    rig.root.writeFile("/udisk/Tarvel", program);
+    rig.root.writeFile("/udisk/tarvel_cn", SignedFile::sign(armProgram("cn"), "program-cn", "1", sk));
+    rig.root.writeFile("/udisk/tarvel_en", SignedFile::sign(armProgram("en"), "program-en", "1", sk));
     page->softwareUpdatePrompt->ui->lineEditAuth->setText("1234505");   // code 12345 on the 5th
     answerAll(QMessageBox::Ok);
     page->ondialogAuthorizationAccepted();
     MessageBoxService::clearResponder();
     qunsetenv("TARVEL_UPDATE_PUBKEY");
     return QString("program %1, legacy cn %2, legacy en %3, marker %4")
-        .arg(yesNo(rig.root.readFile("/home/dov/Tarvel") == SignedFile::sign("new", sk)))
+        .arg(yesNo(rig.root.readFile("/home/dov/Tarvel") == program))
         .arg(yesNo(QFile::exists(rig.root.path("/home/dov/tarvel_cn"))))
         .arg(yesNo(QFile::exists(rig.root.path("/home/dov/tarvel_en"))))
         .arg(yesNo(QFile::exists(rig.root.path("/home/dov/chinese"))));

@@ -1,10 +1,12 @@
 // The system-management page's stick transfers and signed updates, service password, clock,
 // factory reset, touch-screen scripts and calibration, on a stick tree in the test root.
 
+#include "ElfImage.h"
 #include "SystemManageRig.h"
 #include "builds/BuildProfiles.h"
 #include "platform/ClockService.h"
 #include "platform/SignedFile.h"
+#include "platform/SignedUpdate.h"
 #include "platform/SystemRunner.h"
 #include "settings/DialogAuthorization.h"
 
@@ -16,7 +18,7 @@
 #include <cstring>
 
 namespace {
-const QByteArray OldProgram = "old program\n";
+const QByteArray OldProgramBody = "old program\n";
 const QByteArray OldStartScript = "#!/bin/sh\n# old rcS\n";
 const QString Password = "1234505";   // code 12345, the rig's day is the 5th
 
@@ -25,6 +27,10 @@ QByteArray resource(const QString &name)
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A translation file and an outline font that their libraries load.
+QByteArray validTranslation() { return resource(QStringLiteral(TARVEL_BIN_DIR "/6.2.01/english.qm")); }
+QByteArray validFont() { return resource(QStringLiteral(TARVEL_FONT_STAGE "/Loma.ttf")); }
 
 QStringList ranPrograms()
 {
@@ -39,7 +45,10 @@ class TestSystemManageStick : public QObject {
     Q_OBJECT
     QByteArray m_pk, m_sk;
 
-    QByteArray sign(const QByteArray &data) const { return SignedFile::sign(data, m_sk); }
+    QByteArray sign(const QByteArray &data, const QByteArray &role, const QByteArray &version = "6.2.2") const
+    {
+        return SignedFile::sign(data, role, version, m_sk);
+    }
 
 private slots:
     void initTestCase()
@@ -187,6 +196,14 @@ void TestSystemManageStick::softwareUpdate_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("installed");
     QTest::newRow("signed") << "signed" << "提示/软件更新成功,重启后生效!" << true;
+    QTest::newRow("newer version") << "newer" << "提示/软件更新成功,重启后生效!" << true;
+    QTest::newRow("older version") << "older" << "错误/更新失败！" << false;
+    QTest::newRow("signed update script as the program") << "script as program" << "错误/更新失败！" << false;
+    QTest::newRow("signed font as the program") << "font as program" << "错误/更新失败！" << false;
+    QTest::newRow("font in the older signed form") << "old form" << "错误/更新失败！" << false;
+    QTest::newRow("program of another machine") << "other machine" << "错误/更新失败！" << false;
+    QTest::newRow("program signed as the start script") << "program as rcS" << "错误/更新失败！" << false;
+    QTest::newRow("garbage translation") << "garbage qm" << "错误/更新失败！" << false;
     QTest::newRow("unsigned") << "unsigned" << "错误/更新失败！" << false;
     QTest::newRow("tampered") << "tampered" << "错误/更新失败！" << false;
     QTest::newRow("cut half-way") << "cut" << "错误/更新失败！" << false;
@@ -203,43 +220,56 @@ void TestSystemManageStick::softwareUpdate()
     QFETCH(bool, installed);
     SystemManageRig rig;
     rig.page->codes.setCode(SystemManage::ServiceCodeName, "12345");
-    rig.root.writeFile("/home/dov/Tarvel", OldProgram);
+    const QByteArray oldProgram = sign(armProgram(OldProgramBody), "program", "6.2.1");
+    rig.root.writeFile("/home/dov/Tarvel", oldProgram);
     rig.root.writeFile("/etc/init.d/rcS", OldStartScript);
 
-    const QByteArray program = QByteArray("\x7f" "ELF new program ") + QByteArray(5000, 'x');
+    const QByteArray program = armProgram(QByteArray("new program ") + QByteArray(5000, 'x'));
     const QByteArray startScript = "#!/bin/sh\n# new rcS\n";
-    QByteArray signedProgram = sign(program);
+    const QByteArray script = "#!/bin/sh\necho done\n";
+    const QByteArray installedProgram = sign(program, "program", stick == "newer" ? "7.0" : "6.2.2");
+    QByteArray onStick = installedProgram;
     if (stick == "unsigned")
-        signedProgram = program;
+        onStick = program;
     else if (stick == "tampered")
-        signedProgram[100] = char(signedProgram[100] ^ 1);
+        onStick[100] = char(onStick[100] ^ 1);
     else if (stick == "cut")
-        signedProgram = signedProgram.left(signedProgram.size() / 2);
+        onStick = onStick.left(onStick.size() / 2);
     else if (stick == "other key") {
         QByteArray pk, sk;
         SignedFile::generateKeyPair(&pk, &sk);
-        signedProgram = SignedFile::sign(program, sk);
-    }
+        onStick = SignedFile::sign(program, "program", "6.2.2", sk);
+    } else if (stick == "older")
+        onStick = sign(program, "program", "6.2.0");
+    else if (stick == "script as program")
+        onStick = sign(script, "update-script");
+    else if (stick == "font as program")
+        onStick = sign(validFont(), "program");
+    else if (stick == "old form")
+        onStick = validFont() + SignedFile::trailerTag() + sign(validFont(), "program").right(129);
+    else if (stick == "other machine")
+        onStick = sign(elfImage("new program", 183, 2), "program");   // 64-bit ARM
+    else if (stick == "program as rcS")
+        onStick = sign(program, "start-script");
     if (!stick.contains("script only")) {
-        rig.root.writeFile("/udisk/Tarvel", signedProgram);
-        rig.root.writeFile("/udisk/english.qm", "qm");
-        rig.root.writeFile("/udisk/rcS", stick == "bad rcS" ? startScript : sign(startScript));
+        rig.root.writeFile("/udisk/Tarvel", onStick);
+        rig.root.writeFile("/udisk/english.qm", stick == "garbage qm" ? QByteArray("qm") : validTranslation());
+        rig.root.writeFile("/udisk/rcS", stick == "bad rcS" ? startScript : sign(startScript, "start-script"));
     }
-    const QByteArray script = "#!/bin/sh\necho done\n";
-    rig.root.writeFile("/udisk/ss", stick == "bad script only" ? script : sign(script));
+    rig.root.writeFile("/udisk/ss", stick == "bad script only" ? script : sign(script, "update-script"));
 
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->ondialogAuthorizationAccepted();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新软件?", box}));
     if (installed) {
-        QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), sign(program));
+        QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), installedProgram);
         QVERIFY(QFileInfo(rig.root.path("/home/dov/Tarvel")).isExecutable());
-        QCOMPARE(rig.root.readFile("/etc/init.d/rcS"), sign(startScript));
-        QCOMPARE(rig.root.readFile("/home/dov/english.qm"), QByteArray("qm"));
+        QCOMPARE(rig.root.readFile("/etc/init.d/rcS"), sign(startScript, "start-script"));
+        QCOMPARE(rig.root.readFile("/home/dov/english.qm"), validTranslation());
         QCOMPARE(ranPrograms(), (QStringList{"sh", "sync"}));   // recorded on the simulated panel
     } else {
-        QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), OldProgram);
+        QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), oldProgram);
         QCOMPARE(rig.root.readFile("/etc/init.d/rcS"), OldStartScript);
         QVERIFY(!QFile::exists(rig.root.path("/home/dov/english.qm")));
         QCOMPARE(ranPrograms().contains("sh"), stick == "script only");
@@ -262,9 +292,9 @@ void TestSystemManageStick::legacyProgramsPerBuild()
     BuildProfile::select(profile);
     SystemManageRig rig;
     rig.page->codes.setCode(SystemManage::ServiceCodeName, "12345");
-    rig.root.writeFile("/udisk/Tarvel", sign("new"));
-    rig.root.writeFile("/udisk/tarvel_cn", sign("cn"));
-    rig.root.writeFile("/udisk/tarvel_en", sign("en"));
+    rig.root.writeFile("/udisk/Tarvel", sign(armProgram("new"), "program"));
+    rig.root.writeFile("/udisk/tarvel_cn", sign(armProgram("cn"), "program-cn"));
+    rig.root.writeFile("/udisk/tarvel_en", sign(armProgram("en"), "program-en"));
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->ondialogAuthorizationAccepted();
@@ -283,6 +313,8 @@ void TestSystemManageStick::kernelUpdate_data()
     QTest::newRow("signed") << "signed" << "提示/系统更新成功,重启后生效!"
                             << QStringList{"flash_erase", "nandwrite", "sync"};
     QTest::newRow("unsigned") << "unsigned" << "错误/更新失败！" << QStringList();
+    QTest::newRow("signed as the program") << "program" << "错误/更新失败！" << QStringList();
+    QTest::newRow("older than the flashed one") << "older" << "错误/更新失败！" << QStringList();
     QTest::newRow("missing") << "missing" << "提示/文件不存在!" << QStringList();
 }
 
@@ -295,12 +327,16 @@ void TestSystemManageStick::kernelUpdate()
     rig.page->codes.setCode(SystemManage::ServiceCodeName, "12345");
     const QByteArray kernel = QByteArray(3000, '\x27');
     if (image != "missing")
-        rig.root.writeFile("/udisk/uImage_am335x", image == "signed" ? sign(kernel) : kernel);
+        rig.root.writeFile("/udisk/uImage_am335x", image == "unsigned" ? kernel
+                               : sign(kernel, image == "program" ? "program" : "kernel", image == "older" ? "3.0" : "3.2"));
+    // The kernel flashed before.
+    QVERIFY(SignedUpdate::recordVersion(SignedUpdate::Role::Kernel, QVersionNumber(3, 1)));
     rig.page->systemUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->on_dialogSysUpdateAuthorizationAccepted();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新系统?", box}));
     QCOMPARE(ranPrograms(), ran);
+    QCOMPARE(SignedUpdate::recordedVersion(SignedUpdate::Role::Kernel), QVersionNumber(3, image == "signed" ? 2 : 1));
     if (image == "signed") {
         const auto records = SystemRunner::instance().records();
         QCOMPARE(records[0].args, (QStringList{"/dev/mtd6", "0x0", "40"}));
@@ -312,9 +348,13 @@ void TestSystemManageStick::fonts_data()
 {
     QTest::addColumn<QString>("stick");
     QTest::addColumn<QString>("box");
-    QTest::newRow("signed fonts") << "signed" << "提示/更新字库成功,重启后生效!";
+    QTest::newRow("fonts the library loads") << "valid" << "提示/更新字库成功,重启后生效!";
     QTest::newRow("no fonts") << "none" << "提示/没找到对应字库，更新失败!";
-    QTest::newRow("unsigned font") << "unsigned" << "错误/更新失败！";
+    QTest::newRow("garbage font") << "garbage" << "错误/更新失败！";
+    QTest::newRow("signed garbage font") << "signed garbage" << "错误/更新失败！";
+    QTest::newRow("font of the old window server") << "qpf2" << "错误/更新失败！";
+    QTest::newRow("dot font of a wrong size") << "bad dot font" << "错误/更新失败！";
+    QTest::newRow("unsigned update script") << "bad script" << "错误/更新失败！";
 }
 
 void TestSystemManageStick::fonts()
@@ -325,20 +365,35 @@ void TestSystemManageStick::fonts()
     const QString oldFolder = "/usr/local/Trolltech/QtEmbedded-4.6.3-arm/lib/fonts/";
     rig.root.writeFile(oldFolder + "old.ttf", "old ttf");
     QDir().mkpath(rig.root.path("/usr/lib/fonts"));
-    rig.root.writeFile("/udisk/zk/asc.bin", "dots");
+    const QByteArray asc = resource(QStringLiteral(TARVEL_ZK_STAGE "/asc.bin"));
+    const QByteArray hzk = resource(QStringLiteral(TARVEL_ZK_STAGE "/HZK16S"));
+    rig.root.writeFile("/udisk/zk/asc.bin", asc);
+    rig.root.writeFile("/udisk/zk/HZK16S", stick == "bad dot font" ? hzk.chopped(5) : hzk);
+    rig.root.writeFile("/udisk/zk/notes.txt", "not a dot font");
     rig.root.writeFile("/udisk/py_utf8.txt", "dictionary");
     if (stick != "none") {
-        rig.root.writeFile("/udisk/new.ttf", stick == "signed" ? sign("new ttf") : QByteArray("new ttf"));
-        rig.root.writeFile("/udisk/new.qpf2", sign("new qpf2"));
+        QByteArray font = validFont();
+        if (stick == "garbage")
+            font = QByteArray("\x00\x01\x00\x00", 4) + QByteArray(4000, 'g');
+        else if (stick == "signed garbage")
+            font = sign(QByteArray(4000, 'g'), "program");
+        rig.root.writeFile("/udisk/new.ttf", font);
     }
+    if (stick == "qpf2")
+        rig.root.writeFile("/udisk/new.qpf2", "QPF2" + QByteArray(2000, 'q'));
+    if (stick == "bad script")
+        rig.root.writeFile("/udisk/ss", "#!/bin/sh\necho done\n");
     rig.answers = {QMessageBox::Ok};
     rig.page->on_pushButtonUpdateCharLib_pressed();
     QCOMPARE(rig.boxTexts(), (QStringList{"Application/是否确认更新字库?", box}));
-    const bool installed = stick == "signed";
+    const bool installed = stick == "valid";
     QCOMPARE(QFile::exists(rig.root.path(oldFolder + "old.ttf")), !installed);
-    QCOMPARE(QFile::exists(rig.root.path(oldFolder + "new.ttf")), installed);
-    QCOMPARE(QFile::exists(rig.root.path("/usr/lib/fonts/new.qpf2")), installed);
-    QCOMPARE(QFile::exists(rig.root.path("/opt/zk/asc.bin")), installed);
+    QCOMPARE(rig.root.readFile(oldFolder + "new.ttf"), installed ? validFont() : QByteArray());
+    QCOMPARE(rig.root.readFile("/usr/lib/fonts/new.ttf"), installed ? validFont() : QByteArray());
+    QVERIFY(!QFile::exists(rig.root.path("/usr/lib/fonts/new.qpf2")));
+    QCOMPARE(rig.root.readFile("/opt/zk/asc.bin"), installed ? asc : QByteArray());
+    QCOMPARE(rig.root.readFile("/opt/zk/HZK16S"), installed ? hzk : QByteArray());
+    QVERIFY(!QFile::exists(rig.root.path("/opt/zk/notes.txt")));
     QCOMPARE(QFile::exists(rig.root.path("/home/dov/py_utf8.txt")), installed);
 }
 

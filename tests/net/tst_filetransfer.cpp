@@ -1,14 +1,20 @@
-// The file-transfer service against a raw loopback client: records, file pieces, refused
-// names, program install, one client at a time, the idle port, and shutdown while busy.
+// The file-transfer service against a raw loopback client and the PC-side peer: records,
+// file pieces, refused names, program install, size limits, slow and flooding clients, one
+// client at a time, the idle port, and shutdown while busy.
 
+#include "ElfImage.h"
+#include "FileClientPeer.h"
 #include "FreePorts.h"
 #include "TestRoot.h"
 #include "net/filetranseceiver.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SignedFile.h"
+#include "platform/SignedUpdate.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -91,12 +97,12 @@ private:
     quint16 port = 0;
     QByteArray secretKey;
 
-    void startService(bool withTmp = true)
+    void startService(bool withTmp = true, const FileTranseceiver::Config &config = {})
     {
         if (withTmp)
             QDir().mkpath(root->path("/tmp"));
         port = freePort();
-        service = std::make_unique<FileTranseceiver>(port, "127.0.0.1", port);
+        service = std::make_unique<FileTranseceiver>(port, "127.0.0.1", port, config);
         QVERIFY(service->isListening());
         service->start();
     }
@@ -145,6 +151,15 @@ private slots:
         QTest::newRow("invalid byte") << QByteArray("a\xff" "b") << QString::fromUtf8("a\xff" "b") << false;
         QTest::newRow("cut sequence") << QByteArray("a\xe4\xbf") << QString::fromUtf8("a\xe4\xbf") << false;
         QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b") << QString::fromUtf8("a\xc0\xaf" "b") << false;
+        QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaetxt.exe") << QString("a") + QChar(0x202e) + "txt.exe" << false;
+        QTest::newRow("zero-width space") << QByteArray("a\xe2\x80\x8b.txt") << QString("a") + QChar(0x200b) + ".txt" << false;
+        QTest::newRow("byte-order mark inside") << QByteArray("a\xef\xbb\xbf.txt") << QString("a") + QChar(0xfeff) + ".txt" << false;
+        QTest::newRow("one space") << QByteArray(" ") << " " << false;
+        QTest::newRow("only spaces") << QByteArray("   ") << "   " << false;
+        QTest::newRow("ideographic space only") << QByteArray("\xe3\x80\x80") << QString(QChar(0x3000)) << false;
+        QTest::newRow("trailing space") << QByteArray("a.txt ") << "a.txt " << false;
+        QTest::newRow("leading space") << QByteArray(" a.txt") << " a.txt" << true;
+        QTest::newRow("space inside") << QByteArray("lot 12.txt") << "lot 12.txt" << true;
     }
     void recordFileName()
     {
@@ -155,6 +170,8 @@ private slots:
         std::memcpy(&m, record(600, bytes).constData(), sizeof m);
         QCOMPARE(FileTranseceiver::recordFileName(m), name);
         QCOMPARE(FileTranseceiver::isPlainName(name), plain);
+        QString decoded;
+        QCOMPARE(FileTranseceiver::plainRecordName(m, &decoded), plain);
     }
 
     // 200: the reply, then the file in pieces; a refused or missing file gets 300.
@@ -216,6 +233,11 @@ private slots:
         QTest::newRow("newline") << QByteArray("a\n.txt") << 10 << true << 300 << false;
         QTest::newRow("leading dash") << QByteArray("-a.txt") << 10 << true << 300 << false;
         QTest::newRow("invalid UTF-8") << QByteArray("\xfe\xff.txt") << 10 << true << 300 << false;
+        QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaetxt.exe") << 10 << true << 300 << false;
+        QTest::newRow("zero-width space") << QByteArray("\xe2\x80\x8b" "a.txt") << 10 << true << 300 << false;
+        QTest::newRow("byte-order mark first") << QByteArray("\xef\xbb\xbf" "a.txt") << 10 << true << 300 << false;
+        QTest::newRow("only spaces") << QByteArray("   ") << 10 << true << 300 << false;
+        QTest::newRow("trailing space") << QByteArray("a.txt ") << 10 << true << 300 << false;
     }
     void upload()
     {
@@ -401,26 +423,39 @@ private slots:
         taken.start();   // nothing to run; no hang on destruction
     }
 
-    // 601: bytes until the peer closes; only a program the maker signed replaces the
-    // installed one, and only what this transfer brought.
+    // 601: bytes until the peer closes; only what the maker signed as the program, for the
+    // panel, no older than the installed one, replaces it, and only what this transfer brought.
     void upgrade_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("uploaded");       // content of the transfer
         QTest::addColumn<QByteArray>("stagedBefore");   // message upload named "Tarvel" first ("" none)
         QTest::addColumn<bool>("installs");
-        const QByteArray program = pattern(1000);
-        const QByteArray signedProgram = SignedFile::sign(program, secretKey);
+        const QByteArray program = armProgram(pattern(1000));
+        auto sign = [this](const QByteArray &data, const QByteArray &role = "program", const QByteArray &version = "6.2.2") {
+            return SignedFile::sign(data, role, version, secretKey);
+        };
+        const QByteArray signedProgram = sign(program);
         const QByteArray otherKey = [] {
             QByteArray pk, sk;
             SignedFile::generateKeyPair(&pk, &sk);
             return sk;
         }();
+        const QByteArray script = "#!/bin/sh\nrm -rf /home/dov\n";
+        const QByteArray font = QByteArray("\x00\x01\x00\x00\x00\x0f", 6) + pattern(3000);
         QTest::newRow("signed program") << QByteArray("Tarvel") << signedProgram << QByteArray() << true;
         QTest::newRow("signed, multiple of 64")
-            << QByteArray("Tarvel") << SignedFile::sign(pattern(128 - SignedFile::trailerSize()), secretKey)
+            << QByteArray("Tarvel") << sign(armProgram(pattern(192 - 64 - SignedFile::trailerSize("program", "6.2.2"))))
             << QByteArray() << true;
         QTest::newRow("signed, other name") << QByteArray("other.bin") << signedProgram << QByteArray() << true;
+        QTest::newRow("newer version") << QByteArray("Tarvel") << sign(program, "program", "6.10") << QByteArray() << true;
+        QTest::newRow("same version as installed") << QByteArray("Tarvel") << sign(program, "program", "6.2.1") << QByteArray() << true;
+        QTest::newRow("older version") << QByteArray("Tarvel") << sign(program, "program", "6.2.0") << QByteArray() << false;
+        QTest::newRow("signed update script") << QByteArray("Tarvel") << sign(script, "update-script") << QByteArray() << false;
+        QTest::newRow("signed start script") << QByteArray("Tarvel") << sign(script, "start-script") << QByteArray() << false;
+        QTest::newRow("font signed as the program") << QByteArray("Tarvel") << sign(font) << QByteArray() << false;
+        QTest::newRow("program signed as the kernel") << QByteArray("Tarvel") << sign(program, "kernel") << QByteArray() << false;
+        QTest::newRow("big-endian ARM program") << QByteArray("Tarvel") << sign(elfImage(pattern(500), 40, 1, 2, 2)) << QByteArray() << false;
         QTest::newRow("random bytes") << QByteArray("Tarvel") << pattern(100 * 1024) << QByteArray() << false;
         QTest::newRow("unsigned program") << QByteArray("Tarvel") << program << QByteArray() << false;
         QTest::newRow("first half of a signed program")
@@ -428,9 +463,9 @@ private slots:
         QTest::newRow("signed, last byte missing")
             << QByteArray("Tarvel") << signedProgram.chopped(1) << QByteArray() << false;
         QTest::newRow("byte changed after signing")
-            << QByteArray("Tarvel") << QByteArray(signedProgram).replace(10, 1, "#") << QByteArray() << false;
+            << QByteArray("Tarvel") << QByteArray(signedProgram).replace(100, 1, "#") << QByteArray() << false;
         QTest::newRow("signed with another key")
-            << QByteArray("Tarvel") << SignedFile::sign(program, otherKey) << QByteArray() << false;
+            << QByteArray("Tarvel") << SignedFile::sign(program, "program", "7", otherKey) << QByteArray() << false;
         QTest::newRow("empty transfer") << QByteArray("Tarvel") << QByteArray() << QByteArray() << false;
         QTest::newRow("message upload named Tarvel is not staged")
             << QByteArray("other.bin") << program << signedProgram << false;
@@ -442,7 +477,7 @@ private slots:
         QFETCH(QByteArray, uploaded);
         QFETCH(QByteArray, stagedBefore);
         QFETCH(bool, installs);
-        const QByteArray old = SignedFile::sign("old program", secretKey);
+        const QByteArray old = SignedFile::sign(armProgram("old program"), "program", "6.2.1", secretKey);
         root->writeFile("/home/dov/Tarvel", old);
         QFile::setPermissions(root->path("/home/dov/Tarvel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         startService();
@@ -459,11 +494,14 @@ private slots:
             QTRY_COMPARE(received.count(), 1);
         }
 
-        Client c;
-        QVERIFY(c.connectTo(port));
-        c.send(record(601, name));
-        c.send(uploaded);
-        c.socket.disconnectFromHost();
+        // The PC tool sends the record and the file, then closes.
+        QTemporaryDir outside;
+        QFile sent(outside.filePath("upload.bin"));
+        QVERIFY(sent.open(QIODevice::WriteOnly));
+        sent.write(uploaded);
+        sent.close();
+        const QJsonObject peer = FileClientPeer::run(port, {"program", QString::fromUtf8(name), sent.fileName()});
+        QCOMPARE(peer.value("sent").toInt(), uploaded.size());
         QTRY_COMPARE(MessageBoxService::history().size(), 1);
         const MessageBoxService::Request shown = MessageBoxService::history().first();
         QCOMPARE(finished.count(), 1);
@@ -483,6 +521,121 @@ private slots:
         QVERIFY(next.connectTo(port));
         next.send(record(200, "none"));
         QCOMPARE(statusOf(next.read(172)), 300);
+    }
+
+    // A transfer over the limit of its kind is cut off as soon as it passes the limit: the
+    // rest is not read, nothing of it is kept or offered, and the service goes on.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("kept");
+        const qint64 message = FileTranseceiver::MessageSizeLimit;
+        QTest::newRow("message at the limit") << 600 << message << true;
+        QTest::newRow("message one piece over") << 600 << message + 64 << false;
+        QTest::newRow("message of 315 MB") << 600 << (qint64(315) << 20) << false;
+        QTest::newRow("program of 315 MB") << 601 << (qint64(315) << 20) << false;
+    }
+    void sizeLimit()
+    {
+        QFETCH(int, command);
+        QFETCH(qint64, size);
+        QFETCH(bool, kept);
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        const QByteArray old = SignedFile::sign(armProgram("old program"), "program", "1", secretKey);
+        root->writeFile("/home/dov/Tarvel", old);
+        startService();
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        QSignalSpy finished(service.get(), &FileTranseceiver::upgradeFinished);
+
+        // The peer streams the bytes from one small buffer until the service cuts it off.
+        const QJsonObject peer = command == 600
+            ? FileClientPeer::run(port, {"upload", "big.txt", QString::number(size)}, 120000)
+            : FileClientPeer::run(port, {"upload-program", "Tarvel", QString::number(size)}, 120000);
+        QCOMPARE(peer.value("status").toInt(), 400);
+        if (kept) {
+            QCOMPARE(qint64(peer.value("sent").toDouble()), size);
+            QTRY_COMPARE(received.count(), 1);
+            QCOMPARE(QFileInfo(root->path("/tmp/big.txt")).size(), size);
+        } else {
+            // Cut off early: the peer got no farther than the limit and the kernel's buffers.
+            const qint64 limit = command == 600 ? FileTranseceiver::MessageSizeLimit : FileTranseceiver::ProgramSizeLimit;
+            if (size > limit + (qint64(32) << 20)) {
+                QVERIFY2(!peer.value("error").toString().isEmpty(), qPrintable(QJsonDocument(peer).toJson()));
+                QVERIFY2(qint64(peer.value("sent").toDouble()) < limit + (qint64(32) << 20),
+                         qPrintable(QJsonDocument(peer).toJson()));
+            }
+            if (command == 601) {
+                QTRY_COMPARE(finished.count(), 1);
+                QCOMPARE(finished.at(0).at(0).toBool(), false);
+            }
+            QTest::qWait(100);
+            QCOMPARE(received.count(), 0);
+            QCOMPARE(QDir(root->path("/tmp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(root->readFile("/home/dov/Tarvel"), old);
+        }
+        const QJsonObject next = FileClientPeer::run(port, {"download", "a.txt"});
+        QCOMPARE(next.value("status").toInt(), 400);
+        QCOMPARE(next.value("text").toString(), QString("hello"));
+    }
+
+    // A client that sends a byte now and then, never silent for the silence limit, is dropped
+    // by the deadline of its record or the minimum rate of its transfer; a second client
+    // waiting behind it is then served.
+    void dripClient_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("in a record") << 200;
+        QTest::newRow("in a program transfer") << 601;
+    }
+    void dripClient()
+    {
+        QFETCH(int, command);
+        root->writeFile("/home/dov/doc/a.txt", "hello");
+        FileTranseceiver::Config config;
+        config.silenceLimitMs = 1000;
+        config.recordDeadlineMs = 1500;
+        config.rateWindowMs = 1500;
+        startService(true, config);
+        QSignalSpy finished(service.get(), &FileTranseceiver::upgradeFinished);
+        FileClientPeer drip(port, {"drip", QString::number(command), "a.txt", "0.4"});
+        QTest::qWait(600);
+        const QJsonObject second = FileClientPeer::run(port, {"download", "a.txt"}, 20000);
+        QCOMPARE(second.value("status").toInt(), 400);
+        QCOMPARE(second.value("text").toString(), QString("hello"));
+        const QJsonObject dripped = drip.result(20000);
+        QVERIFY(dripped.value("closed").toBool());
+        QVERIFY2(dripped.value("sent").toInt() < 20, qPrintable(QJsonDocument(dripped).toJson()));
+        if (command == 601) {
+            QTRY_COMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(0).toBool(), false);
+        }
+    }
+
+    // A storm of small uploads: one hand-over waits for the operator, newer uploads of its
+    // name replace its file, others are refused as busy; memory stays flat.
+    void uploadStorm()
+    {
+        startService();
+        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        const qint64 before = residentKb();
+        const int count = 3000;
+        const QJsonObject storm = FileClientPeer::run(port, {"storm", QString::number(count), "a.txt", "b.txt", "c.txt"}, 120000);
+        const QJsonObject statuses = storm.value("statuses").toObject();
+        QCOMPARE(statuses.value("400").toInt(), count / 3);
+        QCOMPARE(statuses.value("300").toInt(), 2 * count / 3);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.at(0).at(0).toString(), QString("a.txt"));
+        QCOMPARE(service->receivedFiles().pending(), QString("a.txt"));
+        QCOMPARE(root->readFile("/tmp/a.txt"), QByteArray("upload ") + QByteArray::number(count - 3).rightJustified(4, '0'));
+        QCOMPARE(QDir(root->path("/tmp")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+        QVERIFY2(residentKb() - before < 20 * 1024, qPrintable(QString("%1 -> %2 kB").arg(before).arg(residentKb())));
+        // Once the operator has answered, the next upload is a hand-over of its own.
+        service->receivedFiles().drop("a.txt");
+        const QJsonObject next = FileClientPeer::run(port, {"storm", "1", "b.txt"});
+        QCOMPARE(next.value("statuses").toObject().value("400").toInt(), 1);
+        QTRY_COMPARE(received.count(), 2);
+        QCOMPARE(received.at(1).at(0).toString(), QString("b.txt"));
     }
 
     // The destructor returns while the loop waits in accept, in a record, or in an upload.

@@ -1,7 +1,9 @@
 // The window's two file services: a message file sent by a PC tool is offered to the
-// operator and opened; the spare port answers nothing; the window closes with a client on.
+// operator and opened, one at a time however many arrive; the spare port answers nothing;
+// the window closes with a client on.
 
 #include "../machine/WindowRig.h"
+#include "FileClientPeer.h"
 #include "net/filetranseceiver.h"
 #include "platform/MessageBoxService.h"
 
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -86,6 +89,41 @@ private slots:
             QCOMPARE(open.count(), 0);
             QVERIFY(!QFile::exists(rig.root.path("/home/dov/doc/remote.txt")));
         }
+    }
+
+    // A storm of uploads while the operator reads the box: one box; newer uploads of its name
+    // replace what the operator gets, others are refused as busy; once answered, the next
+    // upload gets a box of its own.
+    void stormWaitsForOperator()
+    {
+        WindowRig rig;
+        QDir().mkpath(rig.root.path("/tmp"));
+        QDir().mkpath(rig.root.path("/home/dov/doc"));
+        MessageBoxService::clearHistory();
+        std::unique_ptr<FileClientPeer> storm;
+        MessageBoxService::setResponder([&storm](const MessageBoxService::Request &) {
+            while (storm && storm->running())   // the operator reads while the storm goes on
+                QTest::qWait(10);
+            return int(QMessageBox::Ok);
+        });
+        QSignalSpy open(rig.w, &InkJetPrinter::openFile);
+        const int count = 600;
+        storm = std::make_unique<FileClientPeer>(rig.w->fileServerPort(),
+                                                 QStringList{"storm", QString::number(count), "a.txt", "b.txt", "c.txt"});
+        const QJsonObject statuses = storm->result(60000).value("statuses").toObject();
+        QCOMPARE(statuses.value("400").toInt(), count / 3);
+        QCOMPARE(statuses.value("300").toInt(), 2 * count / 3);
+        QTRY_COMPARE(open.count(), 1);
+        QCOMPARE(MessageBoxService::history().size(), 1);
+        QCOMPARE(open.first().first().toString(), QString("/home/dov/doc/a.txt"));
+        QCOMPARE(rig.root.readFile("/home/dov/doc/a.txt"), QByteArray("upload ") + QByteArray::number(count - 3).rightJustified(4, '0'));
+        QVERIFY(!QFile::exists(rig.root.path("/home/dov/doc/b.txt")));
+
+        const QJsonObject next = FileClientPeer::run(rig.w->fileServerPort(), {"storm", "1", "b.txt"});
+        QCOMPARE(next.value("statuses").toObject().value("400").toInt(), 1);
+        QTRY_COMPARE(open.count(), 2);
+        QCOMPARE(MessageBoxService::history().size(), 2);
+        QCOMPARE(rig.root.readFile("/home/dov/doc/b.txt"), QByteArray("upload 0000"));
     }
 
     void sparePortAndShutdown()

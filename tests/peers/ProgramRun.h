@@ -90,6 +90,7 @@ public:
     static QString selfCheckDoneText() { return QStringLiteral("自检完成!!!"); }
 
     bool running() const { return m_proc.state() == QProcess::Running; }
+    qint64 processId() const { return m_proc.processId(); }
     QString version() const { return m_version; }
     QString exitText() const
     {
