@@ -2,6 +2,7 @@
 // factory reset, touch-screen scripts and calibration, on a stick tree in the test root.
 
 #include "ElfImage.h"
+#include "ScreenWindowRig.h"
 #include "SystemManageRig.h"
 #include "builds/BuildProfiles.h"
 #include "platform/ClockService.h"
@@ -73,6 +74,7 @@ private slots:
     void kernelUpdate();
     void fonts_data();
     void fonts();
+    void realTimeStickUpdate();
     void timeDialog_data();
     void timeDialog();
     void timeDialogCancel();
@@ -395,6 +397,44 @@ void TestSystemManageStick::fonts()
     QCOMPARE(rig.root.readFile("/opt/zk/HZK16S"), installed ? hzk : QByteArray());
     QVERIFY(!QFile::exists(rig.root.path("/opt/zk/notes.txt")));
     QCOMPARE(QFile::exists(rig.root.path("/home/dov/py_utf8.txt")), installed);
+}
+
+// In real time with the simulated panel's serial peers and the control tick running, every box
+// answered only after the loop has ticked on: a stick whose program is a signed update script
+// changes nothing; a newer program with its translation installs, then a font.
+void TestSystemManageStick::realTimeStickUpdate()
+{
+    ScreenWindowRig rig(ScreenWindowRig::RealTime);
+    SystemManage *page = rig.window->form->tabSystemManage;
+    QVERIFY(page->codes.setCode(SystemManage::ServiceCodeName, "12345"));
+    QStringList boxes;
+    MessageBoxService::setResponder([&boxes](const MessageBoxService::Request &r) {
+        QTest::qWait(50);
+        boxes << r.title + "/" + r.text;
+        return int(QMessageBox::Ok);
+    });
+    const QByteArray oldProgram = sign(armProgram(OldProgramBody), "program", "6.2.1");
+    rig.root.writeFile("/home/dov/Tarvel", oldProgram);
+    rig.root.writeFile("/udisk/Tarvel", sign("#!/bin/sh\necho update\n", "update-script", "9"));
+    page->softwareUpdatePrompt->ui->lineEditAuth->setText(
+        "12345" + QString::asprintf("%02d", ClockService::instance().today().day()));
+    page->ondialogAuthorizationAccepted();
+    QCOMPARE(boxes, (QStringList{"警告/是否确认更新软件?", "错误/更新失败！"}));
+    QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), oldProgram);
+
+    const QByteArray newer = sign(armProgram("newer program"), "program", "6.3");
+    rig.root.writeFile("/udisk/Tarvel", newer);
+    rig.root.writeFile("/udisk/english.qm", validTranslation());
+    rig.root.writeFile("/udisk/new.ttf", validFont());
+    boxes.clear();
+    page->on_pushButtonUpdateSoftware_pressed();   // unlocked: straight to the confirmation
+    QCOMPARE(boxes, (QStringList{"警告/是否确认更新软件?", "提示/软件更新成功,重启后生效!"}));
+    QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), newer);
+    QCOMPARE(rig.root.readFile("/home/dov/english.qm"), validTranslation());
+    boxes.clear();
+    page->on_pushButtonUpdateCharLib_pressed();
+    QCOMPARE(boxes, (QStringList{"Application/是否确认更新字库?", "提示/更新字库成功,重启后生效!"}));
+    QCOMPARE(rig.root.readFile("/usr/lib/fonts/new.ttf"), validFont());
 }
 
 void TestSystemManageStick::timeDialog_data()
