@@ -168,6 +168,7 @@ void PrintSetting::on_pushButtonAuth_pressed()
     if (authLevel != 0) {
         emit authChanged(0);
         authLevel = 0;
+        lockSoftwareUpdate();
         ui->pushButtonAuth->setText(tr("输入密码"));
         engineeringModeFlag = 0;
         specialSettingsFlag = 0;
@@ -291,7 +292,16 @@ void PrintSetting::ondialogAuthorizationAccepted()
 void PrintSetting::endCodeEntry()
 {
     emit authChanged(authLevel);
+    if (authLevel == 0)
+        lockSoftwareUpdate();
     ui->pushButtonAuth->setText(authLevel == 0 ? tr("输入密码") : tr("取消授权"));
+}
+
+void PrintSetting::lockSoftwareUpdate()
+{
+    // Nobody logged in: the next software update asks for the service password again.
+    if (sysPara)
+        sysPara->status.pendingBits &= quint8(~0x03);
 }
 
 void PrintSetting::SpecailSettingsDisplay()

@@ -238,6 +238,8 @@ private:
     static void showTab(QTabWidget *tabs, QWidget *page, const char *title);
     static void hideTab(QTabWidget *tabs, QWidget *page);
     void endCodeEntry();
+    // Clears the software-update unlock (bits 0-1 of the pending bits).
+    void lockSoftwareUpdate();
     QList<QWidget *> hiddenValueWidgets() const;
 
     AccessCodeStore *m_codes = nullptr;

@@ -6,6 +6,7 @@
 #include "WindowRig.h"
 
 #include "core/AccessCodeStore.h"
+#include "machine/SystemManage.h"
 #include "net/DlgInputAddr.h"
 #include "net/VpnEdge.h"
 #include "platform/SystemRunner.h"
@@ -87,6 +88,8 @@ private slots:
     void logOutHidesAgain();
     void storeHoldsNoCodeInClear();
     void vpnDialog();
+    void updateUnlockAfterCodeEntry_data();
+    void updateUnlockAfterCodeEntry();
 };
 
 void TstAccessLevels::levels_data()
@@ -294,3 +297,69 @@ void TstAccessLevels::vpnDialog()
 
 QTEST_MAIN(TstAccessLevels)
 #include "tst_accesslevels.moc"
+
+// The service page's software-update unlock lasts while somebody is logged in: every code
+// entry that leaves the access word at 0 takes it away again.
+void TstAccessLevels::updateUnlockAfterCodeEntry_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("log-out") << "log-out" << true;
+    QTest::newRow("unknown code") << "unknown" << true;
+    QTest::newRow("lock-out") << "lock-out" << true;
+    QTest::newRow("level code") << "engineeringLevelCode" << false;
+    QTest::newRow("VPN code") << "vpnDialogCode" << true;
+}
+
+void TstAccessLevels::updateUnlockAfterCodeEntry()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, asks);
+    AccessRig rig;
+    SystemManage *service = rig.w->findChild<SystemManage *>();
+    QVERIFY(service);
+    QVERIFY(service->codes.setCode(SystemManage::ServiceCodeName, "12345"));
+    const QString password = "12345" + QString::asprintf("%02d", ClockService::instance().today().day());
+    MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
+        return int(r.text == "是否确认更新软件?" ? QMessageBox::Cancel : QMessageBox::Ok);
+    });
+    auto unlock = [&] {
+        service->on_pushButtonUpdateSoftware_pressed();
+        QVERIFY(service->softwareUpdatePrompt->isVisible());
+        service->softwareUpdatePrompt->ui->lineEditAuth->setText(password);
+        service->softwareUpdatePrompt->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(rig.w->store->status.pendingBits & 0x01);
+    };
+    // The code typed into the open prompt, the unlock given while the prompt is up.
+    auto enter = [&](const QString &text) {
+        rig.page->on_pushButtonAuth_pressed();
+        unlock();
+        rig.page->dialogAuthorization->ui->lineEditAuth->setText(text);
+        rig.page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    };
+
+    if (path == "log-out") {
+        rig.type(codes().value("fullLevelCode"));
+        unlock();
+        rig.page->on_pushButtonAuth_pressed();
+    } else if (path == "unknown") {
+        enter(codes().value("fullLevelCode") + "x");
+    } else if (path == "lock-out") {
+        for (int i = 0; i < AccessCodeStore::FailuresBeforeWait; ++i)
+            rig.type("wrong");
+        MessageBoxService::clearHistory();
+        enter(codes().value("fullLevelCode"));
+        QVERIFY(MessageBoxService::history().last().text.contains("30"));
+    } else {
+        enter(codes().value(path));
+    }
+    QCOMPARE(rig.page->authLevel != 0, !asks);
+
+    MessageBoxService::clearHistory();
+    service->softwareUpdatePrompt->hide();
+    service->on_pushButtonUpdateSoftware_pressed();
+    QCOMPARE(service->softwareUpdatePrompt->isVisible(), asks);
+    QCOMPARE(MessageBoxService::history().isEmpty(), asks);   // else straight to the confirmation
+    if (!asks)
+        QCOMPARE(MessageBoxService::history().last().text, QString("是否确认更新软件?"));
+}
