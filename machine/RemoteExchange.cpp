@@ -109,10 +109,10 @@ bool RemoteExchange::acknowledgeCode()
     st.remoteCodeAck = 0;
     m_lastProductCount = count;
     // A request that was refused stays not done until the next one.
-    if (st.remoteCodeRefused)
-        return false;
-    m_sysPara->modbusStatus.set(InTag, m_sysPara->modbusParas.get(HoldTag));
-    m_sysPara->modbusStatus.set(InAck, 1);
+    if (!st.remoteCodeRefused) {
+        m_sysPara->modbusStatus.set(InTag, m_sysPara->modbusParas.get(HoldTag));
+        m_sysPara->modbusStatus.set(InAck, 1);
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@ class SysPara;
 // The window owns one, calls presetModbusBlocks() before it creates the Modbus service and
 // setModbus() after; its control loop calls, on every 5th tick (50 ms):
 //     if (exchange->acknowledgeCode()) mainWindow->UpdateDateTimeQRCode(now "hh:mm");
+// (the time code follows every product, also after a refused code text)
 //     if (exchange->modbusPolling()) exchange->refreshModbusStatus();
 // ModbusTcp::writeCalendar() goes (queued) to onModbusWriteCalendar(), and the port-5001
 // service's fileRecieved(QString) to recievedFile2Save(QString). GUI thread only.
@@ -36,8 +37,9 @@ public:
     // file name, input register 86 set to 1.
     void presetModbusBlocks();
     // Print acknowledge: when the product count moved (or the code update flagged a repeated
-    // content), input register 1 takes holding register 0 and input register 0 becomes 1.
-    // True when it acknowledged.
+    // content), input register 1 takes holding register 0 and input register 0 becomes 1,
+    // unless the last code text was refused. True when the count moved or a repeat was flagged,
+    // acknowledged or not: the loop then refreshes the time code.
     bool acknowledgeCode();
     // Input registers 2..85 from the machine state.
     void refreshModbusStatus();

@@ -223,6 +223,16 @@ void TestRemoteExchange::codeAcknowledge()
     QCOMPARE(sp->status.remoteCodeAck, quint8(0));
     QCOMPARE(sp->modbusStatus.get(0), quint16(1));
     QCOMPARE(sp->modbusStatus.get(1), quint16(43));
+
+    // A refused text is never done, but the products still count for the time code.
+    sp->modbusStatus.set(0, 0);
+    sp->modbusParas.set(0, 44);
+    sp->status.remoteCodeRefused = 1;
+    sp->status.fpgaStatus.productCount = 2;
+    QVERIFY(m_exchange->acknowledgeCode());
+    QVERIFY(!m_exchange->acknowledgeCode());   // the count did not move again
+    QCOMPARE(sp->modbusStatus.get(0), quint16(0));
+    QCOMPARE(sp->modbusStatus.get(1), quint16(43));
 }
 
 void TestRemoteExchange::writeCalendar_data()

@@ -7,7 +7,9 @@
 #include "platform/SimHead.h"
 #include "print/dlgQrCode.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -37,6 +39,7 @@ class TestRemoteCode : public QObject {
     Q_OBJECT
 private slots:
     void codeTextsWhilePrinting();
+    void timeCodeAfterRefusedText();
 };
 
 void TestRemoteCode::codeTextsWhilePrinting()
@@ -117,6 +120,75 @@ void TestRemoteCode::codeTextsWhilePrinting()
     QCOMPARE(readAck(0), 0);
     QVERIFY(!screen->textEditor()->toHtml().contains("modbusQR.bmp"));
 
+}
+
+// Automatic time insertion goes on after a code text is refused: each product makes the
+// next one carry the time of the moment, while the refused text is never reported done.
+void TestRemoteCode::timeCodeAfterRefusedText()
+{
+    ScreenWindowRig rig;
+    QVERIFY(rig.readyToPrint("T"));
+    MainWindow *screen = rig.screen;
+    SimPanel *sim = rig.sim;
+    // Switched on in the code dialog, as the operator does.
+    auto *insertTime = screen->qrCodeDialog()->findChild<QCheckBox *>("checkBoxInsertTime");
+    QVERIFY(insertTime);
+    insertTime->setChecked(true);
+    rig.store->para.qrInsertTime = 1;
+    rig.store->para.editMode = 0;
+    sim->setProductsPerSecond(0);
+    screen->on_pushButtonStartPrint_pressed();
+    QVERIFY(screen->printRunning());
+
+    mbtest::Master master(rig.window->modbusPort());
+    QVERIFY(master.connected());
+    auto readAck = [&] {
+        quint16 v = 0xffff;
+        modbus_read_input_registers(master.ctx(), 0, 1, &v);
+        return int(v);
+    };
+    // An empty text is refused.
+    QList<quint16> regs(55, 0);
+    regs[0] = 91;
+    QCOMPARE(modbus_write_registers(master.ctx(), 0, 55, regs.data()), 55);
+    QCOMPARE(modbus_write_register(master.ctx(), 119, 1), 1);
+    QTRY_VERIFY(LogInfo::textEdit && LogInfo::textEdit->toPlainText().contains("获取DM码内容为空!"));
+    QCOMPARE(readAck(), 0);
+
+    auto *codeText = screen->qrCodeDialog()->findChild<QLineEdit *>("lineEditIn");
+    QVERIFY(codeText);
+    const QString picture = rig.root.path("/home/dov/doc/modbusQR.bmp");
+    QSignalSpy products(sim, &SimPanel::productPrinted);
+    QImage lastCode;
+    for (int minute = 1; minute <= 3; ++minute) {
+        ClockService::instance().advance(60000);
+        run(100);
+        const QString now = ClockService::instance().now().toString("hh:mm");
+        // One product, then the time code of this moment is built and handed over.
+        products.clear();
+        sim->setProductsPerSecond(5);
+        for (int i = 0; i < 100 && products.isEmpty(); ++i)
+            run(10);
+        sim->setProductsPerSecond(0);
+        QCOMPARE(products.size(), 1);
+        for (int i = 0; i < 50 && codeText->text() != now; ++i)
+            run(10);
+        QCOMPARE(codeText->text(), now);
+        QVERIFY(screen->printRunning());
+        const QImage code(picture);
+        QVERIFY(!code.isNull());
+        QVERIFY(code != lastCode);
+        lastCode = code;
+        // The next product is marked with it.
+        QFile::remove(SimHead::markFile());
+        sim->setProductsPerSecond(5);
+        for (int i = 0; i < 100 && !QFile::exists(SimHead::markFile()); ++i)
+            run(10);
+        sim->setProductsPerSecond(0);
+        QVERIFY(QFile::exists(SimHead::markFile()));
+        QVERIFY(markHolds(QImage(SimHead::markFile()), code));
+        QCOMPARE(readAck(), 0);
+    }
 }
 
 QTEST_MAIN(TestRemoteCode)
