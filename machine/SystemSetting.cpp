@@ -111,8 +111,13 @@ void SystemSetting::updateSysParaToUI()
     ui->spinBoxOscillatorFreqFix->setValue(p.oscillatorFreqFix);
     ui->spinBoxSeptalPostion->setValue(p.printParaRegs.septalPosition);
     ui->comboBoxDiameter->setCurrentIndex(p.miscBits & 0x07);
-    // The list holds the offsets themselves; a value it has no item for shows none.
-    ui->comboBoxDiaphramOffset->setCurrentIndex(ui->comboBoxDiaphramOffset->findText(QString::number(p.diaphragmOffset)));
+    // The list holds the offsets themselves. Older records hold 5 x (item index + 1): a value
+    // that is no item is read that way, so the item that panel showed shows again.
+    QComboBox *offset = ui->comboBoxDiaphramOffset;
+    int offsetItem = offset->findText(QString::number(p.diaphragmOffset));
+    if (offsetItem < 0 && p.diaphragmOffset / 5 - 1 < offset->count())
+        offsetItem = p.diaphragmOffset / 5 - 1;
+    offset->setCurrentIndex(offsetItem);
     if (p.editMode > 2)
         p.editMode = 0;
     ui->comboBoxEditMode->setCurrentIndex(p.editMode);

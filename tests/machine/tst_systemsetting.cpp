@@ -165,7 +165,10 @@ private slots:
         QTest::newRow("5") << 5 << "5" << 5;
         QTest::newRow("40 is its own item") << 40 << "40" << 40;
         QTest::newRow("60 shows") << 60 << "60" << 60;
-        QTest::newRow("35 has no item") << 35 << "" << 10;   // 0 stored, the compiler makes it 10
+        // Older records hold 5 x (index + 1): read that way, Apply then stores the item's number.
+        QTest::newRow("old record 35") << 35 << "40" << 40;
+        QTest::newRow("old record 7") << 7 << "5" << 5;
+        QTest::newRow("65 has no item") << 65 << "" << 10;   // 0 stored, the compiler makes it 10
         QTest::newRow("0 has no item") << 0 << "" << 10;
     }
     void diaphragmOffset()
