@@ -56,9 +56,6 @@ DialogShowCounter::DialogShowCounter(QWidget *parent) : QDialog(parent), ui(new 
     u.pushButton = new QPushButton(tr("立即重新计米"), this);
     u.pushButton->setObjectName(QStringLiteral("pushButton"));
     u.pushButton->setGeometry(20, 440, 91, 23);
-    u.CycleprintpushButton = new QPushButton(tr("循环范围设置"), this);
-    u.CycleprintpushButton->setObjectName(QStringLiteral("CycleprintpushButton"));
-    u.CycleprintpushButton->setGeometry(120, 440, 111, 23);
     u.buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     u.buttonBox->setObjectName(QStringLiteral("buttonBox"));
     u.buttonBox->setGeometry(290, 440, 341, 32);
@@ -115,15 +112,4 @@ void DialogShowCounter::refreshdate(int current, int rangeStart, int rangeEnd, i
 
 void DialogShowCounter::on_pushButton_clicked() { resetMetreRequest = 1; }
 
-void DialogShowCounter::on_CycleprintpushButton_clicked()
-{
-    // The dialog starts from the ranges last confirmed; Cancel leaves them.
-    dialogcycleprint->SetSpinboxValue(cycleArg);
-    dialogcycleprint->show();
-}
-
-void DialogShowCounter::ondialogcycleprintAccepted()
-{
-    dialogcycleprint->getSpinboxValue(cycleArg);
-    emit cycleRangeConfirmed(cycleArg.area1);
-}
+void DialogShowCounter::ondialogcycleprintAccepted() { dialogcycleprint->getSpinboxValue(cycleArg); }

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The metre display: a frameless window with counter 1's current metre, the running segment's
 // range, the metres left in it and the cycle number, and a button that restarts metre counting.
-// It owns the cycle-range dialog; a range confirmed there is announced with cycleRangeConfirmed.
+// It owns the cycle-range dialog, which holds the cycle ranges; the display has no control that
+// opens it, so the ranges keep their initial values.
 class DialogShowCounter : public QDialog {
     Q_OBJECT
 public:
@@ -47,18 +48,12 @@ public:
         QLabel *label_6 = nullptr;
         QLCDNumber *lcdCycleTimeNumber = nullptr;
         QPushButton *pushButton = nullptr;
-        QPushButton *CycleprintpushButton = nullptr;
         QDialogButtonBox *buttonBox = nullptr;
     };
     Widgets *ui = nullptr;
 
-signals:
-    // The operator confirmed the cycle ranges; rangeEnd is the first range's end.
-    void cycleRangeConfirmed(int rangeEnd);
-
 public slots:
     void on_pushButton_clicked();
-    void on_CycleprintpushButton_clicked();
 
 private:
     void ondialogcycleprintAccepted();

@@ -70,7 +70,6 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
     dialogShowCounter->hide();
     connect(dialogShowCounter, &QDialog::accepted, this, &PrintSetting::ondialogShowCounterAccepted);
     connect(dialogShowCounter, &QDialog::rejected, this, &PrintSetting::ondialogShowCounterAccepted);
-    connect(dialogShowCounter, &DialogShowCounter::cycleRangeConfirmed, this, &PrintSetting::applyMetreRange);
     refreshTimer = new ClockTimer(this);
     connect(refreshTimer, &ClockTimer::timeout, this, &PrintSetting::refreshtimerHandler);
     dialogAuthVarSet = new DialogAuthorization;
@@ -1656,8 +1655,11 @@ void PrintSetting::refreshtimerHandler()
 {
     if (!sysPara)
         return;
-    // Ranges take effect only when confirmed in the cycle-range dialog (applyMetreRange).
+    // The first range end goes to counter 1 whenever it differs from the one applied last
+    // (so the first opening after a start applies it).
     const int request = dialogShowCounter->getResetMetreState(metreRangeEnd);
+    if (metreRangeEnd != appliedMetreRangeEnd)
+        applyMetreRange(metreRangeEnd);
     if (request == 1 && !m_restartAsking) {
         // The box waits with the event loop running: the ticks inside it only refresh.
         m_restartAsking = true;

@@ -109,7 +109,7 @@ public:
     void on_checkVarLenChg();
     // The variable-length dialog's values into the record.
     void on_VarLenSet();
-    // A cycle range confirmed on the metre display: counter 1 runs 0 to rangeEnd.
+    // The metre display's first range end: counter 1 runs 0 to rangeEnd (the start with Apply).
     void applyMetreRange(int rangeEnd);
 
     // Display operations of the access state.

@@ -583,10 +583,6 @@
         <source>立即重新计米</source>
         <translation>شروع مجدد متراژ</translation>
     </message>
-    <message>
-        <source>循环范围设置</source>
-        <translation>بازهٔ چرخه</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInput</name>

@@ -583,10 +583,6 @@
         <source>立即重新计米</source>
         <translation>Reiniciar metraje</translation>
     </message>
-    <message>
-        <source>循环范围设置</source>
-        <translation>Rango de ciclos</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInput</name>

@@ -583,10 +583,6 @@
         <source>立即重新计米</source>
         <translation>นับเมตรใหม่</translation>
     </message>
-    <message>
-        <source>循环范围设置</source>
-        <translation>ตั้งช่วงรอบ</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInput</name>

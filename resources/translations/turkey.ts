@@ -583,10 +583,6 @@
         <source>立即重新计米</source>
         <translation>Metrajı yenile</translation>
     </message>
-    <message>
-        <source>循环范围设置</source>
-        <translation>Döngü aralığı</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInput</name>

@@ -1,5 +1,5 @@
 // The whole window in real time, its control tick and the simulated panel's serial peers
-// running: the metre display with its restart question and cycle ranges, the variable-length
+// running: the metre display with its restart question and first cycle range, the variable-length
 // dialog behind its gate and the VPN dialog, reached through the print page's buttons.
 
 #include "FreePorts.h"
@@ -67,13 +67,15 @@ void TstWindowMetre::realTime()
     page->ui->tabWidget_2->setCurrentWidget(page->ui->tab_9);
 
     DialogShowCounter *display = page->dialogShowCounter;
-    const int endBefore = sp->para.counter1.end;
+    sp->para.counter1.end = 5000;
     QTest::mouseClick(page->ui->metreCountButton, Qt::LeftButton);
     QVERIFY(display->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(display->ui->lcdCycleTimeNumber->intValue(), int(sp->status.cnt1GroupReadBack) + 1,
                               2000);
-    QTest::qWait(1100);
-    QCOMPARE(sp->para.counter1.end, endBefore);   // opening applies no range
+    // The first opening gives counter 1 the first cycle-range end.
+    QCOMPARE(sp->para.counter1.end, 80);
+    QCOMPARE(page->ui->cnt[0].start->value(), 0);
+    QCOMPARE(page->ui->cnt[0].end->value(), 80);
 
     sp->devOp->simPanel()->clearJournal();
     QTest::mouseClick(display->ui->pushButton, Qt::LeftButton);
@@ -86,12 +88,6 @@ void TstWindowMetre::realTime()
     QCOMPARE(clears, 1);
     QCOMPARE(sp->para.planCounter, 0);
 
-    QTest::mouseClick(display->ui->CycleprintpushButton, Qt::LeftButton);
-    QTRY_VERIFY(display->dialogcycleprint->isVisible());
-    display->dialogcycleprint->ui->spinBoxarea[0]->setValue(120);
-    QTest::mouseClick(display->dialogcycleprint->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QCOMPARE(sp->para.counter1.end, 120);
-    QCOMPARE(page->ui->cnt[0].end->value(), 120);
     QTest::mouseClick(display->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!display->isVisible());
     QVERIFY(!page->refreshTimer->isActive());

@@ -1,5 +1,5 @@
 // The metre display of the print page and its cycle-range dialog: what the LCDs show, the
-// restart of metre counting, and that only a confirmed cycle range touches counter 1.
+// restart of metre counting, and the first cycle-range end that the refresh gives counter 1.
 
 #include "PrintSettingRig.h"
 
@@ -16,11 +16,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray recordBytes(const SysPara *store)
-{
-    return QByteArray(reinterpret_cast<const char *>(&store->para), sizeof(store->para));
-}
 
 struct MetreRig : PrintSettingRig {
     MetreRig()
@@ -45,16 +40,6 @@ struct MetreRig : PrintSettingRig {
     {
         return box->button(which);
     }
-    // Edits range 1's end in the cycle dialog and closes it with OK or Cancel.
-    void editCycle(int end, bool confirm)
-    {
-        QTest::mouseClick(display->ui->CycleprintpushButton, Qt::LeftButton);
-        QVERIFY(cycle->isVisible());
-        cycle->ui->spinBoxarea[0]->setValue(end);
-        QDialogButtonBox *box = cycle->findChild<QDialogButtonBox *>("buttonBox");
-        QTest::mouseClick(box->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
-        QVERIFY(!cycle->isVisible());
-    }
     int lcd(QLCDNumber *n) const { return n->intValue(); }
 
     DialogShowCounter *display = nullptr;
@@ -66,17 +51,15 @@ struct MetreRig : PrintSettingRig {
 class TstMetreDisplay : public QObject {
     Q_OBJECT
 private slots:
-    void openCloseLeavesRecord_data();
-    void openCloseLeavesRecord();
-    void confirmedRange_data();
-    void confirmedRange();
+    void openingAppliesFirstRange_data();
+    void openingAppliesFirstRange();
     void refresh_data();
     void refresh();
     void restart_data();
     void restart();
 };
 
-void TstMetreDisplay::openCloseLeavesRecord_data()
+void TstMetreDisplay::openingAppliesFirstRange_data()
 {
     QTest::addColumn<QString>("close");
     QTest::newRow("OK") << "ok";
@@ -84,22 +67,14 @@ void TstMetreDisplay::openCloseLeavesRecord_data()
     QTest::newRow("Escape") << "escape";
 }
 
-void TstMetreDisplay::openCloseLeavesRecord()
+void TstMetreDisplay::openingAppliesFirstRange()
 {
     QFETCH(QString, close);
     MetreRig rig;
     const QByteArray file = rig.root.readFile(SysPara::SysParaFile);
     QVERIFY(!file.isEmpty());
-    const QByteArray memory = recordBytes(rig.store);
     rig.setReadBack(0x00000042, 0, 0);
-
-    // Twice, as the first opening after start and a later one.
-    for (int pass = 0; pass < 2; ++pass) {
-        rig.open();
-        QVERIFY(rig.display->isVisible());
-        QVERIFY(rig.page->refreshTimer->isActive());
-        rig.ticks(4);
-        QCOMPARE(rig.lcd(rig.display->ui->lcdNumber), 42);
+    auto closeDisplay = [&] {
         if (close == "ok")
             QTest::mouseClick(rig.display->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
         else if (close == "cancel")
@@ -108,60 +83,42 @@ void TstMetreDisplay::openCloseLeavesRecord()
             QTest::keyClick(rig.display, Qt::Key_Escape);
         QVERIFY(!rig.display->isVisible());
         QVERIFY(!rig.page->refreshTimer->isActive());
-    }
+    };
+    // Nothing on the display opens the cycle ranges: they keep their initial values.
+    QVERIFY(!rig.display->findChild<QPushButton *>("CycleprintpushButton"));
+
+    // The first opening after start: within 500 ms counter 1 runs 0 to the first range end.
+    rig.open();
+    QVERIFY(rig.display->isVisible());
+    QVERIFY(rig.page->refreshTimer->isActive());
+    rig.ticks(1);
+    QCOMPARE(rig.page->ui->cnt[0].start->value(), 0);
+    QCOMPARE(rig.page->ui->cnt[0].end->value(), int(DialogCycleprint::InitialEnd));
+    QCOMPARE(rig.store->para.counter1.end, 80);
+    QCOMPARE(rig.store->para.counter1.start, 7);   // the start waits for the page's Apply
+    QCOMPARE(rig.lcd(rig.display->ui->lcdNumber), 42);
+    closeDisplay();
+    QCOMPARE(rig.root.readFile(SysPara::SysParaFile), file);   // closing saves nothing
+    QVERIFY(MessageBoxService::history().isEmpty());
+
+    // Apply takes the start 0; the operator then sets another end.
+    rig.page->on_pushButtonApply_pressed();
+    QCOMPARE(rig.store->para.counter1.start, 0);
+    QCOMPARE(rig.store->para.counter1.end, 80);
+    rig.page->ui->cnt[0].end->setValue(5000);
+    rig.page->on_pushButtonApply_pressed();
+    QCOMPARE(rig.store->para.counter1.end, 5000);
+
+    // A later opening applies nothing while the range end stays the same.
+    rig.open();
+    rig.ticks(4);
+    QCOMPARE(rig.page->ui->cnt[0].end->value(), 5000);
+    QCOMPARE(rig.store->para.counter1.end, 5000);
+    closeDisplay();
     // Closed, the LCDs keep their last values.
     rig.setReadBack(0x00000099, 0, 0);
     rig.ticks(4);
     QCOMPARE(rig.lcd(rig.display->ui->lcdNumber), 42);
-
-    QCOMPARE(rig.page->ui->cnt[0].start->value(), 7);
-    QCOMPARE(rig.page->ui->cnt[0].end->value(), 5000);
-    QCOMPARE(recordBytes(rig.store), memory);
-    QCOMPARE(rig.root.readFile(SysPara::SysParaFile), file);
-    QVERIFY(MessageBoxService::history().isEmpty());
-}
-
-void TstMetreDisplay::confirmedRange_data()
-{
-    QTest::addColumn<bool>("confirm");
-    QTest::addColumn<int>("end");
-    QTest::newRow("confirmed, range end as it came") << true << 80;
-    QTest::newRow("confirmed, new range end") << true << 250;
-    QTest::newRow("confirmed, range end 0") << true << 0;
-    QTest::newRow("cancelled") << false << 250;
-}
-
-void TstMetreDisplay::confirmedRange()
-{
-    QFETCH(bool, confirm);
-    QFETCH(int, end);
-    MetreRig rig;
-    const QByteArray file = rig.root.readFile(SysPara::SysParaFile);
-    rig.open();
-    rig.ticks(2);
-    rig.editCycle(end, confirm);
-    rig.ticks(2);
-
-    const int expectedEnd = confirm ? end : 5000;
-    QCOMPARE(rig.page->ui->cnt[0].start->value(), confirm ? 0 : 7);
-    QCOMPARE(rig.page->ui->cnt[0].end->value(), expectedEnd);
-    QCOMPARE(rig.store->para.counter1.end, expectedEnd);
-    // The start value waits for the page's Apply; nothing is saved.
-    QCOMPARE(rig.store->para.counter1.start, 7);
-    QCOMPARE(rig.root.readFile(SysPara::SysParaFile), file);
-
-    // The dialog opens again on the ranges last confirmed.
-    QTest::mouseClick(rig.display->ui->CycleprintpushButton, Qt::LeftButton);
-    QCOMPARE(rig.cycle->ui->spinBoxarea[0]->value(), confirm ? end : int(DialogCycleprint::InitialEnd));
-    QCOMPARE(rig.cycle->ui->spinBoxcycletime[5]->value(), int(DialogCycleprint::InitialCount));
-    rig.cycle->reject();
-
-    if (confirm) {
-        // Apply takes the start value 0 too.
-        rig.page->on_pushButtonApply_pressed();
-        QCOMPARE(rig.store->para.counter1.start, 0);
-        QCOMPARE(rig.store->para.counter1.end, end);
-    }
 }
 
 void TstMetreDisplay::refresh_data()
