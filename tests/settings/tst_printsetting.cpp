@@ -120,9 +120,11 @@ void TstPrintSetting::generalRoundTrip_data()
     row("date format", 1028, 1, 0, "CBDateFormat1", 3, 3, 5, 5);
     row("expiry days", 1024, 4, 0, "spinBoxExpiryDate", 30, 30, 90, 90);
     row("double width cleared by every apply", 464, 1, 0x40, "", 1, {}, {}, 0);
-    // Stored values beyond a field's range stay as they are.
-    row("counter-2 start above its field", 188, 4, 0, "spinBoxCnt2StartValue", 2000000, 2000000, 2000000, 2000000);
-    row("gear-pump warning below its field", 2656, 4, 0, "spinBox_gearPumpSpeedAlarm", 500, 500, 500, 500);
+    // Stored values beyond a field's range show at the nearest bound, and Apply stores that.
+    row("counter-2 start above its field", 188, 4, 0, "spinBoxCnt2StartValue", 1000000, 999999, 999999, 999999);
+    row("counter-2 start at its bound", 188, 4, 0, "spinBoxCnt2StartValue", 999999, 999999, 999999, 999999);
+    row("gear-pump warning below its field", 2656, 4, 0, "spinBox_gearPumpSpeedAlarm", 500, 1000, 1000, 1000);
+    row("expiry days below its field", 1024, 4, 0, "spinBoxExpiryDate", quint32(-5), 0, 0, 0);
     row("print mode beyond the list", 156, 4, 0, "comboBoxPrintMode", 4, -1, -1, 4);
 }
 
@@ -333,8 +335,8 @@ void TstPrintSetting::fieldRange_data()
     // Counter 2's start field takes 0 to 999999.
     QTest::newRow("in range") << 10 << "4567" << 4567;
     QTest::newRow("the digit beyond the field is refused") << 10 << "1234567" << 123456;
-    QTest::newRow("a stored value beyond stays") << 2000000 << "2000000" << 2000000;
-    QTest::newRow("other values beyond are refused") << 2000000 << "1500000" << 150000;
+    QTest::newRow("a stored value beyond shows at the bound") << 2000000 << "999999" << 999999;
+    QTest::newRow("values beyond are refused") << 2000000 << "1500000" << 150000;
 }
 
 void TstPrintSetting::fieldRange()
@@ -346,7 +348,7 @@ void TstPrintSetting::fieldRange()
     rig.store->para.counter2.start = stored;
     rig.page->updateSysParaToUI();
     auto *field = rig.widget<FieldSpinBox>("spinBoxCnt2StartValue");
-    QCOMPARE(field->value(), stored);
+    QCOMPARE(field->value(), qMin(stored, 999999));
     field->selectAll();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Enter);
