@@ -8,6 +8,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
+#include "platform/SimPanel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -149,6 +150,11 @@ void SysPara::loadDefaultPara()
     r.hvLevel = 75;
     r.septalPosition = 500;
     r.alterPrintEnable = 0;
+    // The alternate fields' own defaults: start < interval and start + repeat < interval hold,
+    // so an untouched page applies without a correction.
+    r.xStart = 50;
+    r.xGap = 100;
+    r.xRepeatTime = 1;
     r.stepPrintEn = 0;
     para.reclaimPumpPower = 50;
     para.pulsesPerMm = 8.0f;
@@ -186,6 +192,9 @@ void SysPara::loadParaFromFile()
         reportCorrected(QFileInfo(SysParaFile).fileName(), RecordLimits::apply(para));
     } else {
         loadDefaultPara();
+        // The simulated head leaves the factory with its high-voltage pack measured.
+        if (PanelPaths::isSimulated())
+            SimPanel::calibratedHvSamples(para.hvSamples);
     }
 
     loadPrintParaFromFile(paraFileName);

@@ -120,6 +120,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     connect(printPage, &PrintSetting::fontWidthCheckRequested, this,
             [this, sp](unsigned columns) { FontWidthCheck::run(sp, columns, this); }, Qt::DirectConnection);
 
+    // The pages show the corrected record, so an Apply writes back what is in use.
+    loadVoltageValue();
     m_main->updateSysParaToUI();
     printPage->updateSysParaToUI(true);   // no box while the window is incomplete
     printPage->getFpgaVersionSetDisable();
@@ -210,7 +212,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     // The power controller says why the panel is on.
     applyPowerSource(dev->getPowerSource());
     m_loop->handleInitedPID();
-    loadVoltageValue();
 
     // The services start once the window is complete, the Modbus TCP service last; the
     // tick's first call comes with the event loop, as before.

@@ -399,11 +399,20 @@ QDateTime SimPanel::calendarNow() const
     return m_calendarBase.addMSecs(ClockService::instance().elapsedMs() - m_calendarBaseMs);
 }
 
+quint16 SimPanel::hvCurrentAt(int level) { return quint16(level > 0 ? 20 + level / 5 : 0); }
+
+void SimPanel::calibratedHvSamples(quint16 samples[10])
+{
+    // What the tuning page's high-voltage run reads at the levels 0, 10 ... 80; 90 repeats 80.
+    for (int i = 0; i < 9; ++i)
+        samples[i] = hvCurrentAt(10 * i);
+    samples[9] = samples[8];
+}
+
 void SimPanel::buildReadSpace(QByteArray &s) const
 {
     put16(s, 4, quint16(qMax(0.0, std::round(m_inkTemp * 4))));
-    const int hv = writeByte(RegHvLevel);
-    put16(s, 6, quint16(hv > 0 ? 20 + hv / 5 : 0));
+    put16(s, 6, hvCurrentAt(writeByte(RegHvLevel)));
     put16(s, 10, m_inkLevel);
     put16(s, 12, quint16(qBound(0.0, std::round(m_pressure), 65535.0)));
     s[16] = char(writeByte(RegLinkCode) == 0x73 ? 0x73 : 0x58);

@@ -54,6 +54,10 @@ public:
 
     // The most recently created panel that still exists (for helpers that cannot reach the owner).
     static SimPanel *current();
+    // The high-voltage current read back at a level (register 0xA42E), and the pack data the
+    // tuning page's high-voltage run measures from it (levels 0, 10 ... 90).
+    static quint16 hvCurrentAt(int level);
+    static void calibratedHvSamples(quint16 samples[10]);
 
     // Device back ends on this panel.
     std::unique_ptr<RegisterWindow> registerWindow(const QString &panelPath = FpgaDevice);

@@ -149,7 +149,7 @@ void TestPrintParaCompiler::compiledRegisters_data()
     QTest::newRow("hv 95 from the top samples") << "hv=95 hv8=800 hv9=800 hvSet=100" << 0xA428 << le(900, 2);
     QTest::newRow("hv 93 beyond the top sample") << "hv=93 hv8=800 hv9=900 hvSet=0" << 0xA428 << le(930, 2);
     QTest::newRow("hv 100 leaves the limit") << "hv=100 hvMax=1234" << 0xA428 << le(1234, 2);
-    QTest::newRow("hv samples missing") << "hv=75 hvSet=100 hvMax=55" << 0xA428 << le(0, 2);
+    QTest::newRow("hv samples missing") << "hv=75 hv7=0 hv8=0 hvSet=100 hvMax=55" << 0xA428 << le(0, 2);
 
     // Diaphragm offset.
     QTest::newRow("diaphragm 0") << "diaphragm=0" << 0xA472 << le(10, 2);
@@ -370,8 +370,8 @@ void TestPrintParaCompiler::warningsGoOn_data()
     QTest::newRow("many reduced dots") << "rows=7 reduced=90 hv=75 hv7=700 hv8=800" << false
                                        << "当前行数:7  冗点数:6,冗点数过多,请修改您的配置!!";
     QTest::newRow("reduced dots, 4 rows") << "rows=4 reduced=90 hv=75 hv7=700 hv8=800" << false << "";
-    QTest::newRow("hv samples missing") << "hv=75" << false << "字高太小或是高压包数据未初始化，您当前错误将忽略所有高压错误";
-    QTest::newRow("hv samples missing, 255 scale") << "hv=75 version=0x2000" << false << "";
+    QTest::newRow("hv samples missing") << "hv=75 hv7=0 hv8=0" << false << "字高太小或是高压包数据未初始化，您当前错误将忽略所有高压错误";
+    QTest::newRow("hv samples missing, 255 scale") << "hv=75 hv7=0 hv8=0 version=0x2000" << false << "";
     QTest::newRow("hv out of range") << "hv=100 hv9=800" << false << "字高超出范围";
     QTest::newRow("hv out of range, quiet") << "hv=100 hv9=800" << true << "";
     QTest::newRow("sync settings that fit") << "trigger=3 synLen=100 ppm=8 width=40 hv=75 hv7=700 hv8=800" << false << "";

@@ -25,6 +25,10 @@ private slots:
     void startUpFillShowsNoBox();
     void applyRunsFontWidthCheck_data();
     void applyRunsFontWidthCheck();
+    void applyKeepsCorrectedScale_data();
+    void applyKeepsCorrectedScale();
+    void untouchedPageAppliesQuietly_data();
+    void untouchedPageAppliesQuietly();
 };
 
 void TstWindowPrintSetting::keypadFollowsSegmentTab_data()
@@ -82,10 +86,10 @@ void TstWindowPrintSetting::runningRowRepainted()
 
 void TstWindowPrintSetting::startUpFillShowsNoBox()
 {
-    // Factory defaults: the compiler finds no high-voltage table. While the window is built
-    // that goes to the logs only; a later reload (a message opened) shows it.
+    // A record without high-voltage pack data: the compiler finds no table. While the window
+    // is built that goes to the logs only; a later reload (a message opened) shows it.
     MessageBoxService::clearHistory();
-    WindowRig rig;
+    WindowRig rig([](SysParaRecord &r) { r.printParaRegs.hvLevel = 75; });
     QCOMPARE(MessageBoxService::history().size(), 0);
     rig.w->printSetting()->PrintupdateSysParaToUI();
     QVERIFY(!MessageBoxService::history().isEmpty());
@@ -127,6 +131,73 @@ void TstWindowPrintSetting::applyRunsFontWidthCheck()
         MessageBoxService::clearResponder();
     }
     BuildProfile::select(BuildProfile::reference());
+}
+
+void TstWindowPrintSetting::applyKeepsCorrectedScale_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("applied");
+    QTest::newRow("factory defaults") << true << 0 << 100;
+    QTest::newRow("zero record") << false << 0 << 100;
+    QTest::newRow("above range") << false << 151 << 100;
+    QTest::newRow("in range kept") << false << 120 << 120;
+}
+
+void TstWindowPrintSetting::applyKeepsCorrectedScale()
+{
+    // The start-up correction of the voltage scaling reaches the page before it is filled, so
+    // the first Apply writes the value in use back, not the raw one.
+    QFETCH(bool, factory);
+    QFETCH(int, stored);
+    QFETCH(int, applied);
+    std::function<void(SysParaRecord &)> record;
+    if (!factory)
+        record = [stored](SysParaRecord &r) { r.dacScaled = quint16(stored); };
+    WindowRig rig(record);
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    PrintSetting *page = rig.w->printSetting();
+    QCOMPARE(page->findChild<QSpinBox *>("dacScaledSpinBox")->value(), applied);
+    page->on_pushButtonApply_pressed();
+    MessageBoxService::clearResponder();
+    QCOMPARE(int(rig.para().dacScaled), applied);
+}
+
+void TstWindowPrintSetting::untouchedPageAppliesQuietly_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::addColumn<QStringList>("boxes");
+    const QString hv = "警告|字高太小或是高压包数据未初始化，您当前错误将忽略所有高压错误";
+    const QString applied = "提示|应用成功";
+    QTest::newRow("fresh simulated root") << true << QStringList{applied};
+    // The pack data really missing (a record of zeros but a sound alternate setting).
+    QTest::newRow("pack data missing") << false << QStringList{hv, hv, applied};
+}
+
+void TstWindowPrintSetting::untouchedPageAppliesQuietly()
+{
+    // A reload (as every save, open and new does) and an Apply of the page as it stands.
+    QFETCH(bool, factory);
+    QFETCH(QStringList, boxes);
+    std::function<void(SysParaRecord &)> record;
+    if (!factory)
+        record = [](SysParaRecord &r) {
+            r.printParaRegs.hvLevel = 75;
+            r.printParaRegs.xStart = 50;
+            r.printParaRegs.xGap = 100;
+            r.printParaRegs.xRepeatTime = 1;
+        };
+    WindowRig rig(record);
+    MessageBoxService::clearHistory();
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    PrintSetting *page = rig.w->printSetting();
+    page->PrintupdateSysParaToUI();
+    page->on_pushButtonApply_pressed();
+    MessageBoxService::clearResponder();
+    QStringList shown;
+    for (const MessageBoxService::Request &r : MessageBoxService::history())
+        shown << r.title + "|" + r.text;
+    QCOMPARE(shown, boxes);
 }
 
 QTEST_MAIN(TstWindowPrintSetting)
