@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Tarvel builds, runs and tests with; does nothing when all are there.
+# Installs the Debian 12 packages Tarvel builds, runs and tests with, and any named as arguments;
+# does nothing when all are there.
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config ccache
@@ -10,6 +11,7 @@ pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
   fonts-thai-tlwg fonts-farsiweb
+  "$@"
 )
 missing=()
 for p in "${pkgs[@]}"; do

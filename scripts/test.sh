@@ -6,6 +6,10 @@ bash "$here/scripts/deps.sh"
 # No folder may include a header of a layer above it.
 bash "$here/scripts/check_layers.sh"
 bash "$here/scripts/build.sh"
+# The panel's build (armhf), for the qemu runs below.
+t0=$SECONDS
+bash "$here/scripts/build-panel.sh"
+panel_build_s=$((SECONDS - t0))
 
 # Every test once more, built with AddressSanitizer, LeakSanitizer and UBSan (a UBSan report
 # ends the test). lsan.supp names only system libraries below Qt.
@@ -19,11 +23,18 @@ cmake --build "$asan" --parallel "${TARVEL_JOBS:-$(nproc)}"
 (cd "$asan" && ASAN_OPTIONS=detect_leaks=1 \
    LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0" \
    UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-   ctest --output-on-failure --timeout 600 --parallel 4)
+   ctest --output-on-failure --timeout 600 --parallel 4 -LE qemu)
 
-# Every test.
+# Every test (peers/tst_panelrun runs the panel's build under qemu-arm).
 cd "${BUILD_DIR:-$here/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+TARVEL_REQUIRE_PANEL=1 TARVEL_PANEL_BUILD="${PANEL_BUILD_DIR:-$here/build-panel}" QT_QPA_PLATFORM=offscreen \
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+
+# The tests built for the panel, run under qemu-arm (one CPU), and the records of both builds
+# compared byte for byte.
+t0=$SECONDS
+(cd "${PANEL_BUILD_DIR:-$here/build-panel}" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 4 --timeout 600)
+echo "panel build: ${panel_build_s} s, panel tests under qemu: $((SECONDS - t0)) s"
 
 # Brief runs of the checks against hostile input, power cuts and long runs (by hand longer:
 # fuzz.sh 3600, powercut.sh 500, soak.sh 3600).

@@ -44,7 +44,11 @@ public:
         m_proc.setWorkingDirectory(m_root.path());
         m_proc.setProcessChannelMode(QProcess::MergedChannels);
         m_proc.setStandardOutputFile(path("/console.txt"));
-        m_proc.start(QString(TARVEL_BIN_DIR) + "/" + m_version + "/Tarvel", {});
+        const QString program = programFolder() + "/Tarvel";
+        if (m_launcher.isEmpty())
+            m_proc.start(program, {});
+        else
+            m_proc.start(m_launcher.first(), m_launcher.mid(1) << program);
         return m_proc.waitForStarted(10000);
     }
 
@@ -60,6 +64,14 @@ public:
     }
 
     void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    // The deliverable of another build (its bin folder), started through a launcher such as
+    // {"qemu-arm", "-L", <armhf root>}; unset: this build's, started directly.
+    void setBuild(const QString &binDir, const QStringList &launcher = {})
+    {
+        m_binDir = binDir;
+        m_launcher = launcher;
+    }
+    QString programFolder() const { return m_binDir + "/" + m_version; }
     // Qt platform of the program: "offscreen" unless set (e.g. "vnc:size=800x600:port=N").
     void setPlatform(const QString &platform) { m_platform = platform; }
     // The fonts, the dot-font library and the translations a panel carries: the head prints
@@ -67,9 +79,9 @@ public:
     void installPanelFiles() const
     {
         QDir().mkpath(path("/home/dov"));
-        QDir programFolder(QString(TARVEL_BIN_DIR) + "/" + m_version);
-        for (const QString &f : programFolder.entryList({"*.qm"}, QDir::Files))
-            QFile::copy(programFolder.filePath(f), path("/home/dov/" + f));
+        QDir folder(programFolder());
+        for (const QString &f : folder.entryList({"*.qm"}, QDir::Files))
+            QFile::copy(folder.filePath(f), path("/home/dov/" + f));
         // Laid out as the run script lays out a desktop root.
         QFile::copy(QString(TARVEL_SOURCE_DIR) + "/scripts/sim/WINPY_utf8.txt", path("/home/dov/WINPY_utf8.txt"));
         QDir().mkpath(path("/dev/input"));
@@ -91,6 +103,13 @@ public:
 
     bool running() const { return m_proc.state() == QProcess::Running; }
     qint64 processId() const { return m_proc.processId(); }
+    // Waits for the program to end by itself; true when it exited normally with code 0.
+    bool endsCleanly(int timeoutMs)
+    {
+        if (m_proc.state() != QProcess::NotRunning && !m_proc.waitForFinished(timeoutMs))
+            return false;
+        return m_proc.exitStatus() == QProcess::NormalExit && m_proc.exitCode() == 0;
+    }
     QString version() const { return m_version; }
     QString exitText() const
     {
@@ -130,6 +149,8 @@ public:
 
 private:
     QMap<QString, QString> m_extraEnv;
+    QString m_binDir = QStringLiteral(TARVEL_BIN_DIR);
+    QStringList m_launcher;
     QString m_platform = QStringLiteral("offscreen");
     QString m_version;
     QTemporaryDir m_root;
