@@ -8,6 +8,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PANEL_BUILD_DIR:-$here/build-panel}"
 root="${TARVEL_ARMHF_ROOT:-/opt/tarvel-armhf}"
+case "$root" in
+  /*/*) ;;
+  *) echo "TARVEL_ARMHF_ROOT must be a folder of its own, not $root" >&2; exit 1 ;;
+esac
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -98,6 +99,8 @@ QByteArray modbusReplies(ModbusPrintParas &holding, ModbusPrintStatus &input)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The loaders' reports of reset fields are expected here.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc != 2) {
         std::fprintf(stderr, "usage: record_bytes <folder>\n");
         return 2;

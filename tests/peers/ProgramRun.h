@@ -6,6 +6,7 @@
 
 #include "FreePorts.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -127,6 +128,28 @@ public:
                 text += QString::fromUtf8(f.readAll());
         }
         return text;
+    }
+
+    // The run-status log of today.
+    QString runStatusFile() const
+    {
+        return path("/home/dov/loginfo/" + QDate::currentDate().toString("yyyyMMdd") + ".txt");
+    }
+
+    // With TARVEL_KEEP_RUNS set, the print mark and the logs go to <that folder>/<version>,
+    // for a person to look at.
+    void keepForInspection() const
+    {
+        const QString keep = qEnvironmentVariable("TARVEL_KEEP_RUNS");
+        if (keep.isEmpty())
+            return;
+        const QString to = keep + "/" + m_version;
+        QDir().mkpath(to);
+        QFile::copy(path("/sim/print.png"), to + "/print.png");
+        QFile::copy(runStatusFile(), to + "/runstatus.txt");
+        QFile log(to + "/log.txt");
+        if (log.open(QIODevice::WriteOnly))
+            log.write(diagnosticLog().toUtf8());
     }
 
     // Input registers read by a libmodbus master; empty when the service does not answer.

@@ -6,6 +6,7 @@
 //   TARVEL_PANEL_BUILD  the cross build (default <source>/build-panel)
 //   TARVEL_ARMHF_ROOT   its library root (default /opt/tarvel-armhf)
 //   TARVEL_REQUIRE_PANEL=1  a missing panel build fails instead of skipping
+//   TARVEL_KEEP_RUNS    a folder for the print marks and logs
 
 #include "LineController.h"
 
@@ -84,8 +85,10 @@ void TestPanelRun::initTestCase()
 
 void TestPanelRun::cleanupTestCase()
 {
-    for (Panel &panel : m_panels)
+    for (Panel &panel : m_panels) {
+        panel.program->keepForInspection();
         panel.program->stop();
+    }
     m_panels.clear();
 }
 

@@ -38,12 +38,6 @@ QString readText(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The run-status log of today.
-QString runStatusFile(const ProgramRun &program)
-{
-    return program.path("/home/dov/loginfo/" + QDate::currentDate().toString("yyyyMMdd") + ".txt");
-}
-
 } // namespace
 
 class TestScriptedProduction : public QObject {
@@ -98,17 +92,7 @@ void TestScriptedProduction::initTestCase()
 void TestScriptedProduction::cleanupTestCase()
 {
     for (Panel &panel : m_panels) {
-        // The run is kept for a person to look at when asked to.
-        const QString keep = qEnvironmentVariable("TARVEL_KEEP_RUNS");
-        if (!keep.isEmpty()) {
-            const QString to = keep + "/" + panel.program->version();
-            QDir().mkpath(to);
-            QFile::copy(panel.program->path("/sim/print.png"), to + "/print.png");
-            QFile::copy(runStatusFile(*panel.program), to + "/runstatus.txt");
-            QFile log(to + "/log.txt");
-            if (log.open(QIODevice::WriteOnly))
-                log.write(panel.program->diagnosticLog().toUtf8());
-        }
+        panel.program->keepForInspection();
         panel.program->stop();
     }
     m_panels.clear();
@@ -147,7 +131,7 @@ void TestScriptedProduction::production()
     QVERIFY(line::markedDots(mark) > 100);
 
     // The run-status log tells the production in its order.
-    const QString runStatus = readText(runStatusFile(program));
+    const QString runStatus = readText(program.runStatusFile());
     int at = 0;
     for (const QString &step : {QStringLiteral("自检完成!!!"), QStringLiteral("开始打印"), QStringLiteral("暂停打印"),
                                 QStringLiteral("停止打印")}) {
@@ -175,7 +159,7 @@ void TestScriptedProduction::buildsDiffer()
     for (const Panel &panel : m_panels) {
         const QImage mark(panel.program->path("/sim/print.png"));
         QVERIFY2(mark == reference, qPrintable(panel.program->version() + ": another mark"));
-        const QString runStatus = readText(runStatusFile(*panel.program));
+        const QString runStatus = readText(panel.program->runStatusFile());
         startCompiles << int(runStatus.left(runStatus.indexOf(QStringLiteral("开始自检"))).count("dotNumPerCol"));
     }
     for (int i = 2; i < startCompiles.size(); ++i)
