@@ -3,7 +3,8 @@
 # Layers, lowest first: modbus (net/modbus, no Qt) · platform · core · net · input ·
 # ui (print, editors, settings) · machine · app; builds (the profile table) sits on core
 # and only app uses it. A layer may include its own headers and those of the layers below;
-# a .ui form's custom-widget <header> counts as an include.
+# a .ui form's custom-widget <header> counts as an include, and so does an angle-bracket
+# include of a project folder (<machine/...>); <net/...> only when the tree holds that file.
 # Usage: check_layers.sh [source root]   (default: this tree)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -17,7 +18,7 @@ done
 status=0
 { grep -rnE --include='*.cpp' --include='*.h' --include='*.c' '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" || true
   grep -rnoE --include='*.ui' '<header>[^<]*</header>' "${folders[@]}" || true
-} | awk '
+} | awk -v netfiles=" $(find net -type f 2>/dev/null | tr '\n' ' ')" '
 function layer(p) {
   if (p ~ /^net\/modbus\//) return "modbus"
   if (p ~ /^platform\//) return "platform"
@@ -53,10 +54,15 @@ BEGIN {
     header = substr(text, RSTART + 1, RLENGTH - 2)
   } else if (match(text, /<header>[^<]*<\/header>/)) {
     header = substr(text, RSTART + 8, RLENGTH - 17)
-  } else if (own == "modbus" && match(text, /<Q[^>]*>/)) {
-    printf "%s:%s: the Modbus core may not include %s\n", file, line, substr(text, RSTART, RLENGTH)
-    bad = 1
-    next
+  } else if (match(text, /<[^>]+>/)) {
+    header = substr(text, RSTART + 1, RLENGTH - 2)
+    if (own == "modbus" && header ~ /^Q/) {
+      printf "%s:%s: the Modbus core may not include <%s>\n", file, line, header
+      bad = 1
+      next
+    }
+    # <net/...> may be a system header (<net/if.h>): it is ours when the tree holds it.
+    if (header ~ /^net\// && index(netfiles, " " header " ") == 0) next
   } else next
   target = layer(header)
   if (target != "" && index(allowed[own], " " target " ") == 0) {

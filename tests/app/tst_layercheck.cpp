@@ -73,6 +73,16 @@ void TestLayerCheck::plantedInclude_data()
     QTest::newRow("Modbus core -> Qt") << "net/modbus/mbtcp.cpp" << "#include <QString>" << true;
     QTest::newRow("form names a widget above") << "core/LogInfo.ui" << "<header>print/MainWindow.h</header>"
                                                << true;
+    QTest::newRow("core -> <machine/...>") << "core/DevOp.cpp" << "#include <machine/InkJetPrinter.h>" << true;
+    QTest::newRow("platform -> <print/...>") << "platform/SimHead.cpp" << "#include<print/PrintData.h>" << true;
+    QTest::newRow("Modbus core -> <core/...>") << "net/modbus/mb.cpp" << "#include <core/DevOp.h>" << true;
+    QTest::newRow("platform -> <net/...> of the tree") << "platform/SimHead.cpp" << "#include <net/ModbusTcp.h>"
+                                                       << true;
+    QTest::newRow("platform -> <net/modbus/...>") << "platform/SimHead.cpp" << "#include <net/modbus/mb.h>"
+                                                  << false;
+    QTest::newRow("Modbus core -> system <net/if.h>") << "net/modbus/mbtcp.cpp" << "#include <net/if.h>" << false;
+    QTest::newRow("platform -> system <sys/...>") << "platform/SimHead.cpp" << "#include <sys/socket.h>" << false;
+    QTest::newRow("core -> <QtCore/...>") << "core/DevOp.cpp" << "#include <QtCore/QString>" << false;
     QTest::newRow("ui -> net") << "print/MainWindow.cpp" << "#include \"net/ModbusTcp.h\"" << false;
     QTest::newRow("editors <-> print") << "editors/TextEditOption.cpp" << "#include \"print/PrintData.h\""
                                        << false;
