@@ -1,5 +1,6 @@
 // Idle limit of the Modbus TCP slave: a silent master is dropped after about 12 s; the
-// count belongs to one connection and every complete request starts it again.
+// count belongs to one connection and every complete request starts it again. A master that
+// polls every second or so is answered at once, whenever in the idle second its request comes.
 
 #include "tst_modbuspeer.h"
 
@@ -16,6 +17,8 @@ private slots:
     void cleanup();
     void silentClientIsDropped();
     void slowMasterStaysConnected();
+    void pollingMasterIsAnsweredInTime_data();
+    void pollingMasterIsAnsweredInTime();
     void firstRequestAfterIdleListen_data();
     void firstRequestAfterIdleListen();
 
@@ -57,7 +60,7 @@ void TestModbusIdle::silentClientIsDropped()
     QVERIFY(silent.waitClosed(20000));
     const qint64 ms = t.elapsed();
     qInfo("silent client dropped after %lld ms", ms);
-    // One 1.06 s wait and eleven 1 s pauses; a counter carried over would drop it early.
+    // One 1.06 s wait and eleven silent seconds; a counter carried over would drop it early.
     QVERIFY2(ms >= 11000 && ms <= 15000, qPrintable(QString::number(ms)));
 
     // The next master is served.
@@ -80,6 +83,36 @@ void TestModbusIdle::slowMasterStaysConnected()
     }
     QVERIFY(c.send(mbap(99, 0, 1, hex("04 0056 0001"))));
     QCOMPARE(c.readFrame(3000).mid(7).toHex(' '), hex("04 02 0001").toHex(' '));
+}
+
+void TestModbusIdle::pollingMasterIsAnsweredInTime_data()
+{
+    QTest::addColumn<int>("gapMs");   // from one reply to the next request
+    QTest::newRow("every 1.2 s") << 1200;
+    QTest::newRow("every 2.3 s") << 2300;
+}
+
+void TestModbusIdle::pollingMasterIsAnsweredInTime()
+{
+    // A master that stays connected, with libmodbus' default 0.5 s response time-out: its
+    // request lands inside the service's idle wait and is answered there, not after it.
+    QFETCH(int, gapMs);
+    modbus_t *ctx = modbus_new_tcp("127.0.0.1", m_port);
+    QVERIFY(ctx);
+    QCOMPARE(modbus_connect(ctx), 0);
+    int answered = 0;
+    QStringList late;
+    for (int i = 0; i < 10; ++i) {
+        QTest::qWait(gapMs);
+        uint16_t v = 0;
+        if (modbus_read_input_registers(ctx, 86, 1, &v) == 1 && v == 1)
+            ++answered;
+        else
+            late << QString::number(i);
+    }
+    modbus_close(ctx);
+    modbus_free(ctx);
+    QVERIFY2(answered == 10, qPrintable("not answered in time: " + late.join(' ')));
 }
 
 void TestModbusIdle::firstRequestAfterIdleListen_data()

@@ -26,7 +26,7 @@ constexpr int MB_TCP_LEN_OFF = 4;
 constexpr int MB_TCP_LEN_MIN = 2;
 constexpr int MB_TCP_LEN_MAX = MB_TCP_BUF_SIZE - 6;
 constexpr int MB_TCP_WAIT_BUDGET_MS = 1060;
-constexpr int MB_TCP_IDLE_PAUSE_MS = 1000;
+constexpr int MB_TCP_IDLE_WAIT_MS = 1000;
 constexpr int MB_TCP_IDLE_LIMIT = 10;
 // A master that sends its next request within this time of our reply is watched for it that
 // long before the thread sleeps: a sleeping thread's wake-up costs about as much as the whole
@@ -228,9 +228,16 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
             p->xSpin = xMBPortMayWatch() && llMBPortNowNs() - p->llRepliedNs <= 2 * MB_TCP_SPIN_NS;
         }
         if (r == 0) {
-            // Idle: pause, then count. A stop request cuts the pause short.
-            if (iMBPortWait(p, -1, MB_TCP_IDLE_PAUSE_MS) < 0)
+            // Idle: go on waiting for the client a second at a time and count each silent
+            // second. A request that comes meanwhile is received at once; a stop request
+            // ends the wait.
+            const int w = iMBPortWait(p, p->xClientSocket, MB_TCP_IDLE_WAIT_MS);
+            if (w < 0)
                 return true;
+            if (w > 0) {
+                xReceiveNow = true;
+                continue;
+            }
             if (++p->errorCount > MB_TCP_IDLE_LIMIT) {
                 p->errorCount = 0;
                 vMBPortCloseClient(p);
