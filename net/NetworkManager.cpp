@@ -877,6 +877,14 @@ void NetworkManager::on_GetJsonpushButton_clicked()
     // The question waits in an event loop of its own: a second request meanwhile is dropped.
     if (!sysPara || m_askingForData)
         return;
+    if (m_printNet->pendingFull()) {
+        // Every task ends in a used-code report: none is fetched while so many wait. The
+        // kept ones go out now (the server timer runs only after a fetch).
+        m_printNet->retryPending(reportAddress(UsedCodePath));
+        ui->messege_info_label->setText(pendingFullText());
+        MessageBoxService::warning(this, tr("提示"), pendingFullText());
+        return;
+    }
     m_askingForData = true;
     const auto answer = MessageBoxService::question(this, tr("提示"), tr("是否去获取数据!"),
                                                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -910,6 +918,11 @@ void NetworkManager::scheduleServerTick()
     });
 }
 
+QString NetworkManager::pendingFullText() const
+{
+    return tr("未上报的已用码已达%1条，上报完成前不能获取新数据").arg(m_printNet->pendingCount());
+}
+
 void NetworkManager::ShowNet_dataMessege() { ui->messege_info_label->setText(m_printNet->getMessege()); }
 
 void NetworkManager::onjson_server_error() {}
@@ -919,7 +932,7 @@ void NetworkManager::onjson_timer_handler()
     if (!sysPara)
         return;
     ++m_serverTicks;
-    ui->messege_info_label->setText(m_printNet->getMessege());
+    ui->messege_info_label->setText(m_printNet->pendingFull() ? pendingFullText() : m_printNet->getMessege());
     m_printNet->retryPending(reportAddress(UsedCodePath));
     // The total the screen shows: the stored count and the FPGA's count of this run.
     const quint32 produced = quint32(sysPara->para.planCounter) + sysPara->status.fpgaStatus.totalCount;

@@ -99,6 +99,7 @@ private:
     void keepSupplicantConfigPrivate();
     QString stateText(const QString &state);
     void scheduleServerTick();
+    QString pendingFullText() const;
 
     Ui_NetworkManager *ui;
     bool m_serverFieldsLoaded = false;

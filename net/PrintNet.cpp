@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -21,15 +22,25 @@
 
 namespace {
 const char *const PendingProperty = "tarvelPendingReport";
+const char *const OversizeProperty = "tarvelOversize";
+// A kept report is one compact JSON object; a longer line is not one of ours.
+constexpr qint64 MaxPendingLine = 64 * 1024;
 }
 
-PrintNet::PrintNet(QObject *parent)
-    : QObject(parent), m_fetch(new QNetworkAccessManager(this)), m_report(new QNetworkAccessManager(this))
+PrintNet::PrintNet(QObject *parent, const Config &config)
+    : QObject(parent), m_config(config), m_fetch(new QNetworkAccessManager(this)),
+      m_report(new QNetworkAccessManager(this))
 {
     std::memset(&m_data, 0, sizeof m_data);
     connect(m_fetch, &QNetworkAccessManager::finished, this, &PrintNet::replyFinished);
     connect(m_report, &QNetworkAccessManager::finished, this, &PrintNet::postPrintFinished);
     loadPending();
+}
+
+PrintNet::~PrintNet()
+{
+    if (m_pendingDirty)
+        savePending();
 }
 
 QString PrintNet::testServerAddress() { return QStringLiteral("192.168.0.100:8755"); }
@@ -51,7 +62,55 @@ void PrintNet::PrintNetGetData(QString url, const QString &equipmentCode)
     u.setQuery(query);
     QNetworkRequest request(u);
     request.setTransferTimeout(TransferTimeoutMs);
-    m_fetch->get(request);
+    limit(m_fetch->get(request));
+}
+
+// Cuts a reply off once it is larger than the limit (by its announced length or by the bytes
+// received so far) or when the request outlasts its deadline; the silence time-out alone lets
+// a server that sends a byte now and then hold a request for ever.
+void PrintNet::limit(QNetworkReply *reply)
+{
+    const qint64 max = m_config.maxReplyBytes;
+    // The reply reads no further ahead than one byte past the limit. A request with a body
+    // starts its transfer from the event loop, and only a started transfer takes the limit:
+    // it is given again once that has happened.
+    reply->setReadBufferSize(max + 1);
+    QMetaObject::invokeMethod(reply, [reply, max] { reply->setReadBufferSize(max + 1); }, Qt::QueuedConnection);
+    auto oversize = [reply] {
+        if (reply->isFinished())
+            return;
+        reply->setProperty(OversizeProperty, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, max, oversize] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > max)
+            oversize();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [max, oversize](qint64 received, qint64) {
+        if (received > max)
+            oversize();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, max, oversize] {
+        if (reply->bytesAvailable() > max)
+            oversize();
+    });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        if (!reply->isFinished())
+            reply->abort();
+    });
+    deadline->start(m_config.deadlineMs);
+}
+
+QString PrintNet::failureText(QNetworkReply *reply)
+{
+    if (reply->property(OversizeProperty).toBool())
+        return errorText(-1);
+    return errorText(reply->error());
 }
 
 QByteArray PrintNet::reportBody(qint64 productNumber) const
@@ -72,7 +131,9 @@ QNetworkReply *PrintNet::post(const QString &url, const QByteArray &body)
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(TransferTimeoutMs);
-    return m_report->post(request, body);
+    QNetworkReply *reply = m_report->post(request, body);
+    limit(reply);
+    return reply;
 }
 
 void PrintNet::send(const QString &url, const QByteArray &body, bool pendingReport)
@@ -81,6 +142,7 @@ void PrintNet::send(const QString &url, const QByteArray &body, bool pendingRepo
     if (pendingReport) {
         reply->setProperty(PendingProperty, true);
         m_pendingInFlight = reply;
+        m_pendingUrl = url;
     }
 }
 
@@ -212,7 +274,7 @@ void PrintNet::replyFinished(QNetworkReply *reply)
     reply->deleteLater();
     QJsonObject object;
     if (reply->error() != QNetworkReply::NoError) {
-        m_message = errorText(reply->error());
+        m_message = failureText(reply);
         qDebug() << "production server:" << m_message << reply->errorString();
         emit json_server_error();
         return;
@@ -236,15 +298,21 @@ void PrintNet::postPrintFinished(QNetworkReply *reply)
     if (pendingReport && reply == m_pendingInFlight)
         m_pendingInFlight = nullptr;
     if (reply->error() != QNetworkReply::NoError) {
-        m_message = errorText(reply->error());
+        m_message = failureText(reply);
         qDebug() << "production server report:" << m_message << reply->errorString();
+        if (m_pendingDirty)
+            savePending();
         emit json_server_error();
         return;
     }
-    // Taken by the server; its reply may carry a message.
+    // Taken by the server; its reply may carry a message. The next kept report follows at
+    // once; a queue taken back to back is written down at most once a second.
     if (pendingReport && !m_pending.isEmpty()) {
         m_pending.removeFirst();
-        savePending();
+        m_pendingDirty = true;
+        if (m_pending.isEmpty() || !m_lastSave.isValid() || m_lastSave.elapsed() >= 1000)
+            savePending();
+        retryPending(m_pendingUrl);
     }
     QJsonObject object;
     if (parseObject(reply, &object))
@@ -252,29 +320,58 @@ void PrintNet::postPrintFinished(QNetworkReply *reply)
     m_message = object.value("ResultMessage").toString();
 }
 
+// One report a line. A file of an earlier version holds one JSON array of the reports.
 void PrintNet::loadPending()
 {
     QFile f(PanelPaths::resolve(pendingPanelPath()));
     if (!f.open(QIODevice::ReadOnly))
         return;
-    const QJsonArray list = QJsonDocument::fromJson(f.read(1 << 20)).array();
-    for (const QJsonValue &v : list)
-        if (v.isString())
-            m_pending << v.toString().toUtf8();
+    char first = 0;
+    while (f.peek(&first, 1) == 1 && QByteArray(" \t\r\n").contains(first))
+        f.read(1);
+    if (first == '[') {
+        const QJsonArray list = QJsonDocument::fromJson(f.readAll()).array();
+        for (const QJsonValue &v : list)
+            if (v.isString())
+                m_pending << v.toString().toUtf8();
+        return;
+    }
+    int refused = 0;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine(MaxPendingLine);
+        if (!line.endsWith('\n') && !f.atEnd()) {
+            // Longer than any report: skipped to its end.
+            ++refused;
+            while (!f.atEnd() && !f.readLine(MaxPendingLine).endsWith('\n')) {
+            }
+            continue;
+        }
+        const QByteArray report = line.trimmed();
+        if (report.isEmpty())
+            continue;
+        if (QJsonDocument::fromJson(report).isObject())
+            m_pending << report;
+        else
+            ++refused;
+    }
+    if (refused)
+        qWarning() << "kept reports:" << refused << "unreadable lines skipped";
 }
 
-void PrintNet::savePending() const
+void PrintNet::savePending()
 {
+    m_pendingDirty = false;
+    m_lastSave.start();
     const QString path = PanelPaths::resolve(pendingPanelPath());
     if (m_pending.isEmpty()) {
         QFile::remove(path);
         return;
     }
-    QJsonArray list;
+    QByteArray text;
     for (const QByteArray &body : m_pending)
-        list << QString::fromUtf8(body);
+        text += body + '\n';
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(list).toJson()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
         qWarning() << "cannot keep the pending reports:" << f.errorString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/SysParaRecords.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -11,16 +12,26 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QUrl;
 
+// Limits of the production-server client's requests and of its kept reports.
+struct PrintNetConfig {
+    int deadlineMs = 10000;             // a whole request, from sending to its last byte
+    qint64 maxReplyBytes = 16 * 1024;   // a task reply fits a few kilobytes
+    int maxPending = 2000;              // kept used-code reports; no new task beyond it
+};
+
 // The production-server client: fetches a production task, reports used codes and the
 // equipment state, over HTTP (or HTTPS with certificate checks) with JSON bodies.
-// Used-code reports that fail are kept in a small file and sent again until the server takes
-// them, so none is lost over a restart.
+// Used-code reports that fail are kept in a file, one report a line, and sent again until
+// the server takes them, so none is lost over a restart. A reply larger than the limit, or a
+// request that outlasts its deadline, is cut off and counts as failed.
 class PrintNet : public QObject {
     Q_OBJECT
 public:
-    explicit PrintNet(QObject *parent = nullptr);
+    using Config = PrintNetConfig;
+    explicit PrintNet(QObject *parent = nullptr, const Config &config = Config());
+    ~PrintNet() override;
 
-    static constexpr int TransferTimeoutMs = 5000;
+    static constexpr int TransferTimeoutMs = 5000;   // silence within a request
     static QString testServerAddress();    // host:port of the test server
     static QString siteCoordinates();
     static QString pendingPanelPath();     // "/home/dov/conf/pendingReports.json"
@@ -34,6 +45,9 @@ public:
     // Sends the oldest kept used-code report to "url" when none is on its way.
     void retryPending(const QString &url);
     int pendingCount() const { return int(m_pending.size()); }
+    // So many used-code reports wait that no new task may be fetched before they are taken.
+    bool pendingFull() const { return m_pending.size() >= m_config.maxPending; }
+    const Config &config() const { return m_config; }
 
     void getJson_data(JSON_DATA *out) const;
     QString getMessege() const { return m_message; }
@@ -58,10 +72,13 @@ signals:
 private:
     void send(const QString &url, const QByteArray &body, bool pendingReport);
     QNetworkReply *post(const QString &url, const QByteArray &body);
+    void limit(QNetworkReply *reply);
+    static QString failureText(QNetworkReply *reply);
     void loadPending();
-    void savePending() const;
+    void savePending();
     static bool parseObject(QNetworkReply *reply, QJsonObject *object);
 
+    Config m_config;
     JSON_DATA m_data;
     QString m_equipmentCode;
     QString m_message;
@@ -69,4 +86,7 @@ private:
     QNetworkAccessManager *m_report;
     QList<QByteArray> m_pending;           // used-code reports not yet taken
     QNetworkReply *m_pendingInFlight = nullptr;
+    QString m_pendingUrl;                  // where the report on its way went
+    bool m_pendingDirty = false;           // taken reports not yet written down
+    QElapsedTimer m_lastSave;
 };

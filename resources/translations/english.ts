@@ -2266,6 +2266,10 @@ configuration.</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-Enterprise (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>%1 used-code reports not yet sent: no new data until they are reported</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

@@ -2266,6 +2266,10 @@ wpa_supplicant ناموفق بود.</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-سازمانی (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>%1 گزارش کد استفاده شده هنوز ارسال نشده است: تا ارسال آنها داده جدید دریافت نمی شود</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

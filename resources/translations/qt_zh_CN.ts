@@ -2253,6 +2253,10 @@ configuration.</source>
         <source>WPA2-Enterprise (EAP)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

@@ -2266,6 +2266,10 @@ configuración de wpa_supplicant.</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-Empresarial (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>Hay %1 informes de códigos usados sin enviar: no se obtienen datos nuevos hasta enviarlos</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

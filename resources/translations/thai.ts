@@ -2266,6 +2266,10 @@ wpa_supplicant ไม่สำเร็จ</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-องค์กร (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>มีรายงานรหัสที่ใช้แล้วที่ยังไม่ได้ส่ง %1 รายการ: รับข้อมูลใหม่ไม่ได้จนกว่าจะส่งรายงานเสร็จ</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

@@ -2266,6 +2266,10 @@ yapılandırmasından kaldırılamadı.</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-Kurumsal (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>Gönderilmemiş %1 kullanılmış kod raporu var: raporlanana kadar yeni veri alınamaz</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

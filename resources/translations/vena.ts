@@ -2266,6 +2266,10 @@ cấu hình wpa_supplicant.</translation>
         <source>WPA2-Enterprise (EAP)</source>
         <translation>WPA2-Doanh nghiệp (EAP)</translation>
     </message>
+    <message>
+        <source>未上报的已用码已达%1条，上报完成前不能获取新数据</source>
+        <translation>Có %1 báo cáo mã đã dùng chưa gửi: không thể lấy dữ liệu mới cho đến khi gửi xong</translation>
+    </message>
 </context>
 <context>
     <name>OtherInfo</name>

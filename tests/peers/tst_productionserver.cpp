@@ -1,6 +1,6 @@
 // The production-server client and the remote data on the print against a real HTTP server
 // (tests/peers/production_server.py), the window on the simulated panel in virtual time.
-#include "FreePorts.h"
+#include "ProductionServer.h"
 #include "TestRoot.h"
 
 #include "core/DevOp.h"
@@ -52,47 +52,6 @@ bool waitFor(const std::function<bool()> &done, int ms = 8000)
     return done();
 }
 
-struct Server {
-    QTemporaryDir state;
-    QProcess proc;
-    quint16 port = freePort();
-
-    void write(const QString &name, const QByteArray &data)
-    {
-        QFile f(state.filePath(name));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(data);
-    }
-    void setMode(const char *mode) { write("mode", mode); }
-    void setTask(const QJsonObject &task) { write("task.json", QJsonDocument(task).toJson()); }
-    bool start()
-    {
-        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc.start("python3", {QStringLiteral(TARVEL_SOURCE_DIR "/tests/peers/production_server.py"),
-                               QString::number(port), state.path()});
-        return proc.waitForStarted() && proc.waitForReadyRead(5000) && proc.readLine().startsWith("ready");
-    }
-    void stop()
-    {
-        proc.kill();
-        proc.waitForFinished();
-    }
-    ~Server() { stop(); }
-    QList<QJsonObject> reports(const QString &pathPart) const
-    {
-        QList<QJsonObject> out;
-        QFile f(state.filePath("reports.jsonl"));
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const QJsonObject o = QJsonDocument::fromJson(line).object();
-            if (o.value("path").toString().contains(pathPart))
-                out << o;
-        }
-        return out;
-    }
-};
-
 QJsonObject task(const QString &unique, int plan, int switching = 0)
 {
     // The task keys stand inside a nested object, as some servers send them.
@@ -115,7 +74,7 @@ class TestProductionServer : public QObject {
     SysPara *store = nullptr;
     MainWindow *screen = nullptr;
     NetworkManager *page = nullptr;
-    Server *server = nullptr;
+    ProductionServer *server = nullptr;
 
     void fetch()
     {
@@ -138,7 +97,7 @@ private slots:
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
             return r.buttons & QMessageBox::Ok ? int(QMessageBox::Ok) : int(r.defaultButton);
         });
-        server = new Server;
+        server = new ProductionServer;
         server->setMode("ok");
         QVERIFY(server->start());
         const InkJetPrinter::Config windowPorts = freeWindowPorts();
