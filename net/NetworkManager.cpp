@@ -901,6 +901,7 @@ void NetworkManager::onfinish_get_json()
     if (!sysPara)
         return;
     m_printNet->getJson_data(&sysPara->jsonData);
+    m_planReported = false;
     if (m_firstFetch) {
         m_firstFetch = false;
         scheduleServerTick();
@@ -937,8 +938,13 @@ void NetworkManager::onjson_timer_handler()
     // The total the screen shows: the stored count and the FPGA's count of this run.
     const quint32 produced = quint32(sysPara->para.planCounter) + sysPara->status.fpgaStatus.totalCount;
     if (produced != 0 && produced >= quint32(sysPara->jsonData.ProductPlanQty)) {
-        m_printNet->postUsedCode(reportAddress(UsedCodePath), produced);
-        sysPara->devOp->clearProductCnt(17);
+        // One used-code report per task; a failed one stays kept and is sent again.
+        if (!m_planReported)
+            m_printNet->postUsedCode(reportAddress(UsedCodePath), produced);
+        m_planReported = true;
+        // Clear what the check adds up: the FPGA's product count and counter 3 (17) with its
+        // running total (bit 1), and the stored total.
+        sysPara->devOp->clearProductCnt(17 | 2);
         sysPara->para.planCounter = 0;
         emit net_stopPrint();
         ui->messege_info_label->setText(tr("上报数据中..."));

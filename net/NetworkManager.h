@@ -119,5 +119,6 @@ private:
 
     PrintNet *m_printNet = nullptr;
     int m_serverTicks = 0;
+    bool m_planReported = false;   // the used-code report of the task in SysPara has gone
     bool m_askingForData = false;
 };

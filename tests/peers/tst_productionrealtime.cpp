@@ -1,15 +1,19 @@
 // The production server (tests/peers/production_server.py) against the whole window in real
 // time, its control tick and the simulated panel's serial peers running, each question
-// answered only after the loop has ticked on: a full store of kept reports refuses the next
-// task with a message and sends them.
+// answered only after the loop has ticked on: a task of 12 printed ends in one used-code
+// report and one stop; a full store of kept reports refuses the next task with a message and
+// sends them.
 #include "ProductionServer.h"
 #include "ScreenWindowRig.h"
 
+#include "core/LogInfo.h"
 #include "machine/Ui_InkJetPrinter.h"
 #include "net/NetworkManager.h"
 #include "net/PrintNet.h"
 #include "net/Ui_NetworkManager.h"
 
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <cstring>
@@ -17,6 +21,14 @@
 namespace {
 
 const QString UsedPath = QStringLiteral("UsedProductUniqueCode");
+
+int stopLines()
+{
+    int n = 0;
+    for (const QString &line : LogInfo::textEdit->toPlainText().split('\n'))
+        n += line.endsWith(QStringLiteral(":停止打印"));
+    return n;
+}
 
 struct ServerWindow {
     ProductionServer server;
@@ -52,8 +64,47 @@ struct ServerWindow {
 class TestProductionRealTime : public QObject {
     Q_OBJECT
 private slots:
+    void taskOfTwelve();
     void fullStoreOfKeptReports();
 };
+
+void TestProductionRealTime::taskOfTwelve()
+{
+    ServerWindow w;
+    QVERIFY(w.ready());
+    ScreenWindowRig &rig = *w.rig;
+    w.server.setTask(QJsonObject{{"ProductUniqueCode", "UC12"}, {"QRCodeContent", "QR-UC12"},
+                                 {"PrintingContent", "LOT 12"}, {"ProductPlanQty", 12},
+                                 {"ProductionTask", 4412}, {"TaskSwitchingMode", 0}});
+    rig.store->devOp->controlReclaimTankOpen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 60000);
+    w.getData();
+    QCOMPARE(w.asked.value(0), QString("是否去获取数据!"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.label(), QString("JSON获取成功!"), 8000);
+    QElapsedTimer sinceFetch;
+    sinceFetch.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.screen->textEditor()->toPlainText().contains("UC12"), 5000);
+    rig.sim->setProductsPerSecond(6);
+    const int stopsBefore = stopLines();
+    auto *start = rig.screen->findChild<QPushButton *>("pushButtonStartPrint");
+    start->setEnabled(true);
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(rig.screen->printRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.screen->printRunning(), 15000);
+    QVERIFY2(sinceFetch.elapsed() < 18000, "the state report would come before the stop");
+
+    // Until the first state report and a few ticks past it.
+    QTRY_COMPARE_WITH_TIMEOUT(w.server.reports("SubmitEquipmentCurrentState").size(), 1, 25000);
+    QTest::qWait(3000);
+    const QList<QJsonObject> used = w.server.reports(UsedPath);
+    QCOMPARE(used.size(), 1);
+    QCOMPARE(w.server.attempts(UsedPath), 1);
+    QCOMPARE(used.first().value("body").toObject().value("ProductUniqueCode").toString(), QString("UC12"));
+    QCOMPARE(stopLines() - stopsBefore, 1);
+    QCOMPARE(w.server.reports("SubmitEquipmentCurrentState").size(), 1);
+    QCOMPARE(rig.store->para.planCounter, 0);
+    QCOMPARE(rig.store->status.fpgaStatus.totalCount, 0u);
+}
 
 void TestProductionRealTime::fullStoreOfKeptReports()
 {

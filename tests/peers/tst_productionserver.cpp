@@ -250,6 +250,73 @@ private slots:
         QCOMPARE(screen->textEditor()->toHtml(), before);
     }
 
+    void planReachedOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("posts");   // used-code reports the server receives
+        QTest::newRow("server takes the report") << "ok" << 1;
+        QTest::newRow("first post fails") << "failfirst" << 2;
+    }
+    void planReachedOnce()
+    {
+        // A task of 12 printed on the simulated head: one used-code report (a failed one sent
+        // again, never twice taken), one stop, and the state reports on their 20 s beat.
+        QFETCH(QString, mode);
+        QFETCH(int, posts);
+        store->devOp->controlReclaimTankOpen(true);
+        for (int i = 0; i < 400 && !store->status.reclaimTankOpen; ++i)
+            run(100);
+        QVERIFY(store->status.reclaimTankOpen);
+        server->setMode(mode.toLatin1().constData());
+        server->setTask(task("UC12", 12));
+        fetch();
+        QVERIFY(waitFor([&] { return label() == QString("JSON获取成功!"); }));
+        const QDateTime fetched = ClockService::instance().now();
+        auto at = [&](qint64 ms) {   // virtual time since the fetch, the network served meanwhile
+            while (fetched.msecsTo(ClockService::instance().now()) < ms) {
+                run(100);
+                waitFor([] { return false; }, 5);
+            }
+            waitFor([] { return false; }, 300);
+        };
+        auto stops = [] {
+            int n = 0;
+            for (const QString &line : LogInfo::textEdit->toPlainText().split('\n'))
+                n += line.endsWith(QStringLiteral(":停止打印"));
+            return n;
+        };
+        store->devOp->simPanel()->setProductsPerSecond(4);
+        auto *start = screen->findChild<QPushButton *>("pushButtonStartPrint");
+        start->setEnabled(true);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(screen->printRunning());
+        const int stopsBefore = stops();
+
+        QVERIFY(waitFor([&] {
+            run(100);
+            return !screen->printRunning();
+        }, 20000));
+        QVERIFY(fetched.msecsTo(ClockService::instance().now()) < 19000);
+        at(19500);
+        QCOMPARE(server->reports("SubmitEquipmentCurrentState").size(), 0);
+        at(20500);
+        QCOMPARE(server->reports("SubmitEquipmentCurrentState").size(), 1);
+        at(39500);
+        QCOMPARE(server->reports("SubmitEquipmentCurrentState").size(), 1);
+        at(40500);
+        QCOMPARE(server->reports("SubmitEquipmentCurrentState").size(), 2);
+
+        const QList<QJsonObject> used = server->reports("UsedProductUniqueCode");
+        QCOMPARE(used.size(), 1);
+        QCOMPARE(used.first().value("body").toObject().value("ProductUniqueCode").toString(), QString("UC12"));
+        QVERIFY(used.first().value("body").toObject().value("ProductNumber").toString().toInt() >= 12);
+        QCOMPARE(server->attempts("UsedProductUniqueCode"), posts);
+        QCOMPARE(stops() - stopsBefore, 1);
+        QCOMPARE(page->printNet()->pendingCount(), 0);
+        QCOMPARE(store->para.planCounter, 0);
+        QCOMPARE(store->status.fpgaStatus.totalCount, 0u);
+    }
+
     void failedUsedCodeReportIsKeptAndDelivered()
     {
         server->setTask(task("KEEP", 2));
