@@ -938,9 +938,10 @@ void NetworkManager::onjson_timer_handler()
     // The total the screen shows: the stored count and the FPGA's count of this run.
     const quint32 produced = quint32(sysPara->para.planCounter) + sysPara->status.fpgaStatus.totalCount;
     if (produced != 0 && produced >= quint32(sysPara->jsonData.ProductPlanQty)) {
-        // One used-code report per task; a failed one stays kept and is sent again.
+        // One used-code report per task, carrying the task's planned quantity; a failed one
+        // stays kept and is sent again.
         if (!m_planReported)
-            m_printNet->postUsedCode(reportAddress(UsedCodePath), produced);
+            m_printNet->postUsedCode(reportAddress(UsedCodePath), sysPara->jsonData.ProductPlanQty);
         m_planReported = true;
         // Clear what the check adds up: the FPGA's product count and counter 3 (17) with its
         // running total (bit 1), and the stored total.

@@ -150,10 +150,10 @@ void PrintNet::PrintNetPostFinish(QString url) { send(url, reportBody(m_data.Pro
 
 void PrintNet::postState(const QString &url) { PrintNetPostFinish(url); }
 
-void PrintNet::postUsedCode(const QString &url, qint64 producedCount)
+void PrintNet::postUsedCode(const QString &url, qint64 productNumber)
 {
     // Kept until the server takes it: the counters are cleared right after this.
-    m_pending << reportBody(producedCount);
+    m_pending << reportBody(productNumber);
     savePending();
     retryPending(url);
 }

@@ -40,7 +40,7 @@ public:
 
     void PrintNetGetData(QString url, const QString &equipmentCode);
     void PrintNetPostFinish(QString url);            // report of the record as it stands
-    void postUsedCode(const QString &url, qint64 producedCount);
+    void postUsedCode(const QString &url, qint64 productNumber);
     void postState(const QString &url);
     // Sends the oldest kept used-code report to "url" when none is on its way.
     void retryPending(const QString &url);

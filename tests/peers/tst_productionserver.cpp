@@ -189,7 +189,7 @@ private slots:
         QVERIFY(waitFor([&] { return !server->reports("UsedProductUniqueCode").isEmpty(); }));
         const QJsonObject used = server->reports("UsedProductUniqueCode").first().value("body").toObject();
         QCOMPARE(used.value("ProductUniqueCode").toString(), QString("UC<b>0001</b>"));
-        QVERIFY(used.value("ProductNumber").toString().toInt() >= 3);
+        QCOMPARE(used.value("ProductNumber").toString(), QString("3"));
         QCOMPARE(used.value("ProductionTask").toString(), QString("4411"));
         QCOMPARE(used.value("EquipmentUniqueCode").toString(), QString("M-7"));
         QCOMPARE(server->reports("UsedProductUniqueCode").first().value("type").toString(),
@@ -309,7 +309,7 @@ private slots:
         const QList<QJsonObject> used = server->reports("UsedProductUniqueCode");
         QCOMPARE(used.size(), 1);
         QCOMPARE(used.first().value("body").toObject().value("ProductUniqueCode").toString(), QString("UC12"));
-        QVERIFY(used.first().value("body").toObject().value("ProductNumber").toString().toInt() >= 12);
+        QCOMPARE(used.first().value("body").toObject().value("ProductNumber").toString(), QString("12"));
         QCOMPARE(server->attempts("UsedProductUniqueCode"), posts);
         QCOMPARE(stops() - stopsBefore, 1);
         QCOMPARE(page->printNet()->pendingCount(), 0);
@@ -339,7 +339,8 @@ private slots:
         }));
         const QJsonObject used = server->reports("UsedProductUniqueCode").first().value("body").toObject();
         QCOMPARE(used.value("ProductUniqueCode").toString(), QString("KEEP"));
-        QCOMPARE(used.value("ProductNumber").toString(), QString("5"));
+        // The planned quantity of the task, not the count reached.
+        QCOMPARE(used.value("ProductNumber").toString(), QString("2"));
         QVERIFY(waitFor([&] { return page->printNet()->pendingCount() == 0; }));
         QVERIFY(!QFile::exists(root->path(PrintNet::pendingPanelPath())));
         run(3000);
