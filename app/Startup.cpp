@@ -141,13 +141,16 @@ int tarvelMain(int argc, char **argv)
     w.setInputMethod(myInputMethod.get());
     myInputMethod->attachTo(&w);
 
-    // A stop by the service manager or Ctrl+C: parameters and the run-status log are saved,
-    // then the event loop ends and the window joins its services on the way out.
+    // A stop by the service manager or Ctrl+C (a system shut-down): the run's counts join the
+    // record as at a power-off, parameters and the run-status log are saved, then the event
+    // loop ends and the window joins its services on the way out.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, [&w](int signalNumber) {
         qDebug() << "signal" << signalNumber << "received, ending in order";
-        if (w.sysPara)
+        if (w.sysPara) {
+            w.sysPara->foldRunCounts();
             w.sysPara->saveParaToFile();
+        }
         LogInfo::saveRunStatusText();
         QCoreApplication::exit(0);
     });

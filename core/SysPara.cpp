@@ -9,6 +9,7 @@
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 #include "platform/SimPanel.h"
+#include "platform/fpga/FpgaDigits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -105,6 +106,38 @@ SysPara::SysPara()
     devOp->resumeFault();
 
     std::memset(para.reserved1040, 0, sizeof(para.reserved1040));
+}
+
+void SysPara::storeCounterReadBack(bool asCurrentValues)
+{
+    quint32 cnt1 = 0;
+    quint32 cnt2 = 0;
+    std::memcpy(&cnt1, status.calendarReadBack + 8, 4);
+    std::memcpy(&cnt2, status.calendarReadBack + 12, 4);
+    const qint64 v1 = FpgaDigits::decode(cnt1);
+    const qint64 v2 = FpgaDigits::decode(cnt2);
+    const qint64 v3 = FpgaDigits::decode(status.cnt3ReadBack);
+    if (asCurrentValues) {
+        para.counter1.current = qint32(v1);
+        para.counter2.current = qint32(v2);
+        para.counter3.current = qint32(v3);
+    } else {
+        para.calendarRegs.cnt1Current = quint32(v1);
+        para.calendarRegs.cnt2Current = quint32(v2);
+        para.counterRegs.cnt3Current = quint32(v3);
+    }
+}
+
+void SysPara::foldRunCounts()
+{
+    para.planCounter += qint32(status.fpgaStatus.totalCount);
+    if (devOp)
+        devOp->clearProductCnt(19);
+    // The status image follows the FPGA, so a second orderly end before the next read adds
+    // nothing twice.
+    status.fpgaStatus.totalCount = 0;
+    if (para.saveCntStateValue)
+        storeCounterReadBack(true);
 }
 
 void SysPara::applyCrashGuard()

@@ -39,6 +39,14 @@ public:
     // cut at a whole character, zero-filled).
     void setLastMessagePath(const QString &panelPath);
 
+    // Counters 1-3 as the FPGA reads them back, as decimal numbers: the current values of the
+    // counters, or the counter words of the calendar and counter-3 register images.
+    void storeCounterReadBack(bool asCurrentValues);
+    // The run's counts into the record at an orderly end: the FPGA's product total joins the
+    // stored total and the FPGA's product counts are cleared (mask 19); with the option that
+    // keeps the counter state, the counters read back become the current values. Save after.
+    void foldRunCounts();
+
     QString paraFileName;               // message whose print record is saved and loaded
     PrintParaRecord print;              // print record of the current message (.dpn)
     SysParaRecord para;                 // system record (sysPara.bin)

@@ -4,7 +4,6 @@
 #include "core/SysPara.h"
 #include "platform/FileTransfer.h"
 #include "platform/ClockService.h"
-#include "platform/fpga/FpgaDigits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
@@ -134,7 +133,7 @@ void ShutDownSequence::flushDone()
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
     if (!st.fpgaLinkLost) {
-        storeCounterReadBack(false);
+        sp->storeCounterReadBack(false);
         parts->status->updateTotalCnt();
         sp->saveParaToFile();
     }
@@ -148,7 +147,6 @@ void ShutDownSequence::flushDone()
 void ShutDownSequence::finish()
 {
     SysPara *sp = page->sysPara;
-    SysStatus &st = sp->status;
     SysParaRecord &p = sp->para;
     DevOp *dev = sp->devOp;
 
@@ -161,12 +159,9 @@ void ShutDownSequence::finish()
     parts->status->setRunStatus(MainWindow::tr("准备关机......"));
     qDebug() << "准备关机";
 
-    p.planCounter += qint32(st.fpgaStatus.totalCount);
-    dev->clearProductCnt(19);
+    sp->foldRunCounts();
     p.startCounter1 = 0;
     p.startCounter2 = 0;
-    if (p.saveCntStateValue)
-        storeCounterReadBack(true);
     parts->status->updateTotalCnt();
     sp->saveParaToFile();
 
@@ -182,29 +177,6 @@ void ShutDownSequence::countDown(int from, int to, std::function<void()> then)
         else
             then();
     });
-}
-
-void ShutDownSequence::storeCounterReadBack(bool asCurrentValues)
-{
-    SysPara *sp = page->sysPara;
-    const SysStatus &st = sp->status;
-    SysParaRecord &p = sp->para;
-    quint32 cnt1 = 0;
-    quint32 cnt2 = 0;
-    memcpy(&cnt1, st.calendarReadBack + 8, 4);
-    memcpy(&cnt2, st.calendarReadBack + 12, 4);
-    const qint64 v1 = FpgaDigits::decode(cnt1);
-    const qint64 v2 = FpgaDigits::decode(cnt2);
-    const qint64 v3 = FpgaDigits::decode(st.cnt3ReadBack);
-    if (asCurrentValues) {
-        p.counter1.current = qint32(v1);
-        p.counter2.current = qint32(v2);
-        p.counter3.current = qint32(v3);
-    } else {
-        p.calendarRegs.cnt1Current = quint32(v1);
-        p.calendarRegs.cnt2Current = quint32(v2);
-        p.counterRegs.cnt3Current = quint32(v3);
-    }
 }
 
 void ShutDownSequence::touchRunFlag()

@@ -31,7 +31,6 @@ private:
     void finish();
     // Shows the countdown from `from` down to `to` in 5 s steps, then runs then.
     void countDown(int from, int to, std::function<void()> then);
-    void storeCounterReadBack(bool asCurrentValues);
     void touchRunFlag();
     void halt();
 

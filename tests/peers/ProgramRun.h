@@ -64,6 +64,21 @@ public:
         }
     }
 
+    // SIGTERM, as init sends it at a system shut-down: true when the program ended by itself
+    // with exit code 0 within timeoutMs.
+    bool endInOrder(int timeoutMs = 15000)
+    {
+        if (m_proc.state() == QProcess::NotRunning)
+            return false;
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(timeoutMs)) {
+            m_proc.kill();
+            m_proc.waitForFinished(5000);
+            return false;
+        }
+        return m_proc.exitStatus() == QProcess::NormalExit && m_proc.exitCode() == 0;
+    }
+
     void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
     // The deliverable of another build (its bin folder), started through a launcher such as
     // {"qemu-arm", "-L", <armhf root>}; unset: this build's, started directly.

@@ -13,6 +13,7 @@
 #include "net/ModbusTcp.h"
 
 #include <QApplication>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -48,6 +49,7 @@ private slots:
     void production_data();
     void production();
     void buildsDiffer();
+    void orderlyStopKeepsCounts();
 
 private:
     std::vector<Panel> m_panels;
@@ -165,6 +167,44 @@ void TestScriptedProduction::buildsDiffer()
     for (int i = 2; i < startCompiles.size(); ++i)
         QCOMPARE(startCompiles[i], startCompiles[1]);
     QCOMPARE(startCompiles[0], startCompiles[1] + 1);
+}
+
+// A system shut-down ends the program with SIGTERM: the products of the run reach the stored
+// total (record offset 368), and the next start keeps them.
+void TestScriptedProduction::orderlyStopKeepsCounts()
+{
+    QVERIFY(!m_panels.empty());
+    Panel &panel = m_panels[0];
+    ProgramRun &program = *panel.program;
+    QVERIFY2(panel.failure.isEmpty(), qPrintable(panel.failure));
+    int products = -1;
+    {
+        line::Master master(program.modbusPort());
+        QVERIFY(master.connected);
+        products = master.input(line::InProductCount, 2);
+    }
+    QVERIFY2(products >= 3, qPrintable(QString::number(products)));
+
+    const QString record = program.path("/home/dov/conf/sysPara.bin");
+    auto recordWord = [&record](int offset) {
+        QFile f(record);
+        if (!f.open(QIODevice::ReadOnly) || f.size() != 2664 || !f.seek(offset))
+            return qint64(-1);
+        const QByteArray b = f.read(4);
+        return b.size() == 4 ? qint64(qFromLittleEndian<qint32>(b.constData())) : qint64(-1);
+    };
+    enum { StoredTotal = 368, PowerOnCount = 1016 };
+    QVERIFY2(program.endInOrder(), qPrintable(program.exitText()));
+    QCOMPARE(recordWord(StoredTotal), qint64(products));
+
+    // Started again, it saves the record at the start of its self-check (one more power-on)
+    // and at its own end: the total is still there and nothing was added twice.
+    const qint64 powerOns = recordWord(PowerOnCount);
+    QVERIFY(program.start(freePorts(3)));
+    QVERIFY(line::waitFor([&] { return recordWord(PowerOnCount) == powerOns + 1; }, 60000));
+    QCOMPARE(recordWord(StoredTotal), qint64(products));
+    QVERIFY2(program.endInOrder(), qPrintable(program.exitText()));
+    QCOMPARE(recordWord(StoredTotal), qint64(products));
 }
 
 QTEST_MAIN(TestScriptedProduction)
