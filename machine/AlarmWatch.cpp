@@ -102,7 +102,7 @@ void AlarmWatch::speedWarning()
         m_sp->devOp->resumeFault();
     const bool popups = BuildProfile::current().speedOverPause;
     if (p.speedOver & 0x01) {
-        m_main->on_pushButtonPausePrint_pressed();
+        command([main = m_main] { main->on_pushButtonPausePrint_pressed(); });
         if (popups)
             OnSpeedOver(2);
         m_main->setRunStatus(tr("喷印速度过快！无法喷印完全，自动暂停喷印!!!"));
@@ -230,7 +230,7 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
                 m_main->setRunStatus(text);
                 dev->controlRedLight(true);
                 if (st.printing)
-                    m_main->on_pushButtonStopPrint_pressed();
+                    command([main = m_main] { main->on_pushButtonStopPrint_pressed(); });
             } else {
                 dev->alarmLevel = 1;
                 const QString text = tr("齿轮泵转速过高，请清理过滤器或者检查是否泄露!");
@@ -250,4 +250,12 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
         dev->alarmLevel = 3;
         pulse_30s = 0;
     }
+}
+
+void AlarmWatch::command(std::function<void()> run)
+{
+    if (m_post)
+        m_post(std::move(run));
+    else
+        run();
 }

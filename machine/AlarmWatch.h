@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 class MainScreenLink;
 class QMessageBox;
 class SysPara;
@@ -19,6 +21,11 @@ public:
     ~AlarmWatch();
     AlarmWatch(const AlarmWatch &) = delete;
     AlarmWatch &operator=(const AlarmWatch &) = delete;
+
+    // Runs a command of the main screen (pause, stop) that the watch starts; the control loop
+    // posts it to run after its tick. Without one the command runs at once.
+    using CommandPoster = std::function<void(std::function<void()>)>;
+    void setCommandPoster(CommandPoster poster) { m_post = std::move(poster); }
 
     // Every call, right after the status read.
     void overSpeedBoxStep();
@@ -51,4 +58,7 @@ private:
     MainScreenLink *m_main;
     QMessageBox *m_box;     // speed-too-fast warning
     QMessageBox *m_popup = nullptr;   // over-speed pop-up of the builds that pause on over-speed
+    CommandPoster m_post;
+
+    void command(std::function<void()> run);
 };

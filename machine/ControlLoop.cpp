@@ -43,6 +43,7 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });
     pressureControl->PID_init();
     alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, m_box);
+    alarmWatch->setCommandPoster([this](std::function<void()> command) { post(std::move(command)); });
     m_alternation = std::make_unique<AlternationCount>(sp);
     if (sp)
         inkLineOn = (sp->para.gearPumpFlags & 0x01) != 0;
@@ -227,7 +228,7 @@ void ControlLoop::step()
         const int step = m_main->reclaimTankTestStep();
         if (step != 0) {
             if (step % 2)
-                m_main->on_pushButtonReclaimTankClose_pressed();
+                post([this] { m_main->on_pushButtonReclaimTankClose_pressed(); });
             m_main->setReclaimTankTestStep(0);
         }
     }
@@ -277,13 +278,18 @@ void ControlLoop::step()
         const int printState = m_main->getCurrPrintStatus();
         if (printState == 1 && (p.miscBits & 0x10)) {
             if (productCount == 0 && !L.oneTimeFlag) {
+                // Auto restart: the message goes to the FPGA once more, then counter 1 may
+                // start again.
                 L.oneTimeFlag = true;
-                m_main->on_pushButtonStartPrint_pressed();
-                if (p.printParaRegs.printBits2 & 0x08) {
-                    st.cnt1Loaded = 0;
-                    p.counter1.current = p.counter1.start;
-                    dev->writeFpgaCalandar(false);
-                }
+                post([this] {
+                    m_main->on_pushButtonStartPrint_pressed();
+                    SysParaRecord &para = m_sp->para;
+                    if (para.printParaRegs.printBits2 & 0x08) {
+                        m_sp->status.cnt1Loaded = 0;
+                        para.counter1.current = para.counter1.start;
+                        m_sp->devOp->writeFpgaCalandar(false);
+                    }
+                });
             }
         }
         if (productCount != 0)
@@ -371,6 +377,11 @@ void ControlLoop::step()
     alarmWatch->gearPumpOverspeed(tick1s);
 }
 
+void ControlLoop::post(std::function<void()> command)
+{
+    QMetaObject::invokeMethod(this, std::move(command), Qt::QueuedConnection);
+}
+
 void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
 {
     SysParaRecord &p = m_sp->para;
@@ -386,10 +397,12 @@ void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
     if (now.time() <= QTime(0, 0, 2) && tankTestOption && printState != 1
         && L.midnightPowerOffDate != now.date()) {
         L.midnightPowerOffDate = now.date();
-        m_main->_on_pushButtonPowerOff_pressed(false);
-        const QString text = WindowTexts::tr("测试时间结束，准备关机");
-        LogInfo::setRunStatusText(text);
-        m_main->setRunStatus(text);
+        post([this] {
+            m_main->_on_pushButtonPowerOff_pressed(false);
+            const QString text = WindowTexts::tr("测试时间结束，准备关机");
+            LogInfo::setRunStatusText(text);
+            m_main->setRunStatus(text);
+        });
     }
 
     // One test step per 31 s.
@@ -444,9 +457,11 @@ void ControlLoop::hundredSecondDuty(int printState)
     if (st.timedPowerOn && printState != 1) {
         qDebug() << "waitPowerOffTime: " << L.timedRunCountdown;
         if (L.timedRunCountdown != 0 && --L.timedRunCountdown == 0) {
-            m_main->_on_pushButtonPowerOff_pressed(false);
-            LogInfo::setRunStatusText(WindowTexts::tr("定时开机循环完成，准备关机"));
-            m_main->setRunStatus(WindowTexts::tr("准备关机"));
+            post([this] {
+                m_main->_on_pushButtonPowerOff_pressed(false);
+                LogInfo::setRunStatusText(WindowTexts::tr("定时开机循环完成，准备关机"));
+                m_main->setRunStatus(WindowTexts::tr("准备关机"));
+            });
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class AlarmWatch;
@@ -121,6 +122,10 @@ private:
     };
 
     void step();
+    // A command of the main screen that the tick starts (print start, tank close, power-off,
+    // pause, stop): it runs from the event loop after the tick, so a box it opens or a wait it
+    // makes never sits inside the tick, and the tick goes on while the operator reads it.
+    void post(std::function<void()> command);
     void declareLinkLoss(int code);
     void selfCheckStep(quint32 productCount);
     void secondDuties(int printState, bool &tenSecondTick);

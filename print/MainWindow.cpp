@@ -520,7 +520,9 @@ void MainWindow::bindRefresh()
         ui->widgetPrintTextDisplay->update();
     };
     s.printRunning = [this] { return m_printer->printRunning(); };
-    s.reclaimTest = [this] { Test_Start_Stop(); };
+    // The refresh runs inside the control tick; the test's tank moves can wait and ask the
+    // operator, so they run after it.
+    s.reclaimTest = [this] { QMetaObject::invokeMethod(this, &MainWindow::Test_Start_Stop, Qt::QueuedConnection); };
     dateRefresh->setScreen(s);
 }
 

@@ -271,11 +271,12 @@ void ReclaimTankPanel::Test_Start_Stop()
         test_flag = 0;
         return;
     }
+    // The move is taken before it runs: a box or a wait inside it lets the next refresh come.
     if ((test_flag % 2) == 1 && open_close == 1) {
-        on_pushButtonReclaimTankClose_pressed();
         open_close = 0;
+        on_pushButtonReclaimTankClose_pressed();
     } else if ((test_flag % 2) == 0 && open_close == 0) {
-        on_pushButtonReclaimTanOpen_pressed();
         open_close = 1;
+        on_pushButtonReclaimTanOpen_pressed();
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QStringList>
@@ -44,12 +45,12 @@ struct RecordingMainScreen : MainScreenLink {
     void resetReclaimCtrlButtonText() override { calls << "resetReclaimCtrlButtonText"; }
     void onReclainTankPositionChanged(int pos) override { positions << pos; }
     void checkForPowerOff() override { calls << "checkForPowerOff"; }
-    void on_pushButtonReclaimTankClose_pressed() override { calls << "reclaimTankClose"; }
-    void on_pushButtonStartPrint_pressed() override { calls << "startPrint"; }
-    void on_pushButtonPausePrint_pressed() override { calls << "pausePrint"; }
-    void on_pushButtonStopPrint_pressed() override { calls << "stopPrint"; }
+    void on_pushButtonReclaimTankClose_pressed() override { command("reclaimTankClose"); }
+    void on_pushButtonStartPrint_pressed() override { command("startPrint"); }
+    void on_pushButtonPausePrint_pressed() override { command("pausePrint"); }
+    void on_pushButtonStopPrint_pressed() override { command("stopPrint"); }
     void onLabelFaultRusumePressed() override { calls << "faultResume"; }
-    void _on_pushButtonPowerOff_pressed(bool ask) override { calls << QString("powerOff(%1)").arg(ask); }
+    void _on_pushButtonPowerOff_pressed(bool ask) override { command(QString("powerOff(%1)").arg(ask)); }
     int getCurrPrintStatus() override { return printState; }
     void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
     void updateTotalCnt(int) override { calls << "updateTotalCnt"; }
@@ -59,6 +60,15 @@ struct RecordingMainScreen : MainScreenLink {
     void alterDataPrint(unsigned char half) override { calls << QString("alterDataPrint(%1)").arg(half); }
 
     int count(const QString &call) const { return int(calls.count(call)); }
+    // A command (button slot) is recorded once beforeCommand has returned: a test puts the
+    // box the real command may open there.
+    void command(const QString &name)
+    {
+        if (beforeCommand)
+            beforeCommand(name);
+        calls << name;
+    }
+    std::function<void(const QString &)> beforeCommand;
     // Status lines without those of one text (the tank ends repeat theirs every 100 ms).
     QStringList statusLinesBut(const QString &text) const
     {
@@ -131,10 +141,14 @@ struct WindowRig {
     WindowRig(const WindowRig &) = delete;
     WindowRig &operator=(const WindowRig &) = delete;
 
-    // n control ticks, 10 ms of virtual time before each.
+    // n control ticks, 10 ms of virtual time before each; what a tick posts runs after it, as
+    // the event loop runs it between two ticks.
     void tick(int n = 1)
     {
-        virtualTicks(n, [this] { w->timerHandler(); });
+        virtualTicks(n, [this] {
+            w->timerHandler();
+            QCoreApplication::sendPostedEvents();
+        });
     }
     // A bad (0) or good link byte from now on.
     void setLink(bool good)

@@ -1,8 +1,14 @@
 // The 10 ms control loop on the simulated panel: derived ticks, self-check, FPGA link watch,
 // gear-pump start, Modbus copy, leak watch, reclaim-tank test and timed power-off.
 
+#include "ScreenWindowRig.h"
 #include "WindowRig.h"
 
+#include "machine/ControlLoop.h"
+#include "platform/MessageBoxService.h"
+#include "print/ReclaimTankPanel.h"
+
+#include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
 
@@ -73,6 +79,10 @@ private slots:
     void alternateHalf();
     void buildLabel_data();
     void buildLabel();
+    void commandsWaitOutsideTheTick_data();
+    void commandsWaitOutsideTheTick();
+    void autoRestartBoxInRealTime();
+    void tankTestMoveWaitsOutsideTheTick();
 };
 
 void TstControlLoop::tickInsideTick_data()
@@ -530,6 +540,150 @@ void TstControlLoop::buildLabel()
     rig.para().printParaRegs.printBits2 = fastMode ? 0x10 : 0;
     std::memcpy(rig.status().fpgaBuildBytes, date.constData(), 3);
     QCOMPARE(rig.w->buildLabelText(), label);
+}
+
+void TstControlLoop::commandsWaitOutsideTheTick_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("once");   // the speed warning repeats while the box is open
+    QTest::newRow("auto restart") << "restart" << "startPrint" << true;
+    QTest::newRow("tank test ends") << "tankTestEnd" << "reclaimTankClose" << true;
+    QTest::newRow("midnight power-off") << "midnight" << "powerOff(0)" << true;
+    QTest::newRow("timed run ends") << "timedRun" << "powerOff(0)" << true;
+    QTest::newRow("over-speed pause") << "overSpeed" << "pausePrint" << false;
+}
+
+// A command the tick starts may open a box (the print road, the tank's position question,
+// the random-code export at a pause). Here each opens one that is answered only after 100
+// more ticks: those ticks run their duties while it is open, and the command's work after the
+// box comes after the answer, once.
+void TstControlLoop::commandsWaitOutsideTheTick()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, command);
+    QFETCH(bool, once);
+    ControlLoopConfig config;
+    config.timedRunPeriods = 1;
+    const QTime start = path == "midnight" ? QTime(23, 59, 50) : QTime(10, 0, 0);
+    WindowRig rig(
+        [&path](SysParaRecord &r) {
+            r.gearPumpFlags = 0;
+            r.miscBits = path == "restart" ? 0x10 : path == "midnight" ? 0x08 : 0;
+        },
+        QDateTime(QDate(2024, 3, 5), start), {}, config);
+    struct Answerer {
+        ~Answerer() { MessageBoxService::clearResponder(); }
+    } answerer;
+    // The first box stays open for 100 ticks; one that opens on top of it is answered at once.
+    int ticksWhileOpen = -1;
+    bool open = false;
+    MessageBoxService::setResponder([&](const MessageBoxService::Request &) {
+        if (!open) {
+            open = true;
+            const int before = int(rig.main.checkStatusFlags.size());
+            rig.tick(100);
+            ticksWhileOpen = int(rig.main.checkStatusFlags.size()) - before;
+            open = false;
+        }
+        rig.main.calls << "answered";
+        return int(QMessageBox::Ok);
+    });
+    rig.main.beforeCommand = [](const QString &name) { MessageBoxService::warning(nullptr, "警告", name); };
+
+    rig.main.calls.clear();   // the start-up's own tank close
+    int ticks = 20;
+    if (path == "restart") {
+        rig.main.printState = 1;   // printing, and the FPGA counts no product
+    } else if (path == "tankTestEnd") {
+        rig.para().gearPumpFlags = 1;   // a gear pump that stands ends the test
+        rig.main.testStep = 3;
+    } else if (path == "midnight") {
+        ticks = 1300;   // past 00:00:02
+    } else if (path == "timedRun") {
+        rig.w->applyPowerSource(2);
+        ticks = 10000;   // one 100 s period
+    } else if (path == "overSpeed") {
+        rig.para().speedOver = 1;
+        rig.para().printParaRegs.triggerMode = 1;
+        rig.sim->setReadOverride(48, QByteArray(1, '\x08'));
+        ticks = 30;   // the first slow tick
+    }
+    rig.tick(ticks);
+
+    QCOMPARE(ticksWhileOpen, 100);
+    if (once)
+        QCOMPARE(rig.main.count(command), 1);
+    else
+        QVERIFY(rig.main.count(command) >= 1);
+    QVERIFY2(rig.main.calls.indexOf("answered") < rig.main.calls.indexOf(command), qPrintable(rig.main.calls.join(' ')));
+}
+
+// The real window in real time with the simulated panel's serial peers: printing with the
+// resend option, no product counted, the head cover open. The loop's restart goes through the
+// print road, whose cover box stays open for a second; the loop refreshes the pages meanwhile.
+void TstControlLoop::autoRestartBoxInRealTime()
+{
+    ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
+    QVERIFY(rig.sim && rig.screen);
+    struct Answerer {
+        ~Answerer() { MessageBoxService::clearResponder(); }
+    } answerer;
+    rig.sim->setTankTravelSeconds(1);
+    rig.sim->setProductsPerSecond(0);
+    rig.store->devOp->controlReclaimTankOpen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 10000);
+    QTest::keyClicks(rig.screen->textEditor(), "LOT 7");
+    rig.screen->on_pushButtonStartPrint_pressed();
+    QTRY_COMPARE(rig.screen->getCurrPrintStatus(), 1);
+
+    QSignalSpy pages(rig.window->controlLoop(), &ControlLoop::pagesDue);
+    int pagesWhileOpen = -1;
+    QString boxText;
+    MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
+        boxText = r.text;
+        const int before = int(pages.size());
+        QTest::qWait(1000);
+        pagesWhileOpen = int(pages.size()) - before;
+        return int(QMessageBox::Ok);
+    });
+    rig.sim->setFaultBits(0x02);   // head cover open
+    rig.store->para.miscBits |= 0x10;
+    QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(pagesWhileOpen >= 0, 3000);
+    QCOMPARE(boxText, QStringLiteral("喷头盖未关,请先关喷头盖!"));
+    QVERIFY2(pagesWhileOpen >= 1, qPrintable(QString::number(pagesWhileOpen)));
+}
+
+// The reclaim-tank test's moves come from the main screen's slow-tick refresh. An open of a
+// tank that stands half-way waits a second before its motor starts: the loop ticks on
+// through that second, and the refreshes meanwhile start no second move.
+void TstControlLoop::tankTestMoveWaitsOutsideTheTick()
+{
+    ScreenWindowRig rig;
+    QVERIFY(rig.screen);
+    rig.store->para.gearPumpFlags &= quint8(~0x01);   // no gear pump that ends the test
+    DevOp *dev = rig.store->devOp;
+    rig.sim->setTankTravelSeconds(5);
+    dev->controlReclaimTankOpen(true);
+    ScreenWindowRig::run(1500);
+    dev->controlReclaimTankOpen(false);
+    ScreenWindowRig::run(200);
+    QVERIFY(rig.store->status.tankPos > 0);
+    rig.store->status.purgeBeforeOpen = 0;
+
+    int pagesWhileWaiting = 0;
+    connect(rig.window->controlLoop(), &ControlLoop::pagesDue, rig.window, [&] {
+        if (open_close == 1 && !dev->isReclaimTankOpenEnable())
+            ++pagesWhileWaiting;
+    });
+    test_flag = 2;   // an even step with the tank not open: the test opens it
+    open_close = 0;
+    ScreenWindowRig::run(2000);
+    test_flag = 0;
+    QVERIFY(dev->isReclaimTankOpenEnable());
+    QVERIFY2(pagesWhileWaiting >= 3, qPrintable(QString::number(pagesWhileWaiting)));
+    QCOMPARE(int(open_close), 1);
 }
 
 QTEST_MAIN(TstControlLoop)

@@ -38,7 +38,10 @@ struct LoopRig {
 
     void tick(int n = 1)
     {
-        virtualTicks(n, [this] { loop->tick(); });
+        virtualTicks(n, [this] {
+            loop->tick();
+            QCoreApplication::sendPostedEvents();
+        });
     }
     SysStatus &status() { return store->status; }
 
