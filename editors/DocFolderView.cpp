@@ -1,5 +1,6 @@
 #include "editors/DocFolderView.h"
 
+#include "editors/MessageLayoutBound.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/PanelPaths.h"
 
@@ -122,6 +123,10 @@ bool DocFolderView::showDocument(QTextEdit *view, const QString &hostPath, bool 
     const QByteArray data = f.readAll();
     QString text = decodeHtml(data);
     if (Qt::mightBeRichText(text)) {
+        if (!MessageLayoutBound::allowed(text)) {
+            view->clear();   // nor one whose layout would cost more than a print can show
+            return false;
+        }
         if (usbView)
             text.replace(QLatin1String("/home/dov/doc/"), QLatin1String("/udisk/doc/"));
         view->document()->clear();

@@ -10,6 +10,7 @@
 #include "editors/MyView.h"
 #include "editors/PicScene.h"
 #include "editors/PicTextItem.h"
+#include "editors/MessageLayoutBound.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
@@ -453,6 +454,15 @@ void SceneEditOption::parseZqfile(QXmlStreamReader &xml)
                 catchValue = xml.readElementText().toInt();
             }
         } else if (token == QXmlStreamReader::Characters && xml.isCDATA()) {
+            const QString refusal = MessageLayoutBound::refusal(xml.text().toString());
+            if (!refusal.isEmpty()) {
+                // An item whose layout would cost more than a print can show is left out.
+                qWarning().noquote() << "scene item left out:" << refusal;
+                xml.readNext();
+                condition = 0;
+                catchStart = catchValue = -1;
+                continue;
+            }
             auto *item = new PicTextItem;
             (imageMode ? m_imageScene : static_cast<QGraphicsScene *>(scene))->addItem(item);
             if (sysPara)

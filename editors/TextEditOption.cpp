@@ -10,6 +10,7 @@
 #include "editors/DialogLineSpace.h"
 #include "editors/DialogSaveFile.h"
 #include "platform/FileTransfer.h"
+#include "editors/MessageLayoutBound.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
@@ -447,7 +448,17 @@ void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpe
         MessageBoxService::warning(this, tr("警告"), tr("无法打开文件") + path);
         return;
     }
-    if (!m_editor)
+    // More than a print can show would cost a layout of seconds or minutes: refused as too
+    // large, before anything of it reaches the editor.
+    const auto refused = [this, &path](const QString &text) {
+        const QString refusal = MessageLayoutBound::refusal(text);
+        if (refusal.isEmpty())
+            return false;
+        qWarning().noquote() << "message refused:" << path << refusal;
+        MessageBoxService::warning(this, tr("警告"), tr("信息文件太大,无法打开: %1").arg(path));
+        return true;
+    };
+    if (!m_editor || refused(html))
         return;
     if (insertFlag) {
         if (MessageBoxService::warning(this, QStringLiteral("Application"),
@@ -457,8 +468,11 @@ void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpe
             insertHtml(html);
         return;
     }
-    if (fullOpen)
+    if (fullOpen) {
         updateFileVariWidth(html);
+        if (refused(html))   // the widths the variables now take
+            return;
+    }
     putHtml(html);
     m_currentPath = path;
     if (sysPara) {

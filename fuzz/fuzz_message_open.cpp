@@ -1,8 +1,10 @@
 // A message file of the document folder opened as the editor opens it: read in the
-// character set it declares, its placeholder tags brought to the current form, laid out in a
-// document with its pictures.
+// character set it declares, refused when its layout would cost more than a print can show,
+// its placeholder tags brought to the current form, laid out in a document with its pictures.
+// scripts/fuzz.sh gives each input a second.
 
 #include "FuzzRoot.h"
+#include "editors/MessageLayoutBound.h"
 #include "editors/TextMessageDocument.h"
 
 #include <QFile>
@@ -26,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     QString html;
-    if (!TextMessageDocument::read(path, &html))
+    if (!TextMessageDocument::read(path, &html) || !MessageLayoutBound::allowed(html)) {
+        QFile::remove(PanelPaths::resolve(path));
         return 0;
+    }
     TextMessageDocument::Metrics metrics;
     metrics.singleDigitWidth = [](int tagHeight, bool bold) { return tagHeight / 2 + (bold ? 1 : 0); };
     metrics.dateVarWidth = [](int tagHeight, int kind, bool) { return tagHeight * (kind + 3); };

@@ -9,6 +9,9 @@ secs="${1:-60}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 out="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
 targets=(fuzz_modbus_pdu fuzz_transfer_record fuzz_records fuzz_message_open fuzz_production_json)
+# Seconds one input may take before it counts as a report. A message open runs on the GUI
+# thread beside the control tick: one that takes a second is a fault.
+declare -A input_limit=([fuzz_message_open]=1)
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARVEL_FUZZ=ON ${CMAKE_EXTRA:-} >/dev/null
@@ -24,7 +27,7 @@ for t in "${targets[@]}"; do
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen \
-    "$out/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$out/fuzz/$t" -max_total_time="$secs" -timeout="${input_limit[$t]:-10}" -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log.txt" 2>&1
   rc=$?
   set -e

@@ -218,6 +218,8 @@ private slots:
     void spacingIsOneChange();
     void openRefusesOversizedMessage_data();
     void openRefusesOversizedMessage();
+    void openBoundsLayoutCost_data();
+    void openBoundsLayoutCost();
     void startUpReopensLastMessage();
     void itemEditMode();
     void fitsTheScreenWidth();
@@ -1046,6 +1048,75 @@ void TestTextEditOption::openRefusesOversizedMessage()
         QVERIFY(p.editor.toPlainText().startsWith(size >= 10 ? "LOT 12345" : "x"));
     } else {
         QCOMPARE(boxes.texts().last(), QStringLiteral("警告|信息文件太大,无法打开: /home/dov/doc/big.txt"));
+        QCOMPARE(p.editor.toPlainText(), QStringLiteral("OPEN"));
+        QCOMPARE(p.panel.currentPath(), QStringLiteral("/home/dov/doc/open.html"));
+        QCOMPARE(p.lastMessagePath(), QStringLiteral("/home/dov/doc/open.html"));
+    }
+}
+
+namespace {
+QString nested(const QString &open, const QString &close, int n, const QString &inner = QStringLiteral("LOT"))
+{
+    return open.repeated(n) + inner + close.repeated(n);
+}
+} // namespace
+
+void TestTextEditOption::openBoundsLayoutCost_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("opens");
+    const QString table = QStringLiteral("<table><tr><td>"), tableEnd = QStringLiteral("</td></tr></table>");
+    QTest::newRow("tables nested 3") << nested(table, tableEnd, 3) << true;
+    QTest::newRow("tables nested 10") << nested(table, tableEnd, 10) << false;
+    QTest::newRow("tables nested 20") << nested(table, tableEnd, 20) << false;
+    QTest::newRow("tables nested 100") << nested(table, tableEnd, 100) << false;
+    QTest::newRow("tables side by side") << nested(table, tableEnd, 1).repeated(200) << true;
+    QTest::newRow("bold 20 deep") << "<p>" + nested("<b>", "</b>", 20) + "</p>" << true;
+    QTest::newRow("20,000 unclosed bold") << "<p>" + QString("<b>").repeated(20000) + "LOT</p>" << false;
+    QTest::newRow("paragraphs left open") << QString("<p>LOT").repeated(3000) << true;
+    QTest::newRow("lists nested 10") << nested("<ul><li>", "</li></ul>", 10) << true;
+    QTest::newRow("lists nested 7,000") << QString("<ul><li>").repeated(7000) + "LOT" << false;
+    QTest::newRow("pictures of the print's height")
+        << "<p>" + QString("<img src=':/11/image/BARV9.bmp' width='400' height='52'/>").repeated(20) + "</p>" << true;
+    QTest::newRow("900 pictures of 30,000 x 30,000")
+        << "<p>" + QString("<img src=':/11/image/BARV9.bmp' width='30000' height='30000'/>").repeated(900) + "</p>"
+        << false;
+    QTest::newRow("a picture taller than the print")
+        << "<p>LOT <img src=':/11/image/BARV9.bmp' style='height: 53px'/></p>" << false;
+    QTest::newRow("a picture file taller than the print") << "<p><img src='/home/dov/doc/tall.png'/></p>" << false;
+    QTest::newRow("a picture file of the print's height") << "<p><img src='/home/dov/doc/row.png'/></p>" << true;
+}
+
+// Shapes whose layout costs seconds to minutes are refused with the too-large box before any
+// of it reaches the editor; the shapes a print can show open. (The time is only a bound
+// against a hang, far above what an open takes.)
+void TestTextEditOption::openBoundsLayoutCost()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, opens);
+    Panel p;
+    Boxes boxes;
+    QImage tall(40, 53, QImage::Format_RGB32), row(600, 52, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    row.fill(Qt::black);
+    QVERIFY(tall.save(p.rig.root.path("/home/dov/doc/tall.png")));
+    QVERIFY(row.save(p.rig.root.path("/home/dov/doc/row.png")));
+    QVERIFY(p.writeMessage("/home/dov/doc/open.html", "<p>OPEN</p>"));
+    p.panel.onFileOpen("/home/dov/doc/open.html", false);
+    const QString html = "<html><head><meta charset=\"utf-8\"></head><body>" + body + "</body></html>";
+    QVERIFY(html.toUtf8().size() <= TextMessageDocument::MaxFileSize);
+    QVERIFY(p.writeMessage("/home/dov/doc/shape.html", html));
+
+    QElapsedTimer t;
+    t.start();
+    p.panel.onFileOpen("/home/dov/doc/shape.html", false);
+    p.editor.document()->size();   // laid out
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    if (opens) {
+        QCOMPARE(p.panel.currentPath(), QStringLiteral("/home/dov/doc/shape.html"));
+        QVERIFY(!boxes.texts().contains(QStringLiteral("警告|信息文件太大,无法打开: /home/dov/doc/shape.html")));
+    } else {
+        QCOMPARE(boxes.texts().last(), QStringLiteral("警告|信息文件太大,无法打开: /home/dov/doc/shape.html"));
         QCOMPARE(p.editor.toPlainText(), QStringLiteral("OPEN"));
         QCOMPARE(p.panel.currentPath(), QStringLiteral("/home/dov/doc/open.html"));
         QCOMPARE(p.lastMessagePath(), QStringLiteral("/home/dov/doc/open.html"));
