@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a header of a layer above it.
-# Layers, lowest first: modbus (net/modbus, no Qt) · platform · core · net · input ·
-# ui (print, editors, settings) · machine · app; builds (the profile table) sits on core
-# and only app uses it. A layer may include its own headers and those of the layers below;
-# a .ui form's custom-widget <header> counts as an include, and so does an angle-bracket
+# The layers are in layers.awk. A layer may include its own headers and those of the layers
+# below; a .ui form's custom-widget <header> counts as an include, and so does an angle-bracket
 # include of a project folder (<machine/...>); <net/...> only when the tree holds that file.
 # Usage: check_layers.sh [source root]   (default: this tree)
 set -euo pipefail
-root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+here="$(cd "$(dirname "$0")" && pwd)"
+table="$here/layers.awk"
+root="${1:-$here/..}"
 cd "$root"
 
 folders=()
@@ -18,31 +18,7 @@ done
 status=0
 { grep -rnE --include='*.cpp' --include='*.h' --include='*.c' '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" || true
   grep -rnoE --include='*.ui' '<header>[^<]*</header>' "${folders[@]}" || true
-} | awk -v netfiles=" $(find net -type f 2>/dev/null | tr '\n' ' ')" '
-function layer(p) {
-  if (p ~ /^net\/modbus\//) return "modbus"
-  if (p ~ /^platform\//) return "platform"
-  if (p ~ /^core\//) return "core"
-  if (p ~ /^net\//) return "net"
-  if (p ~ /^input\//) return "input"
-  if (p ~ /^(print|editors|settings)\//) return "ui"
-  if (p ~ /^machine\//) return "machine"
-  if (p ~ /^builds\//) return "builds"
-  if (p ~ /^app\//) return "app"
-  return ""
-}
-BEGIN {
-  allowed["modbus"] = " modbus "
-  allowed["platform"] = " platform modbus "
-  allowed["core"] = " core platform modbus "
-  allowed["net"] = " net core platform modbus "
-  allowed["input"] = " input net core platform modbus "
-  allowed["ui"] = " ui input net core platform modbus "
-  allowed["machine"] = " machine ui input net core platform modbus "
-  allowed["builds"] = " builds core platform modbus "
-  allowed["app"] = " app builds machine ui input net core platform modbus "
-  bad = 0
-}
+} | awk -v netfiles=" $(find net -type f 2>/dev/null | tr '\n' ' ')" -f "$table" -f <(cat <<'AWK'
 {
   file = $0; sub(/:.*/, "", file)
   rest = substr($0, length(file) + 2)
@@ -70,8 +46,9 @@ BEGIN {
     bad = 1
   }
 }
-END { exit bad }
-' || status=1
+END { exit bad + 0 }
+AWK
+) || status=1
 
 if [ "$status" -eq 0 ]; then
   echo "layers: no back-edge"

@@ -6,28 +6,58 @@
 #include <QtTest>
 
 // The include check of scripts/check_layers.sh, run on the tree and on a copy of it with one
-// include planted.
+// include planted; the symbol check of scripts/check_symbols.sh, run on this build's layer
+// archives and on two small archives of two layers.
 class TestLayerCheck : public QObject {
     Q_OBJECT
 private slots:
     void treeIsClean();
     void plantedInclude_data();
     void plantedInclude();
+    void archivesAreClean();
+    void plantedSymbol_data();
+    void plantedSymbol();
 
 private:
-    static int runCheck(const QString &root, QString *output);
+    static int runCheck(const QString &script, const QString &folder, QString *output);
+    static bool buildArchive(const QString &dir, const QString &layer, const QString &source);
     static bool copySources(const QString &to);
 };
 
-int TestLayerCheck::runCheck(const QString &root, QString *output)
+// Runs scripts/<script> on one folder (nm as the build found it).
+int TestLayerCheck::runCheck(const QString &script, const QString &folder, QString *output)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("bash", {QString(TARVEL_SOURCE_DIR) + "/scripts/check_layers.sh", root});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("NM", TARVEL_NM);
+    p.setProcessEnvironment(env);
+    p.start("bash", {QString(TARVEL_SOURCE_DIR) + "/scripts/" + script, folder});
     if (!p.waitForFinished(60000))
         return -1;
     *output = QString::fromUtf8(p.readAll());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Compiles one source into dir/libtarvel_<layer>.a.
+bool TestLayerCheck::buildArchive(const QString &dir, const QString &layer, const QString &source)
+{
+    const QString src = dir + "/" + layer + ".cpp";
+    const QString obj = dir + "/" + layer + ".o";
+    QFile f(src);
+    if (!f.open(QIODevice::WriteOnly) || f.write(source.toUtf8()) < 0)
+        return false;
+    f.close();
+    QProcess cc;
+    cc.setProcessChannelMode(QProcess::MergedChannels);
+    cc.start(TARVEL_CXX, {"-O0", "-c", src, "-o", obj});
+    if (!cc.waitForFinished(60000) || cc.exitCode() != 0) {
+        qWarning("%s", cc.readAll().constData());
+        return false;
+    }
+    QProcess ar;
+    ar.start(TARVEL_AR, {"rcs", dir + "/libtarvel_" + layer + ".a", obj});
+    return ar.waitForFinished(60000) && ar.exitStatus() == QProcess::NormalExit && ar.exitCode() == 0;
 }
 
 bool TestLayerCheck::copySources(const QString &to)
@@ -51,7 +81,7 @@ bool TestLayerCheck::copySources(const QString &to)
 void TestLayerCheck::treeIsClean()
 {
     QString out;
-    QCOMPARE(runCheck(TARVEL_SOURCE_DIR, &out), 0);
+    QCOMPARE(runCheck("check_layers.sh", TARVEL_SOURCE_DIR, &out), 0);
     QVERIFY2(out.contains("no back-edge"), qPrintable(out));
 }
 
@@ -108,9 +138,59 @@ void TestLayerCheck::plantedInclude()
     f.close();
 
     QString out;
-    const int rc = runCheck(copy.path(), &out);
+    const int rc = runCheck("check_layers.sh", copy.path(), &out);
     QCOMPARE(rc, backEdge ? 1 : 0);
     QCOMPARE(out.contains(file + ":"), backEdge);
+}
+
+void TestLayerCheck::archivesAreClean()
+{
+    QString out;
+    QCOMPARE(runCheck("check_symbols.sh", TARVEL_BUILD_DIR, &out), 0);
+    QVERIFY2(out.contains("no back-edge"), qPrintable(out));
+}
+
+void TestLayerCheck::plantedSymbol_data()
+{
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("lowerSource");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("upperSource");
+    QTest::addColumn<QString>("report");
+
+    const QString callsStart = "namespace tank { void start(); }\nvoid run() { tank::start(); }\n";
+    const QString definesStart = "namespace tank { void start() {} }\n";
+    QTest::newRow("core calls machine") << "core" << callsStart << "machine" << definesStart
+                                        << "core needs tank::start() from machine";
+    QTest::newRow("platform reads app's pointer")
+        << "platform" << "extern int *g_window;\nint peek() { return *g_window; }\n"
+        << "app" << "int *g_window = nullptr;\n" << "platform needs g_window from app";
+    QTest::newRow("machine calls builds") << "machine" << callsStart << "builds" << definesStart
+                                          << "machine needs tank::start() from builds";
+    QTest::newRow("machine calls core") << "core" << definesStart << "machine" << callsStart << "";
+    QTest::newRow("template instance weak above")
+        << "core" << "template <class T> T twice(T);\nint run() { return twice(2); }\n"
+        << "machine" << "template <class T> T twice(T x) { return 2 * x; }\ntemplate int twice<int>(int);\n" << "";
+}
+
+void TestLayerCheck::plantedSymbol()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, lowerSource);
+    QFETCH(QString, upper);
+    QFETCH(QString, upperSource);
+    QFETCH(QString, report);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(buildArchive(dir.path(), lower, lowerSource));
+    QVERIFY(buildArchive(dir.path(), upper, upperSource));
+
+    QString out;
+    const int rc = runCheck("check_symbols.sh", dir.path(), &out);
+    QCOMPARE(rc, report.isEmpty() ? 0 : 1);
+    if (!report.isEmpty())
+        QVERIFY2(out.contains(report), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestLayerCheck)

@@ -1,0 +1,27 @@
+# The layer table of check_layers.sh and check_symbols.sh. Layers, lowest first: modbus
+# (net/modbus, no Qt) · platform · core · net · input · ui (print, editors, settings) ·
+# machine · app; builds (the profile table) sits on core and only app uses it.
+# layer(path): the layer of a source path; allowed[layer]: " itself and the layers below ".
+function layer(p) {
+  if (p ~ /^net\/modbus\//) return "modbus"
+  if (p ~ /^platform\//) return "platform"
+  if (p ~ /^core\//) return "core"
+  if (p ~ /^net\//) return "net"
+  if (p ~ /^input\//) return "input"
+  if (p ~ /^(print|editors|settings)\//) return "ui"
+  if (p ~ /^machine\//) return "machine"
+  if (p ~ /^builds\//) return "builds"
+  if (p ~ /^app\//) return "app"
+  return ""
+}
+BEGIN {
+  allowed["modbus"] = " modbus "
+  allowed["platform"] = " platform modbus "
+  allowed["core"] = " core platform modbus "
+  allowed["net"] = " net core platform modbus "
+  allowed["input"] = " input net core platform modbus "
+  allowed["ui"] = " ui input net core platform modbus "
+  allowed["machine"] = " machine ui input net core platform modbus "
+  allowed["builds"] = " builds core platform modbus "
+  allowed["app"] = " app builds machine ui input net core platform modbus "
+}
