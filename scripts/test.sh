@@ -5,7 +5,8 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/deps.sh"
 # No folder may include a header of a layer above it.
 bash "$here/scripts/check_layers.sh"
-bash "$here/scripts/build.sh"
+# Warnings fail the main build.
+CMAKE_EXTRA="${CMAKE_EXTRA:-} -DTARVEL_WERROR=ON" bash "$here/scripts/build.sh"
 # No layer's archive needs a symbol that only a layer above it defines.
 bash "$here/scripts/check_symbols.sh" "${BUILD_DIR:-$here/build}"
 # The panel's build (armhf), for the qemu runs below.
