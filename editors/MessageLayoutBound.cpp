@@ -233,9 +233,15 @@ private:
             popWhile({"tr"});
         }
         m_open << name;
-        if (name == QLatin1String("table") && ++m_tables > MessageLayoutBound::MaxTableNesting)
-            m_why = QStringLiteral("tables nested %1 deep").arg(m_tables);
-        else if (m_open.size() > MessageLayoutBound::MaxNesting)
+        if (name == QLatin1String("table")) {
+            if (++m_tables > MessageLayoutBound::MaxTableNesting)
+                m_why = QStringLiteral("tables nested %1 deep").arg(m_tables);
+            else if (++m_allTables > MessageLayoutBound::MaxTables)
+                m_why = QStringLiteral("more than %1 tables").arg(int(MessageLayoutBound::MaxTables));
+        } else if (isOneOf(name, {"td", "th"}) && ++m_cells > MessageLayoutBound::MaxTableCells) {
+            m_why = QStringLiteral("more than %1 table cells").arg(int(MessageLayoutBound::MaxTableCells));
+        }
+        if (m_why.isEmpty() && m_open.size() > MessageLayoutBound::MaxNesting)
             m_why = QStringLiteral("elements nested %1 deep").arg(m_open.size());
     }
 
@@ -264,7 +270,9 @@ private:
     const QString &m_s;
     QStringList m_open;
     int m_elements = 0;
-    int m_tables = 0;
+    int m_tables = 0;      // open, one inside the other
+    int m_allTables = 0;
+    int m_cells = 0;
     qint64 m_pictureDots = 0;
     QString m_why;
 };

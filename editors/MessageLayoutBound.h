@@ -13,6 +13,8 @@ public:
     enum {
         MaxNesting = 32,          // open elements inside each other
         MaxTableNesting = 3,      // tables inside tables (each level multiplies the layout)
+        MaxTables = 64,           // tables in all
+        MaxTableCells = 256,      // cells of all tables together
         MaxElements = 8000,       // about one for each column of the longest print buffer
         MaxPictureRows = 52,      // the height of the drawn print
         MaxColumns = 7999,        // the longest print buffer

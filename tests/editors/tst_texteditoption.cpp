@@ -1070,7 +1070,9 @@ void TestTextEditOption::openBoundsLayoutCost_data()
     QTest::newRow("tables nested 10") << nested(table, tableEnd, 10) << false;
     QTest::newRow("tables nested 20") << nested(table, tableEnd, 20) << false;
     QTest::newRow("tables nested 100") << nested(table, tableEnd, 100) << false;
-    QTest::newRow("tables side by side") << nested(table, tableEnd, 1).repeated(200) << true;
+    QTest::newRow("tables side by side") << nested(table, tableEnd, 1).repeated(50) << true;
+    QTest::newRow("a row of 1,000 cells") << "<table><tr>" + QString("<td>x</td>").repeated(1000) + "</tr></table>" << false;
+    QTest::newRow("400 tables nested 3") << nested(table, tableEnd, 3).repeated(400) << false;
     QTest::newRow("bold 20 deep") << "<p>" + nested("<b>", "</b>", 20) + "</p>" << true;
     QTest::newRow("20,000 unclosed bold") << "<p>" + QString("<b>").repeated(20000) + "LOT</p>" << false;
     QTest::newRow("paragraphs left open") << QString("<p>LOT").repeated(3000) << true;
