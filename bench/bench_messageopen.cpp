@@ -1,6 +1,10 @@
 // Times the open of the largest message file the editor accepts (short lines up to the size
 // limit, as HTML and as plain text), the line-spacing change on it, and the longest gap of a
-// 10 ms timer meanwhile (what the control tick would see). Prints the figures.
+// 10 ms timer meanwhile (what the control tick would see). Then cost against size: the open of
+// messages of 1k, 10k and 100k one-letter paragraphs (a file above the size limit is refused),
+// and the load of the same HTML into the editor with the line-spacing pass (the document work
+// of an open); per paragraph, and the ratio of the largest to the smallest.
+// Prints the figures.
 
 #include "TestRoot.h"
 #include "core/SysPara.h"
@@ -34,6 +38,18 @@ QByteArray largestMessage(bool html)
         out += line;
     }
     return out + tail;
+}
+
+// "<p>A<p>B...": the shortest HTML of one paragraph each, so 10k of them stay below the limit.
+QByteArray paragraphs(int count)
+{
+    QByteArray out;
+    out.reserve(count * 4);
+    for (int i = 0; i < count; ++i) {
+        out += "<p>";
+        out += char('A' + i % 26);
+    }
+    return out;
 }
 
 } // namespace
@@ -93,5 +109,45 @@ int main(int argc, char **argv)
         tick.stop();
         std::printf("  longest gap of a 10 ms timer meanwhile: %lld ms\n", worstGapMs);
     }
+
+    std::printf("cost against size, messages of one-letter paragraphs\n");
+    double firstOpen = 0, lastOpen = 0, firstLoad = 0, lastLoad = 0;
+    int lastOpened = 0;
+    for (const int count : {1000, 10000, 100000}) {
+        const QString name = QStringLiteral("/home/dov/doc/p%1.html").arg(count);
+        const QByteArray data = paragraphs(count);
+        root.writeFile(name, data);
+        QElapsedTimer t;
+        QString opened = QStringLiteral("refused, above the %1 KB limit").arg(TextMessageDocument::MaxFileSize / 1024);
+        if (data.size() <= TextMessageDocument::MaxFileSize) {
+            editor.clear();
+            t.start();
+            panel.onFileOpen(name, false);
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            const double perParagraphUs = ms * 1000 / count;
+            if (!firstOpen)
+                firstOpen = perParagraphUs;
+            lastOpen = perParagraphUs;
+            lastOpened = count;
+            opened = QStringLiteral("%1 ms, %2 us a paragraph (%3 opened)")
+                         .arg(ms, 0, 'f', 1)
+                         .arg(perParagraphUs, 0, 'f', 3)
+                         .arg(editor.document()->blockCount());
+        }
+        editor.clear();
+        t.start();
+        editor.setHtml(QString::fromLatin1(data));
+        panel.onMbSetLineAndChar(3, 1);
+        const double loadMs = double(t.nsecsElapsed()) / 1e6;
+        const double loadUs = loadMs * 1000 / count;
+        if (!firstLoad)
+            firstLoad = loadUs;
+        lastLoad = loadUs;
+        std::printf("%6d paragraphs (%lld bytes): open %s; load and line spacing %.1f ms, %.3f us a paragraph\n",
+                    count, qint64(data.size()), qPrintable(opened), loadMs, loadUs);
+    }
+    std::printf("ratio largest/smallest per paragraph, open (%dk/1k) %.2f\n", lastOpened / 1000,
+                firstOpen > 0 ? lastOpen / firstOpen : 0.0);
+    std::printf("ratio largest/smallest per paragraph, load (100k/1k) %.2f\n", firstLoad > 0 ? lastLoad / firstLoad : 0.0);
     return 0;
 }

@@ -3,7 +3,10 @@
 // loopback, so both see the same load of the machine. Then ten masters that start polling
 // at once against each (again both at the same time): both serve one connection at a time
 // (the slave's design), so the masters take turns, each polling its share of reads on its
-// own connection. Prints the median round trip of each and their ratios.
+// own connection. A floor runs beside both in the same rounds: a server that spins on its
+// socket and sends a canned reply of 125 registers with the request's transaction id, so no
+// real server answers faster over loopback. Prints the median round trip of each, the ratios
+// to libmodbus and Tarvel's median over the floor's.
 //
 //   bench_modbus [reads]        (default 10000; the ten masters poll reads/10 each)
 
@@ -18,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <modbus.h>
+#include <cerrno>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -131,6 +136,61 @@ void libmodbusServer(quint16 port, std::atomic<bool> *listening, int clients = 1
     modbus_free(ctx);
 }
 
+// The floor: "clients" clients one after another, each answered until it leaves. It reads
+// without waiting in a loop and answers every request of 12 bytes (header and a read of
+// holding registers) with the same 259 bytes, only the transaction and unit id copied.
+void floorServer(quint16 port, std::atomic<bool> *listening, int clients)
+{
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    const int one = 1;
+    setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    const bool bound = bind(server, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && listen(server, 16) == 0;
+    *listening = bound;
+    uint8_t reply[9 + 250];
+    reply[2] = reply[3] = 0;     // protocol id
+    reply[4] = 0;
+    reply[5] = 3 + 250;          // length: unit id, function, byte count, data
+    reply[7] = 3;
+    reply[8] = 250;
+    for (int i = 0; i < 125; ++i) {
+        reply[9 + 2 * i] = uint8_t(i >> 8);
+        reply[10 + 2 * i] = uint8_t(i);
+    }
+    for (int c = 0; c < clients && bound; ++c) {
+        const int fd = accept(server, nullptr, nullptr);
+        if (fd < 0)
+            break;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        uint8_t query[260];
+        size_t have = 0;
+        for (;;) {
+            const ssize_t rc = recv(fd, query + have, sizeof query - have, MSG_DONTWAIT);
+            if (rc == 0 || (rc < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                break;
+            if (rc < 0)
+                continue;
+            have += size_t(rc);
+            while (have >= 12) {
+                reply[0] = query[0];
+                reply[1] = query[1];
+                reply[6] = query[6];
+                if (send(fd, reply, sizeof reply, MSG_NOSIGNAL) != ssize_t(sizeof reply))
+                    have = 0;
+                else {
+                    have -= 12;
+                    std::copy(query + 12, query + 12 + have, query);
+                }
+            }
+        }
+        close(fd);
+    }
+    close(server);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -153,34 +213,50 @@ int main(int argc, char **argv)
     const quint16 refPort = freePort();
     std::atomic<bool> listening{false};
     std::thread server(libmodbusServer, refPort, &listening, 1 + masters);
+    const quint16 floorPort = freePort();
+    std::atomic<bool> floorListening{false};
+    std::thread floorThread(floorServer, floorPort, &floorListening, 1 + masters);
 
-    bool okTarvel = false, okTarvelMany = false, okRef = false, okRefMany = false;
-    std::vector<double> tarvel, tarvelMany, ref, refMany;
-    double tarvelWall = 0, refWall = 0;
+    bool okTarvel = false, okTarvelMany = false, okRef = false, okRefMany = false, okFloor = false,
+         okFloorMany = false;
+    std::vector<double> tarvel, tarvelMany, ref, refMany, bottom, bottomMany;
+    double tarvelWall = 0, refWall = 0, floorWall = 0;
     {
         std::thread t([&] { tarvel = masterLoop(tarvelPort, reads, &okTarvel); });
+        std::thread f([&] { bottom = masterLoop(floorPort, reads, &okFloor); });
         ref = masterLoop(refPort, reads, &okRef);
         t.join();
+        f.join();
     }
     {
         std::thread t([&] { tarvelMany = manyMasters(tarvelPort, masters, readsEach, &okTarvelMany, &tarvelWall); });
+        std::thread f([&] { bottomMany = manyMasters(floorPort, masters, readsEach, &okFloorMany, &floorWall); });
         refMany = manyMasters(refPort, masters, readsEach, &okRefMany, &refWall);
         t.join();
+        f.join();
     }
     server.join();
+    floorThread.join();
 
     const double mt = median(tarvel);
     const double mr = median(ref);
     const double mtm = median(tarvelMany);
     const double mrm = median(refMany);
+    const double mf = median(bottom);
+    const double mfm = median(bottomMany);
     printf("reads of 125 holding registers on loopback, %d each\n", reads);
     printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.size());
     printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.size());
+    printf("floor server     median %.1f us (%zu answered)\n", mf, bottom.size());
     printf("ratio tarvel/libmodbus %.2f\n", mr > 0 ? mt / mr : 0.0);
+    printf("ratio tarvel/floor %.2f\n", mf > 0 ? mt / mf : 0.0);
     printf("%d masters at once, %d reads each, served one connection at a time\n", masters, readsEach);
     printf("tarvel slave     median %.1f us (%zu answered, all done in %.0f ms)\n", mtm, tarvelMany.size(),
            tarvelWall);
     printf("libmodbus server median %.1f us (%zu answered, all done in %.0f ms)\n", mrm, refMany.size(), refWall);
+    printf("floor server     median %.1f us (%zu answered, all done in %.0f ms)\n", mfm, bottomMany.size(),
+           floorWall);
     printf("ratio tarvel/libmodbus with %d masters %.2f\n", masters, mrm > 0 ? mtm / mrm : 0.0);
-    return okTarvel && okRef && okTarvelMany && okRefMany ? 0 : 1;
+    printf("ratio tarvel/floor with %d masters %.2f\n", masters, mfm > 0 ? mtm / mfm : 0.0);
+    return okTarvel && okRef && okTarvelMany && okRefMany && okFloor && okFloorMany ? 0 : 1;
 }

@@ -4,16 +4,8 @@
 //
 //   bench_render [mark.png]     (also saves the simulated head's mark of the message there)
 
-#include "TestRoot.h"
-#include "core/CharRamPool.h"
-#include "core/DevOp.h"
-#include "core/SysPara.h"
-#include "platform/ClockService.h"
-#include "platform/FontTable.h"
-#include "platform/MessageBoxService.h"
+#include "MainScreenBench.h"
 #include "platform/SimHead.h"
-#include "platform/SimPanel.h"
-#include "print/MainWindow.h"
 #include "print/MyTextEdit.h"
 
 #include <QApplication>
@@ -26,15 +18,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TestRoot root(true);
-    FontTable::loadFontFolder();
-    ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
-
-    auto *store = new SysPara;
-    store->devOp->simPanel()->setJournalLimit(64);
-    MainWindow screen;
-    screen.bindSysPara(store);
+    MainScreenBench bench;
+    SysPara *store = bench.store;
+    MainWindow &screen = *bench.screen;
 
     // Four lines of 9-row text, each with a 6-digit counter.
     MyTextEdit *editor = screen.textEditor();
@@ -87,8 +73,5 @@ int main(int argc, char **argv)
                 double(editedNs) / 1e6 / rounds, rounds);
     if (argc > 1 && !SimHead(store->devOp->simPanel()).render().save(QString::fromLocal8Bit(argv[1]), "PNG"))
         std::fprintf(stderr, "mark not saved to %s\n", argv[1]);
-    for (vars_t &v : store->status.vars)
-        CharRamPool::freeStrip(v);
-    ClockService::instance().setReal();
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds RelWithDebInfo and runs every benchmark of bench/ RUNS times (default 3), then prints
 # one table: the median of each figure over the runs, beside its reference where it has one
-# (libmodbus's own server for the Modbus slave) and its target.
+# (libmodbus's own server, or a floor server with a canned reply, for the Modbus slave) and its
+# target.
 #   BUILD_DIR   build folder (default build/)      RUNS   runs of each benchmark
 #   MODBUS_READS reads per Modbus run (10000)       RSS=0  skips the memory run (60 s self-check)
 set -euo pipefail
@@ -21,6 +22,9 @@ for i in $(seq 1 "$runs"); do
   echo "run $i of $runs ..." >&2
   "$bench/bench_render" >"$out/render.$i" 2>/dev/null
   "$bench/bench_handover" >"$out/handover.$i" 2>/dev/null
+  "$bench/bench_coderefresh" >"$out/coderefresh.$i" 2>/dev/null
+  "$bench/bench_columns" >"$out/columns.$i" 2>/dev/null
+  "$bench/bench_messageopen" >"$out/open.$i" 2>/dev/null
   "$bench/bench_controltick" >"$out/tick.$i" 2>/dev/null
   "$bench/bench_controltick" 20000 every-page >"$out/tickall.$i" 2>/dev/null
   "$bench/bench_modbus" "${MODBUS_READS:-10000}" >"$out/modbus.$i" 2>/dev/null
@@ -52,6 +56,34 @@ rows = [
      figures("render", r"change in one line: ([\d.]+) ms"), None, "ms", None),
     ("hand-over, 7996 columns, 8 variables (bench_handover)",
      figures("handover", r"variables: ([\d.]+) ms"), None, "ms", 0.5),
+    ("per-product code refresh, median of 2000 (bench_coderefresh)",
+     figures("coderefresh", r"median ([\d.]+) ms"), None, "ms", 0.3),
+    ("  worst of 2000",
+     figures("coderefresh", r"worst ([\d.]+) ms"), None, "ms", 1.0),
+    ("render + hand-over, 100 columns (bench_columns)",
+     figures("columns", r"columns \(\d+ rows\): ([\d.]+) ms", nth=0), None, "ms", None),
+    ("  1000 columns",
+     figures("columns", r"columns \(\d+ rows\): ([\d.]+) ms", nth=1), None, "ms", None),
+    ("  4000 columns",
+     figures("columns", r"columns \(\d+ rows\): ([\d.]+) ms", nth=2), None, "ms", None),
+    ("  7996 columns",
+     figures("columns", r"columns \(\d+ rows\): ([\d.]+) ms", nth=3), None, "ms", None),
+    ("  ratio per column, 7996/100",
+     figures("columns", r"ratio largest/smallest per column ([\d.]+)"), None, "x", 1.5),
+    ("message open, 1k paragraphs (bench_messageopen)",
+     figures("open", r"paragraphs \(\d+ bytes\): open ([\d.]+) ms", nth=0), None, "ms", None),
+    ("  10k paragraphs (100k: above the file size limit)",
+     figures("open", r"paragraphs \(\d+ bytes\): open ([\d.]+) ms", nth=1), None, "ms", None),
+    ("  ratio per paragraph, 10k/1k",
+     figures("open", r"per paragraph, open \(\d+k/1k\) ([\d.]+)"), None, "x", 1.5),
+    ("document load + line spacing, 1k paragraphs",
+     figures("open", r"load and line spacing ([\d.]+) ms", nth=0), None, "ms", None),
+    ("  10k paragraphs",
+     figures("open", r"load and line spacing ([\d.]+) ms", nth=1), None, "ms", None),
+    ("  100k paragraphs",
+     figures("open", r"load and line spacing ([\d.]+) ms", nth=2), None, "ms", None),
+    ("  ratio per paragraph, 100k/1k",
+     figures("open", r"per paragraph, load \(100k/1k\) ([\d.]+)"), None, "x", 1.5),
     ("control tick, median of 20000 (bench_controltick)",
      figures("tick", r"median\s+([\d.]+) us"), None, "us", 50.0),
     ("control tick, worst of 20000",
@@ -65,11 +97,18 @@ rows = [
      figures("modbus", r"libmodbus server median ([\d.]+) us", nth=0), "us", None),
     ("  ratio tarvel/libmodbus",
      figures("modbus", r"ratio tarvel/libmodbus ([\d.]+)"), None, "x", 0.9),
+    ("  against the floor (canned reply), median",
+     figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=0),
+     figures("modbus", r"floor server\s+median ([\d.]+) us", nth=0), "us", None),
+    ("  ratio tarvel/floor",
+     figures("modbus", r"ratio tarvel/floor ([\d.]+)"), None, "x", 1.10),
     ("Modbus, 10 masters at once, median",
      figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=1),
      figures("modbus", r"libmodbus server median ([\d.]+) us", nth=1), "us", None),
     ("  ratio tarvel/libmodbus, 10 masters",
      figures("modbus", r"ratio tarvel/libmodbus with 10 masters ([\d.]+)"), None, "x", 0.9),
+    ("  ratio tarvel/floor, 10 masters",
+     figures("modbus", r"ratio tarvel/floor with 10 masters ([\d.]+)"), None, "x", 1.10),
     ("start-up, exec to first frame beyond the 3 s wait (bench_startup)",
      figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 300.0),
     ("resident memory after the self-check",
