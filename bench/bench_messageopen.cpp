@@ -1,7 +1,8 @@
 // Times the open of the largest message file the editor accepts (short lines up to the size
 // limit, as HTML and as plain text), the line-spacing change on it, and the longest gap of a
 // 10 ms timer meanwhile (what the control tick would see). Then cost against size: the open of
-// messages of 1k, 10k and 100k one-letter paragraphs (a file above the size limit is refused),
+// messages of 1k, 5k, 10k and 100k one-letter paragraphs (a file above the size limit or with
+// more elements than a print can show is refused),
 // and the load of the same HTML into the editor with the line-spacing pass (the document work
 // of an open); per paragraph, and the ratio of the largest to the smallest.
 // Prints the figures.
@@ -113,7 +114,7 @@ int main(int argc, char **argv)
     std::printf("cost against size, messages of one-letter paragraphs\n");
     double firstOpen = 0, lastOpen = 0, firstLoad = 0, lastLoad = 0;
     int lastOpened = 0;
-    for (const int count : {1000, 10000, 100000}) {
+    for (const int count : {1000, 5000, 10000, 100000}) {
         const QString name = QStringLiteral("/home/dov/doc/p%1.html").arg(count);
         const QByteArray data = paragraphs(count);
         root.writeFile(name, data);
@@ -125,14 +126,15 @@ int main(int argc, char **argv)
             panel.onFileOpen(name, false);
             const double ms = double(t.nsecsElapsed()) / 1e6;
             const double perParagraphUs = ms * 1000 / count;
-            if (!firstOpen)
-                firstOpen = perParagraphUs;
-            lastOpen = perParagraphUs;
-            lastOpened = count;
-            opened = QStringLiteral("%1 ms, %2 us a paragraph (%3 opened)")
-                         .arg(ms, 0, 'f', 1)
-                         .arg(perParagraphUs, 0, 'f', 3)
-                         .arg(editor.document()->blockCount());
+            if (editor.document()->blockCount() < count) {
+                opened = QStringLiteral("refused as too large");
+            } else {
+                if (!firstOpen)
+                    firstOpen = perParagraphUs;
+                lastOpen = perParagraphUs;
+                lastOpened = count;
+                opened = QStringLiteral("%1 ms, %2 us a paragraph").arg(ms, 0, 'f', 1).arg(perParagraphUs, 0, 'f', 3);
+            }
         }
         editor.clear();
         t.start();
