@@ -8,15 +8,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <mutex>
 
 const char *const AccessCodeStore::CodeFile = "/home/dov/conf/codes.db";
 const char *const AccessCodeStore::ProvisionFile = "/home/dov/conf/codes.provision";
 
 namespace {
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The line that carries the count of wrong codes and the end of the wait. A code name never
+// holds '=', so no code line can look like it.
+const QByteArray LockLine = "lockout=";
+
+// Every read-modify-write of a code file, from any store on any thread.
+std::mutex &fileMutex()
+{
+    static std::mutex m;
+    return m;
+}
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
 {
@@ -27,13 +41,53 @@ bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
+
+bool validName(const QString &name) { return !name.isEmpty() && !name.contains(':') && !name.contains('='); }
 } // namespace
 
 AccessCodeStore::AccessCodeStore(const QString &codeFile, const QString &provisionFile)
-    : m_codeFile(PanelPaths::resolve(codeFile)), m_provisionFile(PanelPaths::resolve(provisionFile))
+    : m_codeFile(PanelPaths::resolve(codeFile)), m_provisionFile(PanelPaths::resolve(provisionFile)),
+      m_busy(std::make_shared<bool>(false)), m_receiver(new QObject)
 {
-    load();
+    {
+        std::lock_guard<std::mutex> lock(fileMutex());
+        load(m_codeFile, true);
+    }
     provision();
+}
+
+AccessCodeStore::~AccessCodeStore()
+{
+    joinCheck();
+    delete m_receiver;   // a result still queued for it goes with it
+}
+
+QString AccessCodeStore::formOf(const QString &name)
+{
+    static const QHash<QString, QString> forms{
+        {"engineeringLevelCode", "aaaa"},  {"maintenanceLevelCode", "aaaaaa"}, {"serviceLevelCode", "aa0000"},
+        {"specialSettingsCode", "00000000"}, {"fullLevelCode", "aaaa0000"},     {"moduleDecimalCode", "00000000"},
+        {"moduleHideCode", "00000000"},    {"metreTabCode", "00000000"},       {"skipMetreTabCode", "00000000"},
+        {"segmentTabCode", "00000000"},    {"vpnDialogCode", "aaaa"},          {"varLengthCode", "00000000"},
+        {"service", "00000"},
+    };
+    return forms.value(name);
+}
+
+bool AccessCodeStore::fitsForm(const QString &name, const QString &typed)
+{
+    const QString form = formOf(name);
+    if (form.isEmpty())
+        return true;
+    if (typed.size() != form.size())
+        return false;
+    for (int i = 0; i < form.size(); ++i) {
+        const char16_t c = typed[i].unicode();
+        const bool fits = form[i] == 'a' ? (c >= 'a' && c <= 'z') : (c >= '0' && c <= '9');
+        if (!fits)
+            return false;
+    }
+    return true;
 }
 
 QByteArray AccessCodeStore::derive(const QString &code, const QByteArray &salt, int iterations)
@@ -42,15 +96,28 @@ QByteArray AccessCodeStore::derive(const QString &code, const QByteArray &salt, 
                                               HashBytes);
 }
 
-void AccessCodeStore::load()
+AccessCodeStore::Contents AccessCodeStore::load(const QString &file, bool logRefused)
 {
-    m_entries.clear();
-    QFile f(m_codeFile);
+    Contents c;
+    QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return;
-    // One line per code: name:iterations:salt(hex):hash(hex)
+        return c;
     while (!f.atEnd()) {
-        const QList<QByteArray> parts = f.readLine().trimmed().split(':');
+        const QByteArray line = f.readLine().trimmed();
+        if (line.startsWith(LockLine)) {
+            // lockout=<wrong codes in a row>,<end of the wait, ms since the epoch; -1 none>
+            const QList<QByteArray> v = line.mid(LockLine.size()).split(',');
+            bool okCount = false, okWait = false;
+            const int failures = v.value(0).toInt(&okCount);
+            const qint64 until = v.value(1).toLongLong(&okWait);
+            if (v.size() == 2 && okCount && okWait) {
+                c.failures = qBound(0, failures, int(FailuresBeforeWait) - 1);
+                c.waitUntilMs = until;
+            }
+            continue;
+        }
+        // One line per code: name:iterations:salt(hex):hash(hex)
+        const QList<QByteArray> parts = line.split(':');
         if (parts.size() != 4 || parts[0].isEmpty())
             continue;
         Entry e;
@@ -58,26 +125,37 @@ void AccessCodeStore::load()
         e.iterations = parts[1].toInt(&ok);
         e.salt = QByteArray::fromHex(parts[2]);
         e.hash = QByteArray::fromHex(parts[3]);
-        if (!ok || e.iterations < 1 || e.salt.isEmpty() || e.hash.size() != HashBytes)
+        if (!ok || e.iterations != Iterations || e.salt.isEmpty() || e.hash.size() != HashBytes) {
+            if (logRefused)
+                qWarning().noquote() << "access codes: the line of" << QString::fromUtf8(parts[0])
+                                     << "is refused (iterations" << parts[1] << "where the program writes"
+                                     << int(Iterations) << ", or a damaged salt or hash)";
+            c.refused << line;
             continue;
-        m_entries.insert(QString::fromUtf8(parts[0]), e);
+        }
+        c.entries.insert(QString::fromUtf8(parts[0]), e);
     }
+    return c;
 }
 
-bool AccessCodeStore::save() const
+bool AccessCodeStore::save(const QString &file, const Contents &c)
 {
-    QDir().mkpath(QFileInfo(m_codeFile).absolutePath());
-    QSaveFile out(m_codeFile);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+    for (auto it = c.entries.cbegin(); it != c.entries.cend(); ++it) {
         out.write(it.key().toUtf8() + ':' + QByteArray::number(it->iterations) + ':' + it->salt.toHex() + ':'
                   + it->hash.toHex() + '\n');
     }
+    for (const QByteArray &line : c.refused)
+        out.write(line + '\n');
+    if (c.failures > 0 || c.waitUntilMs >= 0)
+        out.write(LockLine + QByteArray::number(c.failures) + ',' + QByteArray::number(c.waitUntilMs) + '\n');
     out.setPermissions(OwnerOnly);
     if (!out.commit())
         return false;
-    QFile::setPermissions(m_codeFile, OwnerOnly);
+    QFile::setPermissions(file, OwnerOnly);
     return true;
 }
 
@@ -86,6 +164,8 @@ void AccessCodeStore::provision()
     QFile f(m_provisionFile);
     if (!f.open(QIODevice::ReadOnly))
         return;
+    std::lock_guard<std::mutex> lock(fileMutex());
+    Contents c = load(m_codeFile, false);
     int taken = 0;
     while (!f.atEnd()) {
         const QByteArray line = f.readLine().trimmed();
@@ -94,17 +174,22 @@ void AccessCodeStore::provision()
             continue;
         const QString name = QString::fromUtf8(line.left(eq).trimmed());
         const QString code = QString::fromUtf8(line.mid(eq + 1).trimmed());
-        if (name.contains(':') || code.isEmpty())
+        if (!validName(name) || code.isEmpty())
             continue;
+        if (!fitsForm(name, code)) {
+            qWarning().noquote() << "access codes:" << name << "is not of its form" << formOf(name)
+                                 << "('a' a lower-case letter, '0' a digit) and is not taken";
+            continue;
+        }
         Entry e;
         e.salt.resize(SaltBytes);
         QRandomGenerator::system()->generate(e.salt.begin(), e.salt.end());
         e.hash = derive(code, e.salt, e.iterations);
-        m_entries.insert(name, e);
+        c.entries.insert(name, e);
         ++taken;
     }
     f.close();
-    if (save()) {
+    if (save(m_codeFile, c)) {
         QFile::remove(m_provisionFile);
         qInfo() << "access codes provisioned:" << taken;
     } else {
@@ -112,16 +197,24 @@ void AccessCodeStore::provision()
     }
 }
 
+bool AccessCodeStore::isSet(const QString &name) const
+{
+    std::lock_guard<std::mutex> lock(fileMutex());
+    return load(m_codeFile, false).entries.contains(name);
+}
+
 bool AccessCodeStore::setCode(const QString &name, const QString &code)
 {
-    if (name.isEmpty() || name.contains(':'))
+    if (!validName(name))
         return false;
     Entry e;
     e.salt.resize(SaltBytes);
     QRandomGenerator::system()->generate(e.salt.begin(), e.salt.end());
     e.hash = derive(code, e.salt, e.iterations);
-    m_entries.insert(name, e);
-    return save();
+    std::lock_guard<std::mutex> lock(fileMutex());
+    Contents c = load(m_codeFile, false);
+    c.entries.insert(name, e);
+    return save(m_codeFile, c);
 }
 
 AccessCodeStore::Check AccessCodeStore::check(const QString &name, const QString &typed)
@@ -132,29 +225,95 @@ AccessCodeStore::Check AccessCodeStore::check(const QString &name, const QString
 
 AccessCodeStore::Check AccessCodeStore::checkAny(const QStringList &names, const QString &typed, int *matched)
 {
+    return tryCodes(m_codeFile, names, typed, matched);
+}
+
+AccessCodeStore::Check AccessCodeStore::tryCodes(const QString &file, const QStringList &names,
+                                                 const QString &typed, int *matched)
+{
     *matched = -1;
-    const qint64 now = ClockService::instance().elapsedMs();
-    if (m_waitUntilMs >= 0 && now < m_waitUntilMs)
-        return Check::Locked;
-    m_waitUntilMs = -1;
+    QList<Entry> candidates;
+    QList<int> indexes;
     bool anySet = false;
-    for (int i = 0; i < names.size(); ++i) {
-        const auto it = m_entries.constFind(names[i]);
-        if (it == m_entries.cend())
-            continue;
-        anySet = true;
-        if (constantTimeEqual(derive(typed, it->salt, it->iterations), it->hash) && *matched < 0)
-            *matched = i;
+    {
+        std::lock_guard<std::mutex> lock(fileMutex());
+        Contents c = load(file, false);
+        const qint64 now = ClockService::instance().now().toMSecsSinceEpoch();
+        if (c.waitUntilMs >= 0) {
+            // A clock set back does not make the wait longer than one wait.
+            if (c.waitUntilMs - now > WaitMs) {
+                c.waitUntilMs = now + WaitMs;
+                save(file, c);
+            }
+            if (now < c.waitUntilMs)
+                return Check::Locked;
+        }
+        for (int i = 0; i < names.size(); ++i) {
+            const auto it = c.entries.constFind(names[i]);
+            if (it == c.entries.cend())
+                continue;
+            anySet = true;
+            if (fitsForm(names[i], typed)) {
+                candidates << *it;
+                indexes << i;
+            }
+        }
     }
     if (!anySet)
         return Check::NotSet;
+    // The slow part runs without the lock.
+    for (int k = 0; k < candidates.size(); ++k) {
+        const Entry &e = candidates[k];
+        if (constantTimeEqual(derive(typed, e.salt, e.iterations), e.hash) && *matched < 0)
+            *matched = indexes[k];
+    }
+
+    std::lock_guard<std::mutex> lock(fileMutex());
+    Contents c = load(file, false);
+    const int before = c.failures;
+    const qint64 waitBefore = c.waitUntilMs;
+    const qint64 now = ClockService::instance().now().toMSecsSinceEpoch();
+    if (c.waitUntilMs >= 0 && now >= c.waitUntilMs)
+        c.waitUntilMs = -1;   // the wait is over
     if (*matched >= 0) {
-        m_failures = 0;
-        return Check::Accepted;
+        c.failures = 0;
+        c.waitUntilMs = -1;
+    } else if (++c.failures >= FailuresBeforeWait) {
+        c.failures = 0;
+        c.waitUntilMs = now + WaitMs;
     }
-    if (++m_failures >= FailuresBeforeWait) {
-        m_failures = 0;
-        m_waitUntilMs = now + WaitMs;
-    }
-    return Check::Refused;
+    if ((c.failures != before || c.waitUntilMs != waitBefore) && !save(file, c))
+        qWarning() << "access codes: cannot write the count of wrong codes";
+    return *matched >= 0 ? Check::Accepted : Check::Refused;
+}
+
+bool AccessCodeStore::checkAnyInBackground(const QStringList &names, const QString &typed, Done done)
+{
+    if (*m_busy)
+        return false;
+    joinCheck();   // the last one has ended; its thread is joined here
+    *m_busy = true;
+    std::shared_ptr<bool> busy = m_busy;
+    QObject *receiver = m_receiver;
+    m_check = std::thread([file = m_codeFile, names, typed, done = std::move(done), busy, receiver] {
+        int matched = -1;
+        const Check result = tryCodes(file, names, typed, &matched);
+        QMetaObject::invokeMethod(
+            receiver,
+            [done, busy, result, matched] {
+                *busy = false;
+                if (done)
+                    done(result, matched);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+bool AccessCodeStore::checking() const { return *m_busy; }
+
+void AccessCodeStore::joinCheck()
+{
+    if (m_check.joinable())
+        m_check.join();
 }

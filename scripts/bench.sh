@@ -29,6 +29,7 @@ for i in $(seq 1 "$runs"); do
   "$bench/bench_controltick" 20000 every-page >"$out/tickall.$i" 2>/dev/null
   "$bench/bench_modbus" "${MODBUS_READS:-10000}" >"$out/modbus.$i" 2>/dev/null
   "$bench/bench_startup" 5 0 >"$out/startup.$i" 2>/dev/null
+  "$bench/bench_codecheck" >"$out/codecheck.$i" 2>/dev/null
 done
 if [ "${RSS:-1}" != 0 ]; then
   echo "memory run (waits for the self-check) ..." >&2
@@ -111,6 +112,10 @@ rows = [
      figures("modbus", r"ratio tarvel/floor with 10 masters ([\d.]+)"), None, "x", 1.10),
     ("start-up, exec to first frame beyond the 3 s wait (bench_startup)",
      figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 300.0),
+    ("access-code check, 8 digits: 6 codes derived (bench_codecheck)",
+     figures("codecheck", r"8 digits \(6 codes\): ([\d.]+) ms"), None, "ms", None),
+    ("  longest hold of the GUI thread while it runs in the background",
+     figures("codecheck", r"longest hold of the calling thread: ([\d.]+) ms"), None, "ms", 50.0),
     ("resident memory after the self-check",
      figures("rss", r"self-check: ([\d.]+) MB"), None, "MB", 60.0),
 ]

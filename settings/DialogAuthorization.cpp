@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 DialogAuthorization::DialogAuthorization(QWidget *parent) : QDialog(parent), ui(new Widgets)
 {
@@ -34,6 +35,11 @@ DialogAuthorization::DialogAuthorization(QWidget *parent) : QDialog(parent), ui(
     ui->buttonBox->setGeometry(QRect(210, 80, 221, 41));
     ui->buttonBox->setOrientation(Qt::Horizontal);
     ui->buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ui->labelChecking = new QLabel(this);
+    ui->labelChecking->setObjectName(QStringLiteral("labelChecking"));
+    ui->labelChecking->setGeometry(QRect(10, 80, 195, 41));
+    ui->labelChecking->setText(tr("正在校验…"));
+    ui->labelChecking->hide();
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A cancelled text does not stay in the hidden prompt.
@@ -45,3 +51,16 @@ DialogAuthorization::~DialogAuthorization() { delete ui; }
 QString DialogAuthorization::getAuth() const { return ui->lineEditAuth->text(); }
 
 void DialogAuthorization::clearAuth() { ui->lineEditAuth->clear(); }
+
+void DialogAuthorization::setChecking(bool on)
+{
+    ui->labelChecking->setVisible(on);
+    ui->lineEditAuth->setEnabled(!on);
+    ui->buttonBox->setEnabled(!on);
+    if (on)
+        show();
+    else
+        hide();
+}
+
+bool DialogAuthorization::isChecking() const { return !ui->labelChecking->isHidden(); }

@@ -18,6 +18,10 @@ public:
 
     QString getAuth() const;
     void clearAuth();
+    // While a typed code is being checked the prompt stays up and says so; it takes no text
+    // and no OK meanwhile. Off hides it.
+    void setChecking(bool on);
+    bool isChecking() const;
 
     struct Widgets {
         QWidget *horizontalLayoutWidget = nullptr;
@@ -25,6 +29,7 @@ public:
         QLabel *label = nullptr;
         QLineEdit *lineEditAuth = nullptr;
         QDialogButtonBox *buttonBox = nullptr;
+        QLabel *labelChecking = nullptr;
     };
     Widgets *ui = nullptr;
 };

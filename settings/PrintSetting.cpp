@@ -190,11 +190,20 @@ void PrintSetting::on_pushButtonAuth_pressed()
 
 void PrintSetting::ondialogAuthorizationAccepted()
 {
-    enum Row { Engineering, Maintenance, Service, Special, Full, Decimal, Hide, MetreTab, SkipTab, SegmentTab, Vpn };
-    int row = -1;
-    const AccessCodeStore::Check result =
-        m_codes->checkAny(accessCodeNames(), dialogAuthorization->getAuth(), &row);
+    // The codes are derived on a thread of their own; the prompt says it is checking meanwhile.
+    const QString typed = dialogAuthorization->getAuth();
     dialogAuthorization->clearAuth();
+    if (!m_codes->checkAnyInBackground(accessCodeNames(), typed, [this](AccessCodeStore::Check result, int row) {
+            dialogAuthorization->setChecking(false);
+            applyCodeEntry(result, row);
+        }))
+        return;   // the previous try is still being checked
+    dialogAuthorization->setChecking(true);
+}
+
+void PrintSetting::applyCodeEntry(AccessCodeStore::Check result, int row)
+{
+    enum Row { Engineering, Maintenance, Service, Special, Full, Decimal, Hide, MetreTab, SkipTab, SegmentTab, Vpn };
     if (result != AccessCodeStore::Check::Accepted) {
         authLevel = 0;
         if (result == AccessCodeStore::Check::Locked)
@@ -1695,8 +1704,19 @@ void PrintSetting::on_checkVarLenChg()
 
 void PrintSetting::ondialogAuthVarSetAccepted()
 {
-    const AccessCodeStore::Check result = m_codes->check(VarLengthCodeName, dialogAuthVarSet->getAuth());
+    const QString typed = dialogAuthVarSet->getAuth();
     dialogAuthVarSet->clearAuth();
+    if (!m_codes->checkAnyInBackground(QStringList{VarLengthCodeName}, typed,
+                                       [this](AccessCodeStore::Check result, int) {
+                                           dialogAuthVarSet->setChecking(false);
+                                           applyVarLengthCode(result);
+                                       }))
+        return;
+    dialogAuthVarSet->setChecking(true);
+}
+
+void PrintSetting::applyVarLengthCode(AccessCodeStore::Check result)
+{
     if (result == AccessCodeStore::Check::Locked)
         MessageBoxService::critical(nullptr, tr("错误"), tr("密码错误次数过多，请30秒后再试"));
     // A wrong code does nothing.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/ParaSettingUI.h"
+#include "core/AccessCodeStore.h"
 
 #include <QStringList>
 #include <QWidget>
 
-class AccessCodeStore;
 class ClockTimer;
 class DialogAuthorization;
 class DialogShowCounter;
@@ -237,6 +237,9 @@ private:
 
     static void showTab(QTabWidget *tabs, QWidget *page, const char *title);
     static void hideTab(QTabWidget *tabs, QWidget *page);
+    // What a checked code does (the access prompt's rows, the variable-length gate).
+    void applyCodeEntry(AccessCodeStore::Check result, int row);
+    void applyVarLengthCode(AccessCodeStore::Check result);
     void endCodeEntry();
     // Clears the software-update unlock (bits 0-1 of the pending bits).
     void lockSoftwareUpdate();

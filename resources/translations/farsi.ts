@@ -58,6 +58,10 @@
         <source>授权密码:</source>
         <translation>رمز مجوز:</translation>
     </message>
+    <message>
+        <source>正在校验…</source>
+        <translation>در حال بررسی…</translation>
+    </message>
 </context>
 <context>
     <name>DialogCycleprint</name>

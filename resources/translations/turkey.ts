@@ -58,6 +58,10 @@
         <source>授权密码:</source>
         <translation>Yetki şifresi:</translation>
     </message>
+    <message>
+        <source>正在校验…</source>
+        <translation>Kontrol ediliyor…</translation>
+    </message>
 </context>
 <context>
     <name>DialogCycleprint</name>

@@ -58,6 +58,10 @@
         <source>授权密码:</source>
         <translation>Mật khẩu cấp quyền:</translation>
     </message>
+    <message>
+        <source>正在校验…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
 </context>
 <context>
     <name>DialogCycleprint</name>

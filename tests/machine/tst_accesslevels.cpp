@@ -3,6 +3,7 @@
 // The codes are made up per run and provisioned into the test root (ProvisionedCodes.h).
 
 #include "ProvisionedCodes.h"
+#include "ScreenWindowRig.h"
 #include "WindowRig.h"
 
 #include "core/AccessCodeStore.h"
@@ -15,6 +16,8 @@
 #include "settings/PrintSetting.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
@@ -56,6 +59,8 @@ struct AccessRig : WindowRig {
         page->on_pushButtonAuth_pressed();
         page->dialogAuthorization->ui->lineEditAuth->setText(text);
         page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        // The code is checked on a thread of its own; the prompt says so until the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->dialogAuthorization->isChecking(), 10000);
     }
     template <class W = QWidget>
     W *child(const char *name) const { return page->findChild<W *>(name); }
@@ -90,6 +95,8 @@ private slots:
     void vpnDialog();
     void updateUnlockAfterCodeEntry_data();
     void updateUnlockAfterCodeEntry();
+    void checkLeavesTheGuiThreadFree_data();
+    void checkLeavesTheGuiThreadFree();
 };
 
 void TstAccessLevels::levels_data()
@@ -293,6 +300,57 @@ void TstAccessLevels::vpnDialog()
     dlg->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(VpnEdge::load().community, stored.community);
     QCOMPARE(edgeStarts(), 2);
+}
+
+void TstAccessLevels::checkLeavesTheGuiThreadFree_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<int>("boxes");
+    // Eight digits: the form of six codes, the most one text is compared with.
+    QTest::newRow("wrong, eight digits") << QString("00000000") << 0 << 1;
+    QTest::newRow("full level") << codes().value("fullLevelCode") << 0x3000F << 0;
+}
+
+// The whole window in real time with the simulated panel's serial peers: while the typed code
+// is checked the prompt says so, and a 5 ms timer on the GUI thread is never held 50 ms.
+void TstAccessLevels::checkLeavesTheGuiThreadFree()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, word);
+    QFETCH(int, boxes);
+    ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime, [](TestRoot &r) { provision(r); });
+    PrintSetting *page = rig.window->printSetting();
+    QVERIFY(page);
+    rig.window->setCurrentWidget(page);
+    QTest::qWait(300);
+    DialogAuthorization *prompt = page->dialogAuthorization;
+    QTest::mouseClick(page->findChild<QPushButton *>("pushButtonAuth"), Qt::LeftButton);
+    QTRY_VERIFY(prompt->isVisible());
+    prompt->ui->lineEditAuth->setText(typed);
+
+    QElapsedTimer since;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(5);
+    connect(&beat, &QTimer::timeout, [&] { longest = qMax(longest, since.restart()); });
+    MessageBoxService::clearHistory();
+    since.start();
+    beat.start();
+    QTest::mouseClick(prompt->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->isChecking());
+    QVERIFY(!prompt->ui->labelChecking->isHidden());
+    QCOMPARE(prompt->ui->labelChecking->text(), QString("正在校验…"));
+    QVERIFY(!prompt->ui->buttonBox->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!prompt->isChecking(), 10000);
+    longest = qMax(longest, since.elapsed());
+    beat.stop();
+    QVERIFY2(longest < 50, qPrintable(QString("the GUI thread was held %1 ms").arg(longest)));
+    QVERIFY(!prompt->isVisible());
+    QCOMPARE(page->authLevel, word);
+    QCOMPARE(MessageBoxService::history().size(), boxes);
 }
 
 QTEST_MAIN(TstAccessLevels)

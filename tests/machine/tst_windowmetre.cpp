@@ -57,6 +57,7 @@ void TstWindowMetre::realTime()
         QTRY_VERIFY(prompt->isVisible());
         prompt->ui->lineEditAuth->setText(text);
         QTest::mouseClick(prompt->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt->isChecking(), 10000);
     };
 
     // Full level: the metre tab is there.

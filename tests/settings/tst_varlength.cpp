@@ -49,6 +49,7 @@ struct VarRig : PrintSettingRig {
         QVERIFY(prompt->getAuth().isEmpty());
         prompt->ui->lineEditAuth->setText(typed);
         prompt->ui->buttonBox->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!prompt->isChecking(), 10000);   // the code is checked off this thread
     }
     DlgVarLength *dlg = nullptr;
 };

@@ -13,26 +13,27 @@
 
 namespace ProvisionedCodes {
 
-// form: 'a' a lower-case letter, any other character a digit.
-inline QString randomText(const char *form)
+// A text of the form AccessCodeStore gives the name ('a' a lower-case letter, '0' a digit).
+inline QString randomText(const QString &form)
 {
     QString out;
-    for (const char *c = form; *c; ++c)
-        out += *c == 'a' ? QChar('a' + QRandomGenerator::global()->bounded(26))
-                         : QChar('0' + QRandomGenerator::global()->bounded(10));
+    for (const QChar c : form)
+        out += c == 'a' ? QChar('a' + QRandomGenerator::global()->bounded(26))
+                        : QChar('0' + QRandomGenerator::global()->bounded(10));
     return out;
 }
 
 inline const QHash<QString, QString> &codes()
 {
-    static const QHash<QString, QString> c{
-        {"engineeringLevelCode", randomText("aaaa")},     {"maintenanceLevelCode", randomText("aaaaaa")},
-        {"serviceLevelCode", randomText("aa0000")},       {"specialSettingsCode", randomText("00000000")},
-        {"fullLevelCode", randomText("aaaa0000")},        {"moduleDecimalCode", randomText("00000000")},
-        {"moduleHideCode", randomText("00000000")},       {"metreTabCode", randomText("00000000")},
-        {"skipMetreTabCode", randomText("00000000")},     {"segmentTabCode", randomText("00000000")},
-        {"vpnDialogCode", randomText("aaaa")},            {"varLengthCode", randomText("00000000")},
-    };
+    static const QHash<QString, QString> c = [] {
+        QHash<QString, QString> made;
+        for (const char *name : {"engineeringLevelCode", "maintenanceLevelCode", "serviceLevelCode",
+                                 "specialSettingsCode", "fullLevelCode", "moduleDecimalCode", "moduleHideCode",
+                                 "metreTabCode", "skipMetreTabCode", "segmentTabCode", "vpnDialogCode",
+                                 "varLengthCode"})
+            made.insert(name, randomText(AccessCodeStore::formOf(name)));
+        return made;
+    }();
     return c;
 }
 
