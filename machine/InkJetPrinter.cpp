@@ -3,6 +3,7 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
+#include "platform/FailureNotices.h"
 #include "core/SysPara.h"
 #include "platform/FileTransfer.h"
 #include "editors/PicEdit.h"
@@ -215,6 +216,10 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
 
     // The services start once the window is complete, the Modbus TCP service last; the
     // tick's first call comes with the event loop, as before.
+    // A failure that stands without a box (a background save, a service without its port)
+    // gets one run-status line when it starts; the main screen's status line keeps it.
+    connect(&FailureNotices::instance(), &FailureNotices::raised, this,
+            [](const QString &text) { LogInfo::setRunStatusText(text); });
     startFileServers();
     startModbusService();
     startControlTick();

@@ -1,5 +1,6 @@
 #include "net/filetranseceiver.h"
 
+#include "platform/FailureNotices.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SignedUpdate.h"
@@ -48,9 +49,15 @@ FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAdd
         }, Qt::QueuedConnection);
     }
 
+    // A port the service cannot have stands on the status line and in the run-status log.
+    const QString notice = QStringLiteral("fileservice:%1").arg(port);
+    auto refused = [&] {
+        FailureNotices::instance().fail(notice, tr("文件传输服务无法使用端口 %1").arg(port));
+    };
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         qDebug() << "tftp server bind error";
+        refused();
         return;
     }
     const int on = 1;
@@ -65,20 +72,24 @@ FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAdd
     if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) < 0) {
         qDebug() << "tftp server bind error";
         ::close(fd);
+        refused();
         return;
     }
     if (::listen(fd, 5) < 0) {
         qDebug() << "listen error";
         ::close(fd);
+        refused();
         return;
     }
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
         qDebug() << "listen error";
         ::close(fd);
+        refused();
         return;
     }
     m_listenFd = fd;
+    FailureNotices::instance().succeed(notice);
 
     m_thread = new QThread;
     moveToThread(m_thread);

@@ -1,8 +1,11 @@
 #pragma once
 
 class QSaveFile;
+class QString;
 
-// Failed writes of record files leave a line naming the file and the device's error.
+// Failed writes of record files leave a line naming the file and the device's error, and
+// stand on the status line and in the run-status log (FailureNotices) until the file is
+// written again.
 class SaveFileLog {
 public:
     // Logs that the write of the file failed at the given step; returns false.
@@ -11,4 +14,7 @@ public:
     static bool commit(QSaveFile &file);
     // Opens the file for writing, logging a failure.
     static bool open(QSaveFile &file);
+    // The outcome of a write made without QSaveFile (a picture), for the same notices.
+    static void reportFailure(const QString &file);
+    static void reportSuccess(const QString &file);
 };

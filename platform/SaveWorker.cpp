@@ -1,5 +1,7 @@
 #include "platform/SaveWorker.h"
 
+#include "platform/SaveFileLog.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,14 +43,24 @@ void SaveWorker::postImage(const QImage &image, const QString &file, const char 
     }
     const QByteArray fmt(format ? format : "");
     post(QStringLiteral("image:") + file,
-         [image, file, fmt] { image.save(file, fmt.isEmpty() ? nullptr : fmt.constData()); });
+         [image, file, fmt] {
+             if (image.save(file, fmt.isEmpty() ? nullptr : fmt.constData()))
+                 SaveFileLog::reportSuccess(file);
+             else
+                 SaveFileLog::reportFailure(file);
+         });
 }
 
 void SaveWorker::flush()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const std::uint64_t target = m_posted;
-    m_done.wait(lock, [&] { return m_finished >= target; });
+    // Done per job: none posted up to the call is waiting or running. A job replaced by a
+    // newer one of its key left the queue; the newer one is waited for only when it came
+    // before the call. The queue is in serial order, whichever thread posted.
+    m_done.wait(lock, [&] {
+        return (m_queue.empty() || m_queue.front().serial > target) && (!m_running || m_runningSerial > target);
+    });
 }
 
 int SaveWorker::pending() const
@@ -67,13 +79,13 @@ void SaveWorker::run()
         Job job = std::move(m_queue.front());
         m_queue.pop_front();
         m_running = true;
+        m_runningSerial = job.serial;
         lock.unlock();
         if (job.work)
             job.work();
+        job.work = nullptr;   // what the job holds goes before it counts as done
         lock.lock();
         m_running = false;
-        // Jobs replaced while waiting had smaller serials than what is still queued.
-        m_finished = m_queue.empty() ? m_posted : m_queue.front().serial - 1;
         m_done.notify_all();
     }
 }

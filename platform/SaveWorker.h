@@ -22,7 +22,8 @@ public:
 
     // Queues job; an empty key never replaces anything.
     void post(const QString &key, std::function<void()> job);
-    // Returns once every job posted before the call has run.
+    // Returns once every job posted before the call has run (or was replaced by a newer one
+    // of its key). Any thread may post and flush, but not a job itself.
     void flush();
     // A picture saved to file in the worker (format as QImage::save takes it; nullptr by the
     // file's suffix). Only the newest picture of a file is written, and a picture equal to
@@ -57,9 +58,9 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::deque<Job> m_queue;
-    std::uint64_t m_posted = 0;     // serial of the last job posted
-    std::uint64_t m_finished = 0;   // every serial up to this one has run or was replaced
-    bool m_running = false;         // a job is being run
+    std::uint64_t m_posted = 0;          // serial of the last job posted
+    std::uint64_t m_runningSerial = 0;   // serial of the job being run
+    bool m_running = false;              // a job is being run
     bool m_stop = false;
     std::thread m_thread;
     QHash<QString, QImage> m_lastImages;   // caller side of postImage

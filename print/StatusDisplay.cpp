@@ -5,6 +5,7 @@
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "platform/FailureNotices.h"
 #include "platform/fpga/FpgaDigits.h"
 #include "print/MainWindow.h"
 #include "print/PrintTextDisplay.h"
@@ -49,6 +50,7 @@ StatusDisplay::StatusDisplay(MainWindow *pageArg, const ScreenWidgets *uiArg, Sc
 {
     // The print-state line follows every change of the print state.
     connect(page->printController(), &PrintController::stateChanged, this, &StatusDisplay::updatePrintDisplayLabel);
+    connect(&FailureNotices::instance(), &FailureNotices::changed, this, &StatusDisplay::showRunStatus);
 }
 
 SysPara *StatusDisplay::store() const { return page->sysPara; }
@@ -74,14 +76,26 @@ int StatusDisplay::getCurrPrintStatus() const
 
 void StatusDisplay::setRunStatus(const QString &text)
 {
-    const int level = store() ? store()->devOp->alarmLevel : 0;
+    m_runStatus = text;
+    showRunStatus();
+}
+
+void StatusDisplay::showRunStatus()
+{
+    // A failure that stands (a save that did not reach the disk, a service without its port)
+    // stays on the line, in red, after whatever the line says, until it is mended.
+    const QStringList failures = FailureNotices::instance().standing();
+    const int level = !failures.isEmpty() ? 2 : store() ? store()->devOp->alarmLevel : 0;
     const QString sheet = level == 1   ? QStringLiteral("color:yellow")
                           : level == 2 ? QStringLiteral("color:red")
                                        : QStringLiteral("color:black");
     // A style sheet set again restyles the label all the same: only a new colour is set.
     if (ui->labelRunStatus->styleSheet() != sheet)
         ui->labelRunStatus->setStyleSheet(sheet);
-    ui->labelRunStatus->setText(text);
+    QStringList parts = failures;
+    if (!m_runStatus.isEmpty())
+        parts.prepend(m_runStatus);
+    ui->labelRunStatus->setText(parts.join(QStringLiteral("  ")));
 }
 
 void StatusDisplay::updatePrintDisplayLabel()
@@ -351,7 +365,7 @@ void StatusDisplay::RefreshStatusLight()
         }
     }
 
-    if (ui->labelRunStatus->text().size() < 4 && page->printOn())
+    if (m_runStatus.size() < 4 && page->printOn())
         setRunStatus(page->printRunning() ? MainWindow::tr(kPrintingText) : MainWindow::tr(kPausedText));
 
     const FpgaStatus &fs = st.fpgaStatus;
@@ -571,7 +585,7 @@ void StatusDisplay::onLabelFaultRusumePressed()
     st.inkCircuitFault2 = 0;
     st.inkCircuitFaultCount2 = 0;
     dev->resumeFault();
-    ui->labelRunStatus->clear();
+    setRunStatus(QString());
 
     st.alarms[3] = 0;
     dev->controlBeeper(false);

@@ -50,6 +50,7 @@ private:
     QString lineSpeedText() const;
     void refreshVersionLabel();
     void refreshLiveValues();
+    void showRunStatus();
 
     MainWindow *page;
     const ScreenWidgets *ui;
@@ -57,4 +58,5 @@ private:
     DlgMyWarring m_warning;
     int hdint = 0;                 // the head cover was closed at the last refresh
     int reclainTankReachEnd = 0;   // the tank was open at the last refresh
+    QString m_runStatus;           // what the status line says, without standing failures
 };

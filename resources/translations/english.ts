@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>Update failed!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>File transfer service cannot use port %1</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ Recommended min. print interval: %2</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>Accept the new message?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Save failed: %1</translation>
     </message>
 </context>
 <context>

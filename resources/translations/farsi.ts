@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>به‌روزرسانی ناموفق بود!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>سرویس انتقال فایل نمی‌تواند از درگاه %1 استفاده کند</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ wpa_supplicant ناموفق بود.</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>پیام جدید دریافت شود!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>ذخیره ناموفق بود: %1</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3659,6 +3663,13 @@ configuration.</source>
     </message>
     <message>
         <source>是否接收新的信息!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

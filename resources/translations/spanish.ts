@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>¡Actualización fallida!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>El servicio de transferencia de archivos no puede usar el puerto %1</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ Intervalo mínimo recomendado: %2</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>¿Aceptar el mensaje nuevo?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Error al guardar: %1</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>อัปเดตล้มเหลว!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>บริการถ่ายโอนไฟล์ใช้พอร์ต %1 ไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ wpa_supplicant ไม่สำเร็จ</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>รับข้อความใหม่หรือไม่!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>บันทึกไม่สำเร็จ: %1</translation>
     </message>
 </context>
 <context>

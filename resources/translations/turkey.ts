@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>Güncelleme başarısız!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>Dosya aktarım hizmeti %1 portunu kullanamıyor</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>Yeni mesaj alınsın mı?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Kaydedilemedi: %1</translation>
     </message>
 </context>
 <context>

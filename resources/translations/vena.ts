@@ -756,6 +756,10 @@
         <source>更新失败！</source>
         <translation>Cập nhật thất bại!</translation>
     </message>
+    <message>
+        <source>文件传输服务无法使用端口 %1</source>
+        <translation>Dịch vụ truyền tệp không dùng được cổng %1</translation>
+    </message>
 </context>
 <context>
     <name>FormScenedlg</name>
@@ -3676,6 +3680,13 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     <message>
         <source>是否接收新的信息!</source>
         <translation>Nhận bản tin mới?</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileLog</name>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Lưu thất bại: %1</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,10 @@ struct ScreenWindowRig {
     SimPanel *sim = nullptr;
     MainWindow *screen = nullptr;
 
-    // flags: Shown, RealTime; prepare puts files into the root before the window starts.
-    explicit ScreenWindowRig(int flags = 0, const std::function<void(TestRoot &)> &prepare = {})
+    // flags: Shown, RealTime; prepare puts files into the root before the window starts;
+    // ports may change the window's free service ports.
+    explicit ScreenWindowRig(int flags = 0, const std::function<void(TestRoot &)> &prepare = {},
+                             const std::function<void(InkJetPrinter::Config &)> &ports = {})
     {
         if (prepare)
             prepare(root);
@@ -46,7 +48,10 @@ struct ScreenWindowRig {
         hadGetIndoorTemperature = 0;
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) { return int(r.defaultButton); });
-        window = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
+        InkJetPrinter::Config config = freeWindowPorts();
+        if (ports)
+            ports(config);
+        window = new InkJetPrinter(nullptr, nullptr, config);
         if (flags & Shown)
             window->show();
         store = window->sysPara;
