@@ -934,16 +934,25 @@ void SystemManage::on_pushButtonFontToUdisk_pressed()
     }
 }
 
-bool SystemManage::checkServicePassword(const QString &typed)
+void SystemManage::checkServicePassword(DialogAuthorization *prompt, const QString &typed,
+                                        std::function<void()> accepted)
 {
     const QString day = QString::asprintf("%02d", ClockService::instance().today().day());
-    // The code part is always compared, so a wrong day costs as much as a wrong code.
-    const bool codeOk = codes.check(ServiceCodeName, typed.left(5)) == AccessCodeStore::Check::Accepted;
-    if (codeOk && typed.size() >= 7 && typed.right(2) == day)
-        return true;
-    MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("密码不正确！"),
-                                   QMessageBox::Ok);
-    return false;
+    const bool dayOk = typed.size() >= 7 && typed.right(2) == day;
+    // The code part is always compared, so a wrong day costs as much as a wrong code. It is
+    // derived on the code store's thread while the prompt says it is checking.
+    const bool started = codes.checkAnyInBackground(
+        QStringList{ServiceCodeName}, typed.left(5), [this, prompt, dayOk, accepted](AccessCodeStore::Check result, int) {
+            prompt->setChecking(false);
+            if (result == AccessCodeStore::Check::Accepted && dayOk) {
+                accepted();
+                return;
+            }
+            MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("密码不正确！"),
+                                           QMessageBox::Ok);
+        });
+    if (started)
+        prompt->setChecking(true);
 }
 
 void SystemManage::on_pushButtonGhost_pressed()
@@ -956,8 +965,11 @@ void SystemManage::on_dialogSysUpdateAuthorizationAccepted()
 {
     const QString typed = systemUpdatePrompt->getAuth();
     systemUpdatePrompt->clearAuth();
-    if (!checkServicePassword(typed))
-        return;
+    checkServicePassword(systemUpdatePrompt.get(), typed, [this] { runKernelUpdate(); });
+}
+
+void SystemManage::runKernelUpdate()
+{
     if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
                  QT_TRANSLATE_NOOP("SystemManage", "是否确认更新系统?"), QMessageBox::Ok))
         return;
@@ -993,9 +1005,13 @@ void SystemManage::ondialogAuthorizationAccepted()
     if (!(sysPara->status.pendingBits & 0x01)) {
         const QString typed = softwareUpdatePrompt->getAuth();
         softwareUpdatePrompt->clearAuth();
-        if (!checkServicePassword(typed))
-            return;
-        sysPara->status.pendingBits |= 0x01;
+        checkServicePassword(softwareUpdatePrompt.get(), typed, [this] {
+            if (!sysPara)
+                return;
+            sysPara->status.pendingBits |= 0x01;
+            runSoftwareUpdate();
+        });
+        return;
     }
     runSoftwareUpdate();
 }

@@ -41,7 +41,9 @@ public:
     static QString startupScriptResource(bool resistive);
     static QString calibrateScriptResource(bool resistive);
     // The service password: the five-digit service code followed by the day of the month.
-    bool checkServicePassword(const QString &typed);
+    // Checked off the GUI thread; accepted runs once it matched, a wrong one gets its box.
+    void checkServicePassword(DialogAuthorization *prompt, const QString &typed, std::function<void()> accepted);
+    void runKernelUpdate();
     static const char *const ServiceCodeName;   // name of the service code in the code store
 
     Ui_SystemManage *ui;

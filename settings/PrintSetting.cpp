@@ -114,9 +114,9 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
 
 PrintSetting::~PrintSetting()
 {
+    delete m_codes;   // first: a check still running ends, and its answer never comes
     delete dialogAuthVarSet;
     delete dialogAuthorization;
-    delete m_codes;
     delete ui;
 }
 

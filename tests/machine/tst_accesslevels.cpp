@@ -344,6 +344,9 @@ void TstAccessLevels::checkLeavesTheGuiThreadFree()
     QVERIFY(!prompt->ui->labelChecking->isHidden());
     QCOMPARE(prompt->ui->labelChecking->text(), QString("正在校验…"));
     QVERIFY(!prompt->ui->buttonBox->isEnabled());
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        prompt->grab().save(shots + "/access-prompt-checking.png");
     QTRY_VERIFY_WITH_TIMEOUT(!prompt->isChecking(), 10000);
     longest = qMax(longest, since.elapsed());
     beat.stop();

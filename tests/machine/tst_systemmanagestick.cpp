@@ -174,6 +174,7 @@ void TestSystemManageStick::servicePassword()
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(typed);
     rig.answers = {QMessageBox::Cancel};   // the confirmation
     rig.page->ondialogAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(bool(rig.status().pendingBits & 0x01), accepted);
     QCOMPARE(rig.boxTexts(), accepted ? QStringList{"警告/是否确认更新软件?"} : QStringList{"提示/密码不正确！"});
     if (!accepted)
@@ -188,6 +189,7 @@ void TestSystemManageStick::servicePassword()
     QVERIFY(rig.page->systemUpdatePrompt->isVisible());
     QCOMPARE(rig.page->systemUpdatePrompt->getAuth(), QString());
     rig.page->on_dialogSysUpdateAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.page->systemUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts(), QStringList{"提示/密码不正确！"});
     rig.page->systemUpdatePrompt->hide();
 }
@@ -263,6 +265,7 @@ void TestSystemManageStick::softwareUpdate()
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->ondialogAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新软件?", box}));
     if (installed) {
         QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), installedProgram);
@@ -300,6 +303,7 @@ void TestSystemManageStick::legacyProgramsPerBuild()
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->ondialogAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts().last(), QString("提示/软件更新成功,重启后生效!"));
     const bool legacy = profile.updateInstallSet == BuildProfile::UpdateInstallSet::Reference;
     QCOMPARE(QFile::exists(rig.root.path("/home/dov/tarvel_cn")), legacy);
@@ -336,6 +340,7 @@ void TestSystemManageStick::kernelUpdate()
     rig.page->systemUpdatePrompt->ui->lineEditAuth->setText(Password);
     rig.answers = {QMessageBox::Ok};
     rig.page->on_dialogSysUpdateAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.page->systemUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新系统?", box}));
     QCOMPARE(ranPrograms(), ran);
     QCOMPARE(SignedUpdate::recordedVersion(SignedUpdate::Role::Kernel), QVersionNumber(3, image == "signed" ? 2 : 1));
