@@ -68,6 +68,9 @@ void TstStandingFailures::backgroundSaveFails()
     rig.screen->setRunStatus("打印中");
     QCOMPARE(statusLine(rig), "打印中  " + notice);
     QVERIFY(rig.screen->findChild<QLabel *>("labelRunStatus")->styleSheet().contains("red"));
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        rig.window->grab().save(shots + "/save-failed.png");
 
     // The folder back: the next save mends it and the line says only its own text again.
     QVERIFY(QFile::remove(conf));
@@ -102,6 +105,9 @@ void TstStandingFailures::filePortTaken()
     QCOMPARE(FailureNotices::instance().standing(), QStringList{notice});
     QTest::qWait(500);   // the tick and the refreshes go on; the notice stays
     QVERIFY(statusLine(rig).contains(notice));
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        rig.window->grab().save(shots + "/file-port-taken.png");
 }
 
 QTEST_MAIN(TstStandingFailures)

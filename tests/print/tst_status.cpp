@@ -671,7 +671,7 @@ void TestStatus::printState()
     QCOMPARE(rig.runStatus(), label);
 
     // An empty line while printing gets the print state at the next refresh.
-    rig.ui.labelRunStatus->clear();
+    rig.display()->setRunStatus(QString());
     rig.refresh();
     QCOMPARE(rig.runStatus(), on ? (running ? QString("正在喷印...............") : QString("暂停喷印..............."))
                                  : QString());
