@@ -12,6 +12,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
+#include "platform/SimPanel.h"
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
@@ -132,6 +133,8 @@ int tarvelMain(int argc, char **argv)
             *row.port = quint16(value);
     }
 
+    // Only tests read the simulated panel's journal of writes; the program keeps none.
+    SimPanel::setDefaultJournalLimit(0);
     InkJetPrinter w(nullptr, nullptr, config);
     StartupProbe::attachIfAsked(&w, w.sysPara);
     w.setWindowTitle(InkJetPrinter::tr("Osmert喷码"));

@@ -1,9 +1,12 @@
 // Soak run of the whole window in real time on the simulated panel: a message printed on
 // products at the rate TARVEL_SIM_PRODUCTS_PER_S gives (scripts/soak.sh sets 25), while a
 // libmodbus master polls the input registers and writes spacing and counter registers.
-// At the end it prints the memory (RSS) at the start, half-way and the end, and compares
-// the product count of the panel, the store and the Modbus read-back, and the counter
-// read-back of the store and of Modbus. Exit status 1 when they differ or memory still grows.
+// At the end it prints the memory (RSS) at the start, half-way and the end, the heap bytes
+// the run keeps per product printed (the slope of the heap in use, sampled every second after
+// the warm-up, over the products), and compares the product count of the panel, the store and
+// the Modbus read-back, and the counter read-back of the store and of Modbus. Exit status 1
+// when they differ, memory still grows or the run keeps more than BytesPerProductBound per
+// product.
 // Usage: bench_soak <seconds>
 
 #include "ResidentMemory.h"
@@ -24,12 +27,41 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QPointF>
+
 #include <atomic>
+#include <malloc.h>
 #include <cstdio>
 #include <modbus.h>
 #include <thread>
 
 namespace {
+
+// A run that keeps more than this per product fails; a 120 s run prints some 3000 products,
+// so a slope this small stands well above the heap's own noise.
+constexpr double BytesPerProductBound = 64;
+
+// Bytes the program holds on the heap just now (every arena).
+double heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
+}
+
+// Least-squares slope of y over x.
+double slope(const QList<QPointF> &points)
+{
+    const double n = double(points.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const QPointF &p : points) {
+        sx += p.x();
+        sy += p.y();
+        sxx += p.x() * p.x();
+        sxy += p.x() * p.y();
+    }
+    const double d = n * sxx - sx * sx;
+    return d > 0 ? (n * sxy - sx * sy) / d : 0;
+}
 
 void runFor(qint64 ms)
 {
@@ -48,6 +80,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TARVEL_SIM_PRODUCTS_PER_S"))
         qputenv("TARVEL_SIM_PRODUCTS_PER_S", "25");
     QApplication app(argc, argv);
+    SimPanel::setDefaultJournalLimit(0);   // as the program: the journal is for tests
     ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
     InkJetPrinter *window = rig.window;
     SysPara *store = rig.store;
@@ -120,10 +153,22 @@ int main(int argc, char **argv)
 
     runFor(5000);   // warm-up: fonts, first products, the master connected
     const long rssStart = residentKb();
-    runFor(qint64(seconds) * 500 - 5000);
+    // Heap in use over products printed, once a second.
+    QList<QPointF> heap;
+    const quint32 productsStart = sim->productCount();
+    auto sampleFor = [&](qint64 ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            runFor(qMin<qint64>(1000, ms - t.elapsed()));
+            heap << QPointF(double(sim->productCount() - productsStart), heapInUse());
+        }
+    };
+    sampleFor(qint64(seconds) * 500 - 5000);
     const long rssHalf = residentKb();
-    runFor(qint64(seconds) * 500);
+    sampleFor(qint64(seconds) * 500);
     const long rssEnd = residentKb();
+    const double bytesPerProduct = slope(heap);
 
     // Stop printing and let the last reads come in.
     auto *stopButton = screen->findChild<QPushButton *>("pushButtonStopPrint");
@@ -143,12 +188,17 @@ int main(int argc, char **argv)
                 qEnvironmentVariable("TARVEL_SIM_PRODUCTS_PER_S").toDouble(), reads.load(), writes.load(),
                 errors.load());
     std::printf("soak: RSS start %ld kB, half-way %ld kB, end %ld kB\n", rssStart, rssHalf, rssEnd);
+    std::printf("soak: heap %.0f kB to %.0f kB over %u products: %.1f bytes per product (bound %.0f)\n",
+                heap.isEmpty() ? 0.0 : heap.first().y() / 1024, heap.isEmpty() ? 0.0 : heap.last().y() / 1024,
+                sim->productCount() - productsStart, bytesPerProduct, BytesPerProductBound);
     std::printf("soak: products panel %u, store %u, Modbus %u; counter 1 store %u, Modbus %u\n", panelProducts,
                 storeProducts, modbusProducts.load(), storeCounter1, modbusCounter1.load());
     const bool countsEqual = panelProducts > 0 && panelProducts == storeProducts
         && storeProducts == modbusProducts.load() && storeCounter1 == modbusCounter1.load();
     // Memory has stopped growing: the second half adds less than 2 MB.
     const bool steady = rssEnd - rssHalf < 2048;
-    std::printf("soak: counts %s, memory %s\n", countsEqual ? "equal" : "DIFFER", steady ? "steady" : "GROWING");
-    return countsEqual && steady && errors == 0 ? 0 : 1;
+    const bool bounded = bytesPerProduct <= BytesPerProductBound;
+    std::printf("soak: counts %s, memory %s, per product %s\n", countsEqual ? "equal" : "DIFFER",
+                steady ? "steady" : "GROWING", bounded ? "within the bound" : "ABOVE THE BOUND");
+    return countsEqual && steady && bounded && errors == 0 ? 0 : 1;
 }

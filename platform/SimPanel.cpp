@@ -129,7 +129,7 @@ private:
 
 SimPanel *SimPanel::s_current = nullptr;
 
-SimPanel::SimPanel(QObject *parent) : QObject(parent)
+SimPanel::SimPanel(QObject *parent) : QObject(parent), m_journalLimit(s_defaultJournalLimit)
 {
     m_write = QByteArray(0x10000, '\0');
     bool ok = false;
@@ -194,8 +194,14 @@ std::unique_ptr<IoctlDevice> SimPanel::ioctlDevice(const QString &panelPath)
 
 std::unique_ptr<TemperatureInput> SimPanel::temperatureInput() { return std::make_unique<SimTemperatureInput>(this); }
 
+int SimPanel::s_defaultJournalLimit = 100000;
+
+void SimPanel::setDefaultJournalLimit(int entries) { s_defaultJournalLimit = qMax(0, entries); }
+
 void SimPanel::note(Entry e)
 {
+    if (m_journalLimit == 0)
+        return;
     e.timeMs = ClockService::instance().elapsedMs();
     m_journal.push_back(std::move(e));
     while (int(m_journal.size()) > m_journalLimit)
@@ -206,7 +212,7 @@ QList<SimPanel::Entry> SimPanel::journal() const { return QList<Entry>(m_journal
 
 void SimPanel::setJournalLimit(int entries)
 {
-    m_journalLimit = qMax(10, entries);
+    m_journalLimit = qMax(0, entries);
     while (int(m_journal.size()) > m_journalLimit)
         m_journal.pop_front();
 }
@@ -255,7 +261,8 @@ int SimPanel::fpgaWrite(int addr, const unsigned char *data, int len)
     const QByteArray bytes(reinterpret_cast<const char *>(data), len);
     Entry e;
     e.kind = Entry::Write;
-    e.device = FpgaDevice;
+    static const QString fpga = QString::fromLatin1(FpgaDevice);   // shared by every entry
+    e.device = fpga;
     e.address = addr;
     e.data = bytes;
     note(e);

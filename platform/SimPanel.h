@@ -77,7 +77,10 @@ public:
     QList<Entry> journalFor(const QString &device) const;
     QList<Entry> writes(int addr = -1) const;   // FPGA writes, all or to one address
     void clearJournal() { m_journal.clear(); }
-    void setJournalLimit(int entries);            // oldest entries drop beyond it
+    void setJournalLimit(int entries);            // oldest entries drop beyond it; 0 keeps none
+    // The limit of panels made from now on (100000). The journal is for tests: a program
+    // that reads none keeps none, or it holds up to the limit (some 12 MB) for nothing.
+    static void setDefaultJournalLimit(int entries);
 
     // Write space: what the program has written (zero where nothing was).
     QByteArray writeSpace(int addr, int len) const;
@@ -172,7 +175,8 @@ private:
     std::unique_ptr<SimRtuLine> m_rtuLine;
 
     std::deque<Entry> m_journal;   // oldest first; appends and drops never move the rest
-    int m_journalLimit = 100000;
+    int m_journalLimit;
+    static int s_defaultJournalLimit;
 
     QByteArray m_write;
     QList<quint64> m_varWords;
