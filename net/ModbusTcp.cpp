@@ -67,6 +67,9 @@ ModbusTcp::~ModbusTcp()
             qWarning("modbus thread slow to stop; still waiting");
             m_thread.wait();
         }
+        // The loop's last step was to set its state under the mutex: taking it here hands
+        // everything the loop wrote to this thread, whatever the toolkit's wait does inside.
+        eGetPollingThreadState();
     }
     if (m_ownsStack) {
         eMBDisable(&m_ctx);

@@ -99,7 +99,7 @@ FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAdd
 FileTranseceiver::~FileTranseceiver()
 {
     if (m_thread) {
-        disconnect(m_thread, &QThread::started, this, &FileTranseceiver::connectListen);
+        // A loop that starts from here on sees the stop and the wake at its first wait.
         m_stop = true;
         const quint64 one = 1;
         if (::write(m_wakeFd, &one, sizeof one) < 0)
@@ -108,6 +108,10 @@ FileTranseceiver::~FileTranseceiver()
             m_thread->quit();
             m_thread->wait();
         }
+        // What the loop wrote (the client socket) is this thread's from here, seen through
+        // the loop's last store whatever the toolkit's wait does inside.
+        (void)m_loopDone.load(std::memory_order_acquire);
+        disconnect(m_thread, &QThread::started, this, &FileTranseceiver::connectListen);
         delete m_thread;
         m_thread = nullptr;
     }
@@ -129,6 +133,7 @@ void FileTranseceiver::connectListen()
 {
     if (m_port == m_servedPort)
         connectListen5001();
+    m_loopDone.store(true, std::memory_order_release);
 }
 
 bool FileTranseceiver::isPlainName(const QString &name)

@@ -137,5 +137,6 @@ private:
     QElapsedTimer m_clock;
     int m_wakeFd = -1;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_loopDone{false};   // the service thread's last store
     bool m_dropClient = false;
 };

@@ -15,7 +15,8 @@ SimPowerController::~SimPowerController() { stop(); }
 QList<QByteArray> SimPowerController::commands() const
 {
     QMutexLocker lock(&m_commandMutex);
-    return m_commands;
+    // A list of its own: a shared one would be released here while the peer's thread appends.
+    return QList<QByteArray>(m_commands.cbegin(), m_commands.cend());
 }
 
 QByteArray SimPowerController::answer(QByteArray &pending)

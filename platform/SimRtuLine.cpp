@@ -19,7 +19,8 @@ SimRtuLine::~SimRtuLine() { stop(); }
 QList<QByteArray> SimRtuLine::displayFrames() const
 {
     QMutexLocker lock(&m_frameMutex);
-    return m_displayFrames;
+    // A list of its own: a shared one would be released here while the peer's thread appends.
+    return QList<QByteArray>(m_displayFrames.cbegin(), m_displayFrames.cend());
 }
 
 QByteArray SimRtuLine::answer(QByteArray &pending)

@@ -84,7 +84,8 @@ void SimSerialPeer::stop()
 QList<QByteArray> SimSerialPeer::heard() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_heard;
+    // A list of its own: a shared one would be released here while the peer's thread appends.
+    return QList<QByteArray>(m_heard.cbegin(), m_heard.cend());
 }
 
 void SimSerialPeer::pause(int ms) { ::usleep(useconds_t(ms) * 1000); }

@@ -36,6 +36,20 @@ QByteArray record(int command, const QByteArray &name, int status = 0)
     return QByteArray(reinterpret_cast<const char *>(&m), sizeof m);
 }
 
+// A signal the service emits on its own thread, recorded on the test's thread (QSignalSpy
+// records on the emitting thread, unguarded).
+template <typename Arg>
+struct ServiceSpy {
+    template <typename Signal>
+    ServiceSpy(const FileTranseceiver *service, Signal signal)
+    {
+        QObject::connect(service, signal, &context, [this](Arg value) { values << value; }, Qt::QueuedConnection);
+    }
+    int count() const { return int(values.size()); }
+    QObject context;
+    QList<Arg> values;
+};
+
 int statusOf(const QByteArray &reply) { return qFromLittleEndian<int32_t>(reply.constData() + 4); }
 
 QByteArray pattern(int size)
@@ -247,7 +261,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, emitted);
         startService(withTmp);
-        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        ServiceSpy<QString> received(service.get(), &FileTranseceiver::fileRecieved);
 
         Client c;
         QVERIFY(c.connectTo(port));
@@ -262,7 +276,7 @@ private slots:
         }
         if (emitted) {
             QTRY_COMPARE(received.count(), 1);
-            QCOMPARE(received.at(0).at(0).toString(), QString::fromUtf8(name));
+            QCOMPARE(received.values.at(0), QString::fromUtf8(name));
         } else {
             QTest::qWait(150);
             QCOMPARE(received.count(), 0);
@@ -289,7 +303,7 @@ private slots:
         if (victim.endsWith("sysPara.bin"))
             QVERIFY(root->writeFile(victim, "record"));
         QVERIFY(QFile::link(root->path(victim), root->path("/tmp/a.txt")));
-        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        ServiceSpy<QString> received(service.get(), &FileTranseceiver::fileRecieved);
 
         Client c;
         QVERIFY(c.connectTo(port));
@@ -321,7 +335,7 @@ private slots:
         root->writeFile("/home/dov/doc/a.txt", "hello");
         root->writeFile("/home/dov/doc/big.bin", pattern(32 << 20));
         startService();
-        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
+        ServiceSpy<QString> received(service.get(), &FileTranseceiver::fileRecieved);
         Client silent;
         QVERIFY(silent.connectTo(port));
         if (stage == 0)
@@ -346,7 +360,7 @@ private slots:
         QCOMPARE(next.read(5), QByteArray("hello"));
         if (stage == 1) {
             // What arrived before the silence is kept, as when the peer closes.
-            QCOMPARE(received.count(), 1);
+            QTRY_COMPARE(received.count(), 1);
             QCOMPARE(root->readFile("/tmp/b.txt"), pattern(64));
         }
     }
@@ -481,8 +495,8 @@ private slots:
         root->writeFile("/home/dov/Tarvel", old);
         QFile::setPermissions(root->path("/home/dov/Tarvel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         startService();
-        QSignalSpy received(service.get(), &FileTranseceiver::fileRecieved);
-        QSignalSpy finished(service.get(), &FileTranseceiver::upgradeFinished);
+        ServiceSpy<QString> received(service.get(), &FileTranseceiver::fileRecieved);
+        ServiceSpy<bool> finished(service.get(), &FileTranseceiver::upgradeFinished);
 
         if (!stagedBefore.isEmpty()) {
             Client upload;
@@ -504,8 +518,8 @@ private slots:
         QCOMPARE(peer.value("sent").toInt(), uploaded.size());
         QTRY_COMPARE(MessageBoxService::history().size(), 1);
         const MessageBoxService::Request shown = MessageBoxService::history().first();
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.at(0).at(0).toBool(), installs);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.values.at(0), installs);
         QCOMPARE(shown.title, installs ? QString("提示") : QString("错误"));
         QCOMPARE(shown.text, installs ? QString("软件更新成功,重启后生效!") : QString("更新失败！"));
         QCOMPARE(root->readFile("/home/dov/Tarvel"), installs ? uploaded : old);
