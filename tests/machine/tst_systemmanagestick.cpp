@@ -424,6 +424,7 @@ void TestSystemManageStick::realTimeStickUpdate()
     page->softwareUpdatePrompt->ui->lineEditAuth->setText(
         "12345" + QString::asprintf("%02d", ClockService::instance().today().day()));
     page->ondialogAuthorizationAccepted();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(boxes, (QStringList{"警告/是否确认更新软件?", "错误/更新失败！"}));
     QCOMPARE(rig.root.readFile("/home/dov/Tarvel"), oldProgram);
 
