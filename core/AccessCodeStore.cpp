@@ -21,9 +21,12 @@ const char *const AccessCodeStore::ProvisionFile = "/home/dov/conf/codes.provisi
 namespace {
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// The line that carries the count of wrong codes and the end of the wait. A code name never
-// holds '=', so no code line can look like it.
-const QByteArray LockLine = "lockout=";
+// The lines that carry the count of wrong codes and the end of the wait, one per scope:
+// "lockout=" (no scope) or "lockout.<scope>=". A code name never holds '=', so no code line
+// can look like one.
+const QByteArray LockLine = "lockout";
+
+QByteArray lockPrefix(const QByteArray &scope) { return scope.isEmpty() ? LockLine + '=' : LockLine + '.' + scope + '='; }
 
 // Every read-modify-write of a code file, from any store on any thread.
 std::mutex &fileMutex()
@@ -45,8 +48,9 @@ bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
 bool validName(const QString &name) { return !name.isEmpty() && !name.contains(':') && !name.contains('='); }
 } // namespace
 
-AccessCodeStore::AccessCodeStore(const QString &codeFile, const QString &provisionFile)
+AccessCodeStore::AccessCodeStore(const QString &lockScope, const QString &codeFile, const QString &provisionFile)
     : m_codeFile(PanelPaths::resolve(codeFile)), m_provisionFile(PanelPaths::resolve(provisionFile)),
+      m_lockScope(lockScope.toUtf8()),
       m_busy(std::make_shared<bool>(false)), m_receiver(new QObject)
 {
     {
@@ -104,15 +108,19 @@ AccessCodeStore::Contents AccessCodeStore::load(const QString &file, bool logRef
         return c;
     while (!f.atEnd()) {
         const QByteArray line = f.readLine().trimmed();
-        if (line.startsWith(LockLine)) {
-            // lockout=<wrong codes in a row>,<end of the wait, ms since the epoch; -1 none>
-            const QList<QByteArray> v = line.mid(LockLine.size()).split(',');
+        const int eq = line.indexOf('=');
+        if (line.startsWith(LockLine) && eq > 0 && !line.left(eq).contains(':')
+            && (eq == LockLine.size() || line.at(LockLine.size()) == '.')) {
+            // lockout[.scope]=<wrong codes in a row>,<end of the wait, ms since the epoch; -1 none>
+            const QByteArray scope = eq == LockLine.size() ? QByteArray() : line.mid(LockLine.size() + 1, eq - LockLine.size() - 1);
+            const QList<QByteArray> v = line.mid(eq + 1).split(',');
             bool okCount = false, okWait = false;
             const int failures = v.value(0).toInt(&okCount);
             const qint64 until = v.value(1).toLongLong(&okWait);
             if (v.size() == 2 && okCount && okWait) {
-                c.failures = qBound(0, failures, int(FailuresBeforeWait) - 1);
-                c.waitUntilMs = until;
+                Lock &l = c.locks[scope];
+                l.failures = qBound(0, failures, int(FailuresBeforeWait) - 1);
+                l.waitUntilMs = until;
             }
             continue;
         }
@@ -150,8 +158,10 @@ bool AccessCodeStore::save(const QString &file, const Contents &c)
     }
     for (const QByteArray &line : c.refused)
         out.write(line + '\n');
-    if (c.failures > 0 || c.waitUntilMs >= 0)
-        out.write(LockLine + QByteArray::number(c.failures) + ',' + QByteArray::number(c.waitUntilMs) + '\n');
+    for (auto it = c.locks.cbegin(); it != c.locks.cend(); ++it)
+        if (it->failures > 0 || it->waitUntilMs >= 0)
+            out.write(lockPrefix(it.key()) + QByteArray::number(it->failures) + ',' + QByteArray::number(it->waitUntilMs)
+                      + '\n');
     out.setPermissions(OwnerOnly);
     if (!out.commit())
         return false;
@@ -225,11 +235,11 @@ AccessCodeStore::Check AccessCodeStore::check(const QString &name, const QString
 
 AccessCodeStore::Check AccessCodeStore::checkAny(const QStringList &names, const QString &typed, int *matched)
 {
-    return tryCodes(m_codeFile, names, typed, matched);
+    return tryCodes(m_codeFile, m_lockScope, names, typed, matched);
 }
 
-AccessCodeStore::Check AccessCodeStore::tryCodes(const QString &file, const QStringList &names,
-                                                 const QString &typed, int *matched)
+AccessCodeStore::Check AccessCodeStore::tryCodes(const QString &file, const QByteArray &scope,
+                                                 const QStringList &names, const QString &typed, int *matched)
 {
     *matched = -1;
     QList<Entry> candidates;
@@ -239,13 +249,14 @@ AccessCodeStore::Check AccessCodeStore::tryCodes(const QString &file, const QStr
         std::lock_guard<std::mutex> lock(fileMutex());
         Contents c = load(file, false);
         const qint64 now = ClockService::instance().now().toMSecsSinceEpoch();
-        if (c.waitUntilMs >= 0) {
+        Lock &l = c.locks[scope];
+        if (l.waitUntilMs >= 0) {
             // A clock set back does not make the wait longer than one wait.
-            if (c.waitUntilMs - now > WaitMs) {
-                c.waitUntilMs = now + WaitMs;
+            if (l.waitUntilMs - now > WaitMs) {
+                l.waitUntilMs = now + WaitMs;
                 save(file, c);
             }
-            if (now < c.waitUntilMs)
+            if (now < l.waitUntilMs)
                 return Check::Locked;
         }
         for (int i = 0; i < names.size(); ++i) {
@@ -270,19 +281,19 @@ AccessCodeStore::Check AccessCodeStore::tryCodes(const QString &file, const QStr
 
     std::lock_guard<std::mutex> lock(fileMutex());
     Contents c = load(file, false);
-    const int before = c.failures;
-    const qint64 waitBefore = c.waitUntilMs;
+    Lock &l = c.locks[scope];
+    const Lock before = l;
     const qint64 now = ClockService::instance().now().toMSecsSinceEpoch();
-    if (c.waitUntilMs >= 0 && now >= c.waitUntilMs)
-        c.waitUntilMs = -1;   // the wait is over
+    if (l.waitUntilMs >= 0 && now >= l.waitUntilMs)
+        l.waitUntilMs = -1;   // the wait is over
     if (*matched >= 0) {
-        c.failures = 0;
-        c.waitUntilMs = -1;
-    } else if (++c.failures >= FailuresBeforeWait) {
-        c.failures = 0;
-        c.waitUntilMs = now + WaitMs;
+        l.failures = 0;
+        l.waitUntilMs = -1;
+    } else if (++l.failures >= FailuresBeforeWait) {
+        l.failures = 0;
+        l.waitUntilMs = now + WaitMs;
     }
-    if ((c.failures != before || c.waitUntilMs != waitBefore) && !save(file, c))
+    if ((l.failures != before.failures || l.waitUntilMs != before.waitUntilMs) && !save(file, c))
         qWarning() << "access codes: cannot write the count of wrong codes";
     return *matched >= 0 ? Check::Accepted : Check::Refused;
 }
@@ -295,9 +306,9 @@ bool AccessCodeStore::checkAnyInBackground(const QStringList &names, const QStri
     *m_busy = true;
     std::shared_ptr<bool> busy = m_busy;
     QObject *receiver = m_receiver;
-    m_check = std::thread([file = m_codeFile, names, typed, done = std::move(done), busy, receiver] {
+    m_check = std::thread([file = m_codeFile, scope = m_lockScope, names, typed, done = std::move(done), busy, receiver] {
         int matched = -1;
-        const Check result = tryCodes(file, names, typed, &matched);
+        const Check result = tryCodes(file, scope, names, typed, &matched);
         QMetaObject::invokeMethod(
             receiver,
             [done, busy, result, matched] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,10 @@ public:
     };
 
     // Loads the store (panel paths); an install-time provisioning file is taken in first.
-    explicit AccessCodeStore(const QString &codeFile = CodeFile, const QString &provisionFile = ProvisionFile);
+    // lockScope names whose count of wrong codes and wait this store keeps (letters only):
+    // stores of one scope share them, other scopes count on their own.
+    explicit AccessCodeStore(const QString &lockScope = QString(), const QString &codeFile = CodeFile,
+                             const QString &provisionFile = ProvisionFile);
     ~AccessCodeStore();   // waits for a check still running
     AccessCodeStore(const AccessCodeStore &) = delete;
     AccessCodeStore &operator=(const AccessCodeStore &) = delete;
@@ -70,22 +74,27 @@ private:
         QByteArray salt;
         QByteArray hash;
     };
+    struct Lock {
+        int failures = 0;
+        qint64 waitUntilMs = -1;     // wall clock (ms since the epoch)
+    };
     // What the file holds; the file is read again for every try, so all stores agree.
     struct Contents {
         QHash<QString, Entry> entries;
         QList<QByteArray> refused;   // lines kept as they were, never used
-        int failures = 0;
-        qint64 waitUntilMs = -1;     // wall clock (ms since the epoch)
+        QMap<QByteArray, Lock> locks;   // by scope
     };
     static QByteArray derive(const QString &code, const QByteArray &salt, int iterations);
     static Contents load(const QString &file, bool logRefused);
     static bool save(const QString &file, const Contents &contents);
-    static Check tryCodes(const QString &file, const QStringList &names, const QString &typed, int *matched);
+    static Check tryCodes(const QString &file, const QByteArray &scope, const QStringList &names,
+                          const QString &typed, int *matched);
     void provision();
     void joinCheck();
 
     QString m_codeFile;        // host paths
     QString m_provisionFile;
+    QByteArray m_lockScope;
     std::thread m_check;
     std::shared_ptr<bool> m_busy;   // a background check runs (GUI thread side)
     QObject *m_receiver = nullptr;  // lives on the creating thread; results are posted to it

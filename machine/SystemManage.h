@@ -57,7 +57,7 @@ public:
     std::unique_ptr<DialogAuthorization> softwareUpdatePrompt;
     std::unique_ptr<DialogAuthorization> systemUpdatePrompt;
     QPointer<QProgressDialog> autoCleanProgress;
-    AccessCodeStore codes;
+    AccessCodeStore codes{QStringLiteral("service")};   // wrong codes counted apart from the print page's
 
     // Automatic cleaning, air purge and ink-close watch.
     quint8 autoCleanStep = 0;      // 0 idle, 1-3

@@ -61,7 +61,7 @@ PrintSetting::PrintSetting(QWidget *parent) : QWidget(parent), ui(new Ui_PrintSe
 {
     ui->setupUi(this);
     ui->comboBoxPrintMode->setView(new QListView(ui->comboBoxPrintMode));
-    m_codes = new AccessCodeStore;
+    m_codes = new AccessCodeStore(QStringLiteral("print"));   // the access and variable-length prompts
     dialogAuthorization = new DialogAuthorization;
     dialogAuthorization->hide();
     connect(dialogAuthorization, &QDialog::accepted, this, &PrintSetting::ondialogAuthorizationAccepted);

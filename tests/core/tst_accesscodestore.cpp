@@ -123,6 +123,8 @@ void TstAccessCodeStore::lockOutSurvivesRestart()
     for (int i = wrongBefore; i < AccessCodeStore::FailuresBeforeWait; ++i)
         QCOMPARE(restarted.check("service", "00000"), Check::Refused);
     QCOMPARE(restarted.check("service", "48213"), Check::Locked);
+    // Another scope (another page's prompts) counts on its own.
+    QCOMPARE(AccessCodeStore("other").check("service", "48213"), Check::Accepted);
     clock.advance(AccessCodeStore::WaitMs - 1000);
     QCOMPARE(AccessCodeStore().check("service", "48213"), Check::Locked);
     clock.advance(1000);

@@ -389,6 +389,7 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
         QVERIFY(service->softwareUpdatePrompt->isVisible());
         service->softwareUpdatePrompt->ui->lineEditAuth->setText(password);
         service->softwareUpdatePrompt->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!service->softwareUpdatePrompt->isChecking(), 10000);
         QVERIFY(rig.w->store->status.pendingBits & 0x01);
     };
     // The code typed into the open prompt, the unlock given while the prompt is up.
@@ -397,6 +398,7 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
         unlock();
         rig.page->dialogAuthorization->ui->lineEditAuth->setText(text);
         rig.page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.page->dialogAuthorization->isChecking(), 10000);
     };
 
     if (path == "log-out") {
