@@ -13,6 +13,7 @@
 #include "net/ModbusTcp.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QtEndian>
 #include <QtTest>
 
@@ -155,11 +156,19 @@ void TestScriptedProduction::production()
 void TestScriptedProduction::buildsDiffer()
 {
     QCOMPARE(int(m_panels.size()), Versions.size());
-    const QImage reference(m_panels[0].program->path("/sim/print.png"));
-    QVERIFY(!reference.isNull());
+    // The mark carries counter 1, and the pause lands after the third product or, on a slow
+    // run, one later: builds that printed as many products made the same mark.
+    QMap<int, QImage> markOf;
     QList<int> startCompiles;
     for (const Panel &panel : m_panels) {
         const QImage mark(panel.program->path("/sim/print.png"));
+        QVERIFY(!mark.isNull());
+        line::Master master(panel.program->modbusPort());
+        QVERIFY(master.connected);
+        const int products = master.input(line::InProductCount, 2);
+        QVERIFY(products >= 3);
+        const QImage reference = markOf.value(products, mark);
+        markOf.insert(products, mark);
         QVERIFY2(mark == reference, qPrintable(panel.program->version() + ": another mark"));
         const QString runStatus = readText(panel.program->runStatusFile());
         startCompiles << int(runStatus.left(runStatus.indexOf(QStringLiteral("开始自检"))).count("dotNumPerCol"));
@@ -167,6 +176,7 @@ void TestScriptedProduction::buildsDiffer()
     for (int i = 2; i < startCompiles.size(); ++i)
         QCOMPARE(startCompiles[i], startCompiles[1]);
     QCOMPARE(startCompiles[0], startCompiles[1] + 1);
+    QVERIFY(markOf.lastKey() - markOf.firstKey() <= 1);
 }
 
 // A system shut-down ends the program with SIGTERM: the products of the run reach the stored
