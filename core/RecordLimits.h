@@ -4,10 +4,9 @@
 
 #include <QStringList>
 
-// Range checks of loaded records. A record file is outside input: a field that the program
-// divides by, indexes with, counts with or waits for is brought into its valid range at load
-// (to its factory default, or the nearest sound value), so no corrupt file can make the
-// arithmetic on it divide by zero, overflow or index past a table.
+// Range checks of loaded records. A record file is outside input, but a field loads as stored
+// unless a value outside its range would crash the program, divide by zero, overrun a buffer
+// or keep a loop running without end; such a field is brought back to a sound value at load.
 class RecordLimits {
 public:
     // Each returns the fields it corrected, as "name=old value".

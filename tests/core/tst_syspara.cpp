@@ -256,33 +256,43 @@ void TestSysPara::loadBringsFieldsIntoRange_data()
     QTest::addColumn<QString>("field");     // named in the run-status log; "" none
     const qint64 intMin = std::numeric_limits<qint32>::min();
     const qint64 intMax = std::numeric_limits<qint32>::max();
-    // sysPara.bin
+    // sysPara.bin: the tank's travel bar divides by ten times its time.
     QTest::newRow("tank time INT_MIN") << false << 228 << 4 << intMin << qint64(25) << "reclaimTankTime";
     QTest::newRow("tank time kept") << false << 228 << 4 << qint64(40) << qint64(40) << "";
     QTest::newRow("tank time not learned") << false << 228 << 4 << qint64(0) << qint64(0) << "";
+    QTest::newRow("tank time negative kept") << false << 228 << 4 << qint64(-40) << qint64(-40) << "";
+    QTest::newRow("tank time 1000 kept") << false << 228 << 4 << qint64(1000) << qint64(1000) << "";
     QTest::newRow("tank time overflows x10") << false << 228 << 4 << intMax / 5 << qint64(25) << "reclaimTankTime";
-    QTest::newRow("divide ratio 0") << false << 24 << 2 << qint64(0) << qint64(781) << "divideRatio";
-    QTest::newRow("pump interval INT_MAX") << false << 224 << 4 << intMax << qint64(30) << "pumpInterval";
-    QTest::newRow("pulses per mm NaN") << false << 160 << 4 << qint64(0x7FC00000) << qint64(0x41000000) << "pulsesPerMm";
-    QTest::newRow("pulses per mm negative") << false << 160 << 4 << qint64(0xBF800000) << qint64(0x41000000)
-                                            << "pulsesPerMm";
-    QTest::newRow("pulses per mm 12.5 kept") << false << 160 << 4 << qint64(0x41480000) << qint64(0x41480000) << "";
-    QTest::newRow("reclaim duty 200") << false << 148 << 4 << qint64(200) << qint64(50) << "reclaimPumpPower";
-    QTest::newRow("segment rows 200") << false << 1100 << 1 << qint64(200) << qint64(0) << "cnt1Groups.rowCount";
-    QTest::newRow("segment rows 50 kept") << false << 1704 << 1 << qint64(50) << qint64(50) << "";
-    QTest::newRow("date format 99") << false << 1028 << 1 << qint64(99) << qint64(0) << "ExpirySplitMode";
-    QTest::newRow("expiry days INT_MIN") << false << 1024 << 4 << intMin << qint64(0) << "expiryDays";
-    QTest::newRow("run time negative") << false << 1008 << 8 << qint64(-5) << qint64(0) << "runTime";
-    QTest::newRow("edit mode 7") << false << 456 << 4 << qint64(7) << qint64(0) << "editMode";
-    QTest::newRow("counter 1 repeat -1") << false << 164 + 12 << 4 << qint64(-1) << qint64(0) << "counter1.repeat";
-    QTest::newRow("frequency fix INT_MIN") << false << 364 << 4 << intMin << qint64(0) << "oscillatorFreqFix";
-    // .dpn
-    QTest::newRow("dpn line space 1000") << true << 2604 << 4 << qint64(1000) << qint64(0) << "lineSpace";
-    QTest::newRow("dpn line space 7 kept") << true << 2604 << 4 << qint64(7) << qint64(7) << "";
-    QTest::newRow("dpn code height -3") << true << 232 + 236 + 8 << 4 << qint64(-3) << qint64(0) << "qrVars[1].height";
-    QTest::newRow("dpn segment rows 51") << true << 1812 << 1 << qint64(51) << qint64(0) << "cnt2Groups.rowCount";
-    QTest::newRow("dpn date format 15") << true << 2416 + 35 << 1 << qint64(15) << qint64(0) << "expiryVar.splitMode";
-    QTest::newRow("dpn counter step INT_MIN") << true << 56 + 8 << 4 << intMin << qint64(1) << "counter1.step";
+    // Everything else loads as stored: its users cope with any value.
+    QTest::newRow("divide ratio 0") << false << 24 << 2 << qint64(0) << qint64(0) << "";
+    QTest::newRow("pump interval INT_MAX") << false << 224 << 4 << intMax << intMax << "";
+    QTest::newRow("pulses per mm NaN") << false << 160 << 4 << qint64(0x7FC00000) << qint64(0x7FC00000) << "";
+    QTest::newRow("pulses per mm negative") << false << 160 << 4 << qint64(0xBF800000) << qint64(0xBF800000) << "";
+    QTest::newRow("pulses per mm 12.5") << false << 160 << 4 << qint64(0x41480000) << qint64(0x41480000) << "";
+    QTest::newRow("reclaim duty 200") << false << 148 << 4 << qint64(200) << qint64(200) << "";
+    QTest::newRow("segment rows 200") << false << 1100 << 1 << qint64(200) << qint64(200) << "";
+    QTest::newRow("date format 99") << false << 1028 << 1 << qint64(99) << qint64(99) << "";
+    QTest::newRow("expiry days INT_MIN") << false << 1024 << 4 << intMin << intMin << "";
+    QTest::newRow("run time negative") << false << 1008 << 8 << qint64(-5) << qint64(-5) << "";
+    QTest::newRow("edit mode 3") << false << 456 << 4 << qint64(3) << qint64(3) << "";
+    QTest::newRow("edit mode 7") << false << 456 << 4 << qint64(7) << qint64(7) << "";
+    QTest::newRow("counter 1 repeat -1") << false << 164 + 12 << 4 << qint64(-1) << qint64(-1) << "";
+    QTest::newRow("frequency fix INT_MIN") << false << 364 << 4 << intMin << intMin << "";
+    // .dpn: a code's field is cleared dot by dot over its columns and rows; a date is drawn in a
+    // font of its height.
+    const int code1 = 232 + 236;
+    QTest::newRow("dpn code width INT_MAX") << true << code1 + 4 << 4 << intMax << qint64(0) << "qrVars[1].width";
+    QTest::newRow("dpn code column -1") << true << code1 + 12 << 4 << qint64(-1) << qint64(0) << "qrVars[1].startColPos";
+    QTest::newRow("dpn code end row INT_MAX") << true << code1 + 16 << 4 << intMax << qint64(0) << "qrVars[1].endRowPos";
+    QTest::newRow("dpn code top row INT_MIN") << true << code1 + 20 << 4 << intMin << qint64(0) << "qrVars[1].startRowPos";
+    QTest::newRow("dpn code width 400 kept") << true << code1 + 4 << 4 << qint64(400) << qint64(400) << "";
+    QTest::newRow("dpn date height 100000") << true << 2416 + 8 << 4 << qint64(100000) << qint64(0) << "expiryVar.height";
+    QTest::newRow("dpn code height -3") << true << code1 + 8 << 4 << qint64(-3) << qint64(-3) << "";
+    QTest::newRow("dpn line space 1000") << true << 2604 << 4 << qint64(1000) << qint64(1000) << "";
+    QTest::newRow("dpn segment rows 51") << true << 1812 << 1 << qint64(51) << qint64(51) << "";
+    QTest::newRow("dpn date format 15") << true << 2416 + 35 << 1 << qint64(15) << qint64(15) << "";
+    QTest::newRow("dpn date width INT_MAX") << true << 2416 + 4 << 4 << intMax << intMax << "";
+    QTest::newRow("dpn counter step INT_MIN") << true << 56 + 8 << 4 << intMin << intMin << "";
 }
 
 void TestSysPara::loadBringsFieldsIntoRange()
