@@ -92,11 +92,16 @@ private:
     QPointer<QWidget> m_ownWidget;
 };
 
-// Edits of an all-zero system record, written into the root before the store starts.
+// Edits of an all-zero system record, written into the root before the store starts. The
+// crystal divide ratio, the viscosity-pump interval and the pulses per millimetre start at
+// their factory values: a panel never stores 0 there.
 inline void writeSystemRecord(const TestRoot &root, const std::function<void(SysParaRecord &)> &record)
 {
     SysParaRecord r;
     std::memset(&r, 0, sizeof(r));
+    r.printParaRegs.divideRatio = 781;
+    r.pumpInterval = 30;
+    r.pulsesPerMm = 8.0f;
     record(r);
     root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
 }
