@@ -669,7 +669,7 @@ int DevOp::pumpValveCtrl(int ambientKnown)
     block[0] = inkControlByte();
     const int pressure = (p.gearPumpFlags & 0x01) ? p.pressureSetpoint : p.pressureSetpoint / 5;
     qToLittleEndian<quint16>(quint16(pressure), block + 1);
-    qToLittleEndian<quint16>(quint16(p.pumpInterval * 100), block + 3);
+    qToLittleEndian<quint16>(quint16(qint64(p.pumpInterval) * 100), block + 3);
 
     if (hadGetIndoorTemperature == 0)
         hadGetIndoorTemperature = ambientKnown;

@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 enum : quint8 { ViscometerSensor = 0x01 };
@@ -33,7 +35,8 @@ void ViscosityHeater::viscosityCycle(int cycleValveTimer)
     SysStatus &st = m_sp->status;
     FpgaStatus &fs = st.fpgaStatus;
     DevOp *dev = m_sp->devOp;
-    const int interval = p.pumpInterval * 100;
+    // In 10 ms ticks; a stored interval out of an int's reach counts as the longest.
+    const int interval = int(qBound(qint64(0), qint64(p.pumpInterval) * 100, qint64(std::numeric_limits<int>::max() - 200)));
     const int V = p.viscositySetpoint;
     const int v = fs.viscosityReading;
     const bool gearMode = (p.gearPumpFlags & 0x01) != 0;
