@@ -92,10 +92,10 @@ void StatusDisplay::showRunStatus()
     // A style sheet set again restyles the label all the same: only a new colour is set.
     if (ui->labelRunStatus->styleSheet() != sheet)
         ui->labelRunStatus->setStyleSheet(sheet);
-    QStringList parts = failures;
+    QStringList line = failures;
     if (!m_runStatus.isEmpty())
-        parts.prepend(m_runStatus);
-    ui->labelRunStatus->setText(parts.join(QStringLiteral("  ")));
+        line.prepend(m_runStatus);
+    ui->labelRunStatus->setText(line.join(QStringLiteral("  ")));
 }
 
 void StatusDisplay::updatePrintDisplayLabel()
