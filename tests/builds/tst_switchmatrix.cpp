@@ -282,7 +282,8 @@ QString updateInstallSet()
     page->softwareUpdatePrompt->ui->lineEditAuth->setText("1234505");   // code 12345 on the 5th
     answerAll(QMessageBox::Ok);
     page->ondialogAuthorizationAccepted();
-    QTest::qWaitFor([page] { return !page->softwareUpdatePrompt->isChecking(); }, 10000);
+    if (!QTest::qWaitFor([page] { return !page->softwareUpdatePrompt->isChecking(); }, 10000))
+        qWarning("the service password check did not end");
     MessageBoxService::clearResponder();
     qunsetenv("TARVEL_UPDATE_PUBKEY");
     return QString("program %1, legacy cn %2, legacy en %3, marker %4")
