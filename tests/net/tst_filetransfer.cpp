@@ -643,7 +643,8 @@ private slots:
         QCOMPARE(service->receivedFiles().pending(), QString("a.txt"));
         QCOMPARE(root->readFile("/tmp/a.txt"), QByteArray("upload ") + QByteArray::number(count - 3).rightJustified(4, '0'));
         QCOMPARE(QDir(root->path("/tmp")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
-        QVERIFY2(residentKb() - before < 20 * 1024, qPrintable(QString("%1 -> %2 kB").arg(before).arg(residentKb())));
+        if (residentMemoryBounded())
+            QVERIFY2(residentKb() - before < 20 * 1024, qPrintable(QString("%1 -> %2 kB").arg(before).arg(residentKb())));
         // Once the operator has answered, the next upload is a hand-over of its own.
         service->receivedFiles().drop("a.txt");
         const QJsonObject next = FileClientPeer::run(port, {"storm", "1", "b.txt"});

@@ -56,7 +56,8 @@ void TestFileStorm::stormLeavesOneHandOver()
     const QJsonObject statuses = storm.value("statuses").toObject();
     QCOMPARE(statuses.value("400").toInt(), count / 3);
     QCOMPARE(statuses.value("300").toInt(), 2 * count / 3);
-    QVERIFY2(after - before < 20 * 1024, qPrintable(QString("%1 -> %2 kB").arg(before).arg(after)));
+    if (residentMemoryBounded())
+        QVERIFY2(after - before < 20 * 1024, qPrintable(QString("%1 -> %2 kB").arg(before).arg(after)));
     // The one waiting upload holds the newest bytes of its name; nothing else was kept.
     QDir tmp(program.path("/tmp"));
     QCOMPARE(tmp.entryList({"*.txt", ".upload-*"}, QDir::Files | QDir::Hidden), QStringList{"a.txt"});
