@@ -37,9 +37,10 @@
 
 namespace {
 
-// A run that keeps more than this per product fails; a 120 s run prints some 3000 products,
-// so a slope this small stands well above the heap's own noise.
-constexpr double BytesPerProductBound = 64;
+// A run that keeps more than this per product fails. A 120 s run prints some 3000 products and
+// its slope still carries the heap's warm-up (26 to 73 bytes a product seen on a busy machine);
+// the journal that once grew with every product kept about 400.
+constexpr double BytesPerProductBound = 150;
 
 // Bytes the program holds on the heap just now (every arena).
 double heapInUse()

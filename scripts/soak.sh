@@ -3,7 +3,7 @@
 # master polling and writing, for the given seconds (default 120; an hour by hand: 3600).
 # Prints RSS at the start, half-way and the end, the heap bytes kept per product printed, and
 # the product and counter counts of the panel, the store and the Modbus read-back; fails when
-# they differ, memory still grows or more than 64 bytes a product are kept.
+# they differ, memory still grows or more than 150 bytes a product are kept.
 # Usage: scripts/soak.sh [seconds]   (BUILD_DIR: build folder, default build)
 set -euo pipefail
 secs="${1:-120}"
