@@ -9,7 +9,7 @@
 #include "editors/PicEdit.h"
 #include "editors/TextEditOption.h"
 #include "net/ModbusTcp.h"
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 #include "net/VpnEdge.h"
 #include "net/filetranseceiver.h"
 #include "machine/MainScreenLink.h"

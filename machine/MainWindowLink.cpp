@@ -3,7 +3,7 @@
 #include "machine/OtherInfo.h"
 #include "machine/SystemSetting.h"
 #include "machine/Ui_InkJetPrinter.h"
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 
 #include "machine/InkJetPrinter.h"
 #include "print/FontWidthCheck.h"

@@ -7,7 +7,7 @@
 #include "machine/OtherInfo.h"
 #include "machine/SystemManage.h"
 #include "machine/SystemSetting.h"
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 #include "settings/PrintSetting.h"
 #include "settings/TriggerCtrl.h"
 

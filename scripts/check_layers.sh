@@ -11,7 +11,7 @@ root="${1:-$here/..}"
 cd "$root"
 
 folders=()
-for d in app builds core editors input machine net platform print settings; do
+for d in app builds core editors input machine net platform print settings window; do
   [ -d "$d" ] && folders+=("$d")
 done
 

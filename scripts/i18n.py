@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TREE = os.path.dirname(HERE)
 TS_DIR = os.path.join(TREE, 'resources', 'translations')
 # Folders whose texts the operator reads (tests, tools and benchmarks are not part of it).
-SOURCE_DIRS = ['app', 'core', 'platform', 'net', 'input', 'print', 'editors', 'settings', 'machine', 'builds']
+SOURCE_DIRS = ['app', 'core', 'platform', 'net', 'input', 'print', 'editors', 'settings', 'window', 'machine', 'builds']
 LANGUAGES = ['english', 'turkey', 'spanish', 'thai', 'vena', 'farsi']
 # The Chinese file: the source texts are Chinese, it translates only the few others.
 CHINESE = 'qt_zh_CN'

@@ -1,5 +1,5 @@
 # The layer table of check_layers.sh and check_symbols.sh. Layers, lowest first: modbus
-# (net/modbus, no Qt) · platform · core · net · input · ui (print, editors, settings) ·
+# (net/modbus, no Qt) · platform · core · net · input · ui (print, editors, settings, window) ·
 # machine · app; builds (the profile table) sits on core and only app uses it.
 # layer(path): the layer of a source path; allowed[layer]: " itself and the layers below ".
 function layer(p) {
@@ -8,7 +8,7 @@ function layer(p) {
   if (p ~ /^core\//) return "core"
   if (p ~ /^net\//) return "net"
   if (p ~ /^input\//) return "input"
-  if (p ~ /^(print|editors|settings)\//) return "ui"
+  if (p ~ /^(print|editors|settings|window)\//) return "ui"
   if (p ~ /^machine\//) return "machine"
   if (p ~ /^builds\//) return "builds"
   if (p ~ /^app\//) return "app"

@@ -7,7 +7,7 @@
 #include "core/Public.h"
 #include "core/RandomCodeLog.h"
 #include "core/SysPara.h"
-#include "net/DlgInputAddr.h"
+#include "window/DlgInputAddr.h"
 #include "platform/ClockService.h"
 #include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"

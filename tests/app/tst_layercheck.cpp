@@ -64,7 +64,7 @@ bool TestLayerCheck::copySources(const QString &to)
 {
     const QDir src(TARVEL_SOURCE_DIR);
     for (const char *folder : {"app", "builds", "core", "editors", "input", "machine", "net", "platform", "print",
-                               "settings"}) {
+                               "settings", "window"}) {
         if (!src.exists(folder))
             continue;
         QDirIterator it(src.filePath(folder), QDir::Files, QDirIterator::Subdirectories);

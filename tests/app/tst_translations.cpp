@@ -248,7 +248,8 @@ void TestTranslations::noTextOutsideTranslation()
     static const QRegularExpression debugLine(R"(\bq(Debug|Warning|Info|Critical)\b)");
     static const QRegularExpression logEntry(R"(^"[A-Za-z]+:?  )");
     QStringList stray;
-    const QStringList folders = {"app", "core", "platform", "net", "input", "print", "editors", "settings", "machine", "builds"};
+    const QStringList folders = {"app", "core", "platform", "net", "input", "print",
+                                 "editors", "settings", "window", "machine", "builds"};
     for (const QString &folder : folders) {
         QDirIterator it(QString(TARVEL_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);

@@ -8,7 +8,7 @@
 
 #include "core/AccessCodeStore.h"
 #include "machine/SystemManage.h"
-#include "net/DlgInputAddr.h"
+#include "window/DlgInputAddr.h"
 #include "net/VpnEdge.h"
 #include "platform/SystemRunner.h"
 #include "platform/MessageBoxService.h"

@@ -9,7 +9,7 @@
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "machine/InkJetPrinter.h"
-#include "net/DlgInputAddr.h"
+#include "window/DlgInputAddr.h"
 #include "platform/ClockService.h"
 #include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"

@@ -1,6 +1,6 @@
 #include "WindowRig.h"
-#include "net/NetworkManager.h"
-#include "net/Ui_NetworkManager.h"
+#include "window/NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 #include "platform/NetworkHelper.h"
 
 #include <QtTest>

@@ -8,9 +8,9 @@
 
 #include "core/LogInfo.h"
 #include "machine/Ui_InkJetPrinter.h"
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 #include "net/PrintNet.h"
-#include "net/Ui_NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

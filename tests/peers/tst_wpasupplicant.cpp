@@ -2,8 +2,8 @@
 // (wired driver), and its scan-result path against a small recorded reply.
 #include "TestRoot.h"
 #include "core/SysPara.h"
-#include "net/NetworkManager.h"
-#include "net/Ui_NetworkManager.h"
+#include "window/NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
 

@@ -1,4 +1,4 @@
-#include "net/Ui_NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 
 #include <QCoreApplication>
 

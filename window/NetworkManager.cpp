@@ -1,10 +1,10 @@
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "net/PrintNet.h"
 #include "platform/FileTransfer.h"
-#include "net/Ui_NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NetworkHelper.h"

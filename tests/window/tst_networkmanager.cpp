@@ -1,6 +1,6 @@
 #include "SimStoreRig.h"
-#include "net/NetworkManager.h"
-#include "net/Ui_NetworkManager.h"
+#include "window/NetworkManager.h"
+#include "window/Ui_NetworkManager.h"
 #include "net/VpnEdge.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NetworkHelper.h"

@@ -1,4 +1,4 @@
-#include "net/DlgInputAddr.h"
+#include "window/DlgInputAddr.h"
 
 #include "net/VpnEdge.h"
 #include "platform/MessageBoxService.h"

@@ -3,7 +3,7 @@
 // written.
 
 #include "TestRoot.h"
-#include "net/DlgInputAddr.h"
+#include "window/DlgInputAddr.h"
 #include "net/VpnEdge.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
