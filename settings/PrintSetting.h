@@ -1,23 +1,13 @@
 #pragma once
 
 #include "core/ParaSettingUI.h"
-#include "core/AccessCodeStore.h"
 
 #include <QStringList>
 #include <QWidget>
 
-class ClockTimer;
-class DialogAuthorization;
-class DialogShowCounter;
-class DlgInputAddr;
-class DlgVarLength;
+class PrintSettingParts;
 class VpnEdge;
-class QLineEdit;
-class QTabWidget;
-class QTableWidget;
-class QValidator;
 class Ui_PrintSetting;
-struct CounterGroupTable;
 
 // The print-settings page (tab 3 of the top-level window): general print parameters,
 // counters 1-3 and the counter segments of counters 1 and 2. It edits its copy on screen,
@@ -75,22 +65,9 @@ public:
     void updateCnt2GroupsTblWgt();
 
     Ui_PrintSetting *ui = nullptr;
-
-    int authLevel = 0;                 // access word, 0 at start
-    quint8 specialSettingsFlag = 0;    // display flags, never stored
-    quint8 engineeringModeFlag = 0;
-    quint8 moduleDecimalFlag = 0;
-    quint8 moduleHideFlag = 0;
-    quint8 authBusy = 0;               // set during the access button's wait
-    int pulseCountLock = 0;            // counter 1's end value goes to the pulse output while 1
-    int metreRangeEnd = 0;
-    int appliedMetreRangeEnd = 0;
-    DialogAuthorization *dialogAuthorization = nullptr;   // the access prompt, a window of its own
-    DialogAuthorization *dialogAuthVarSet = nullptr;      // the variable-length prompt
-    DlgVarLength *dlgVarLength = nullptr;
-    DialogShowCounter *dialogShowCounter = nullptr;       // the metre display
-    ClockTimer *refreshTimer = nullptr;                   // 500 ms while the display is shown
-    DlgInputAddr *vpnAddressDialog = nullptr;
+    // The page's parts: access codes, model options, general fields, counters, segment
+    // tables, alternate/skip-metre/hidden value, metre display, variable length.
+    PrintSettingParts *parts() const { return m_parts; }
 
     // Access words the level codes grant.
     enum : int {
@@ -198,58 +175,5 @@ signals:
     void fontWidthCheckRequested(unsigned int columns);
 
 private:
-    // One counter's segment block: 0 counter 1, 1 counter 2.
-    void setGroupSwitch(int counter, bool checked);
-    void loadGroups(int counter);
-    void applyGroups(int counter);
-    void createRow(int counter, int row, const QString &start, const QString &end, const QString &loop);
-    void addRow(int counter);
-    void insertRow(int counter);
-    void removeRow(int counter);
-    void removeAllRows(int counter);
-    void moveGroupRow(int counter, int from, int to);
-    void colourGroups(int counter);
-    void clearLoopCount(int counter);
-    QLineEdit *cell(int counter, int row, int column) const;
-    static qint32 cellValue(const QLineEdit *edit);
-    CounterGroupTable &groupTable(int counter) const;
-    quint8 &groupEnable(int counter) const;
-    QTableWidget *groupTableWidget(int counter) const;
-    void makeValidators();
-
-    void fillGeneral();
-    void fillCounters();
-    void applyCounters();
-    void adjustPrintModeList();
-    void setPrintModeNames(bool fast);
-    void setDotOptions(bool on, bool mode0211);
-    void withoutFastMode();   // machines without fast mode: fast box off and locked, normal list
-    void fillHiddenValue();
-    void applyHiddenValue();
-    void fillAlternate();
-    void applyAlternate();
-    void fillSkipMetre();
-    void applySkipMetre();
-    void showOptionalTabs();
-    void accessDisplays();
-    void setVoltageFieldsEnabled();
-    void resetCurrentFields();
-
-    static void showTab(QTabWidget *tabs, QWidget *page, const char *title);
-    static void hideTab(QTabWidget *tabs, QWidget *page);
-    // What a checked code does (the access prompt's rows, the variable-length gate).
-    void applyCodeEntry(AccessCodeStore::Check result, int row);
-    void applyVarLengthCode(AccessCodeStore::Check result);
-    void endCodeEntry();
-    // Clears the software-update unlock (bits 0-1 of the pending bits).
-    void lockSoftwareUpdate();
-    QList<QWidget *> hiddenValueWidgets() const;
-
-    AccessCodeStore *m_codes = nullptr;
-    quint32 m_authBusyToken = 0;     // the latest press's wait clears authBusy
-    bool m_restartAsking = false;    // the metre restart's question is up
-    bool m_filling = false;          // fills set the widgets without the slots' side effects
-    bool m_savedVisible[5] = {};     // decimal places, variable length and heading of counter 1
-    QValidator *m_digitsValidator = nullptr;
-    QValidator *m_loopValidator = nullptr;
+    PrintSettingParts *m_parts = nullptr;
 };

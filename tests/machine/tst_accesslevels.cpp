@@ -13,7 +13,9 @@
 #include "platform/SystemRunner.h"
 #include "platform/MessageBoxService.h"
 #include "settings/DialogAuthorization.h"
+#include "settings/PrintAccessCodes.h"
 #include "settings/PrintSetting.h"
+#include "settings/PrintSettingParts.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -54,13 +56,13 @@ struct AccessRig : WindowRig {
     // The access button, then the typed text confirmed with OK.
     void type(const QString &text)
     {
-        if (page->authLevel != 0)
+        if (page->parts()->access->authLevel != 0)
             page->on_pushButtonAuth_pressed();   // log out first
         page->on_pushButtonAuth_pressed();
-        page->dialogAuthorization->ui->lineEditAuth->setText(text);
-        page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        page->parts()->access->dialogAuthorization->ui->lineEditAuth->setText(text);
+        page->parts()->access->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         // The code is checked on a thread of its own; the prompt says so until the answer.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->dialogAuthorization->isChecking(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->parts()->access->dialogAuthorization->isChecking(), 10000);
     }
     template <class W = QWidget>
     W *child(const char *name) const { return page->findChild<W *>(name); }
@@ -133,7 +135,7 @@ void TstAccessLevels::levels()
     QVERIFY(rig.page);
     QSignalSpy words(rig.page, &PrintSetting::authChanged);
     rig.type(codes().value(code));
-    QCOMPARE(rig.page->authLevel, word);
+    QCOMPARE(rig.page->parts()->access->authLevel, word);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.at(0).at(0).toInt(), word);
     QCOMPARE(rig.protectedTabs(), tabs);
@@ -171,7 +173,7 @@ void TstAccessLevels::wrongCodeAndWait()
     for (int i = 0; i < AccessCodeStore::FailuresBeforeWait; ++i) {
         MessageBoxService::clearHistory();
         rig.type(i == 0 ? wrong : good.left(4));
-        QCOMPARE(rig.page->authLevel, 0);
+        QCOMPARE(rig.page->parts()->access->authLevel, 0);
         const auto boxes = MessageBoxService::history();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -183,7 +185,7 @@ void TstAccessLevels::wrongCodeAndWait()
     // The sixth try within 30 s is refused without a comparison: even the right code.
     MessageBoxService::clearHistory();
     rig.type(good);
-    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(rig.page->parts()->access->authLevel, 0);
     QCOMPARE(MessageBoxService::history().size(), 1);
     QVERIFY(!MessageBoxService::history()[0].text.contains(good));
     QCOMPARE(rig.protectedTabs(), (QStringList{}));
@@ -191,7 +193,7 @@ void TstAccessLevels::wrongCodeAndWait()
     ClockService::instance().advance(AccessCodeStore::WaitMs);
     MessageBoxService::clearHistory();
     rig.type(good);
-    QCOMPARE(rig.page->authLevel, 0x3000F);
+    QCOMPARE(rig.page->parts()->access->authLevel, 0x3000F);
     QVERIFY(MessageBoxService::history().isEmpty());
 }
 
@@ -204,7 +206,7 @@ void TstAccessLevels::logOutHidesAgain()
     rig.page->on_pushButtonAuth_pressed();
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.at(0).at(0).toInt(), 0);
-    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(rig.page->parts()->access->authLevel, 0);
     QCOMPARE(rig.protectedTabs(), (QStringList{}));
     QVERIFY(!rig.tabShown("tabWidget_2", "tab_11"));
     QVERIFY(!rig.tabShown("tabWidget", "tab_8"));
@@ -212,9 +214,9 @@ void TstAccessLevels::logOutHidesAgain()
     QVERIFY(!rig.child("checkBox_ReclaimPumpEnable")->isEnabled());
     QCOMPARE(rig.child<QPushButton>("pushButtonAuth")->text(), QString("输入密码"));
     // The busy state of the button ends by itself after 5 s, no nested wait.
-    QCOMPARE(int(rig.page->authBusy), 1);
+    QCOMPARE(int(rig.page->parts()->access->authBusy), 1);
     ClockService::instance().advance(5000);
-    QCOMPARE(int(rig.page->authBusy), 0);
+    QCOMPARE(int(rig.page->parts()->access->authBusy), 0);
 }
 
 void TstAccessLevels::storeHoldsNoCodeInClear()
@@ -254,13 +256,13 @@ void TstAccessLevels::vpnDialog()
         return n;
     };
     QCOMPARE(edgeStarts(), 1);   // the window's one client
-    DlgInputAddr *dlg = rig.page->vpnAddressDialog;
+    DlgInputAddr *dlg = rig.page->parts()->access->vpnAddressDialog;
     QVERIFY(!dlg->isVisible());
 
     QSignalSpy words(rig.page, &PrintSetting::authChanged);
     rig.type(codes().value("vpnDialogCode"));
     QVERIFY(dlg->isVisible());
-    QCOMPARE(rig.page->authLevel, 0);
+    QCOMPARE(rig.page->parts()->access->authLevel, 0);
     QCOMPARE(words.size(), 1);
     QCOMPARE(words.at(0).at(0).toInt(), 0);
     QVERIFY(MessageBoxService::history().isEmpty());
@@ -324,7 +326,7 @@ void TstAccessLevels::checkLeavesTheGuiThreadFree()
     QVERIFY(page);
     rig.window->setCurrentWidget(page);
     QTest::qWait(300);
-    DialogAuthorization *prompt = page->dialogAuthorization;
+    DialogAuthorization *prompt = page->parts()->access->dialogAuthorization;
     QTest::mouseClick(page->findChild<QPushButton *>("pushButtonAuth"), Qt::LeftButton);
     QTRY_VERIFY(prompt->isVisible());
     prompt->ui->lineEditAuth->setText(typed);
@@ -352,7 +354,7 @@ void TstAccessLevels::checkLeavesTheGuiThreadFree()
     beat.stop();
     QVERIFY2(longest < 50, qPrintable(QString("the GUI thread was held %1 ms").arg(longest)));
     QVERIFY(!prompt->isVisible());
-    QCOMPARE(page->authLevel, word);
+    QCOMPARE(page->parts()->access->authLevel, word);
     QCOMPARE(MessageBoxService::history().size(), boxes);
 }
 
@@ -396,9 +398,9 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
     auto enter = [&](const QString &text) {
         rig.page->on_pushButtonAuth_pressed();
         unlock();
-        rig.page->dialogAuthorization->ui->lineEditAuth->setText(text);
-        rig.page->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.page->dialogAuthorization->isChecking(), 10000);
+        rig.page->parts()->access->dialogAuthorization->ui->lineEditAuth->setText(text);
+        rig.page->parts()->access->dialogAuthorization->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.page->parts()->access->dialogAuthorization->isChecking(), 10000);
     };
 
     if (path == "log-out") {
@@ -416,7 +418,7 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
     } else {
         enter(codes().value(path));
     }
-    QCOMPARE(rig.page->authLevel != 0, !asks);
+    QCOMPARE(rig.page->parts()->access->authLevel != 0, !asks);
 
     MessageBoxService::clearHistory();
     service->softwareUpdatePrompt->hide();

@@ -18,7 +18,11 @@
 #include "settings/DialogShowCounter.h"
 #include "settings/DlgVarLength.h"
 #include "settings/FieldSpinBox.h"
+#include "settings/PrintAccessCodes.h"
+#include "settings/PrintMetreDisplay.h"
 #include "settings/PrintSetting.h"
+#include "settings/PrintSettingParts.h"
+#include "settings/PrintVarLength.h"
 #include "settings/Ui_PrintSetting.h"
 
 #include <QDialogButtonBox>
@@ -62,12 +66,12 @@ void TstWindowMetre::realTime()
 
     // Full level: the metre tab is there.
     QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
-    type(page->dialogAuthorization, ProvisionedCodes::codes().value("fullLevelCode"));
-    QCOMPARE(page->authLevel, int(PrintSetting::AUTH_LEVEL_FULL));
+    type(page->parts()->access->dialogAuthorization, ProvisionedCodes::codes().value("fullLevelCode"));
+    QCOMPARE(page->parts()->access->authLevel, int(PrintSetting::AUTH_LEVEL_FULL));
     QVERIFY(page->ui->tabWidget_2->indexOf(page->ui->tab_9) >= 0);
     page->ui->tabWidget_2->setCurrentWidget(page->ui->tab_9);
 
-    DialogShowCounter *display = page->dialogShowCounter;
+    DialogShowCounter *display = page->parts()->metre->dialogShowCounter;
     sp->para.counter1.end = 5000;
     QTest::mouseClick(page->ui->metreCountButton, Qt::LeftButton);
     QVERIFY(display->isVisible());
@@ -91,26 +95,26 @@ void TstWindowMetre::realTime()
 
     QTest::mouseClick(display->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!display->isVisible());
-    QVERIFY(!page->refreshTimer->isActive());
+    QVERIFY(!page->parts()->metre->refreshTimer->isActive());
 
     // Variable length behind its gate.
     page->ui->tabWidget_2->setCurrentIndex(0);
     QTest::mouseClick(page->ui->pushButtonVAR, Qt::LeftButton);
-    type(page->dialogAuthVarSet, ProvisionedCodes::codes().value("varLengthCode"));
-    QTRY_VERIFY(page->dlgVarLength->isVisible());
-    page->dlgVarLength->ui->spinVarLen->setValue(2);
-    QTest::mouseClick(page->dlgVarLength->ui->pushButtonOK, Qt::LeftButton);
-    QVERIFY(!page->dlgVarLength->isVisible());
+    type(page->parts()->varLength->dialogAuthVarSet, ProvisionedCodes::codes().value("varLengthCode"));
+    QTRY_VERIFY(page->parts()->varLength->dlgVarLength->isVisible());
+    page->parts()->varLength->dlgVarLength->ui->spinVarLen->setValue(2);
+    QTest::mouseClick(page->parts()->varLength->dlgVarLength->ui->pushButtonOK, Qt::LeftButton);
+    QVERIFY(!page->parts()->varLength->dlgVarLength->isVisible());
     QCOMPARE(int(sp->para.varLenHeadAdjust), 2);
 
     // Log out, then the VPN dialog.
     QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
-    QCOMPARE(page->authLevel, 0);
+    QCOMPARE(page->parts()->access->authLevel, 0);
     QTest::mouseClick(page->ui->pushButtonAuth, Qt::LeftButton);
-    type(page->dialogAuthorization, ProvisionedCodes::codes().value("vpnDialogCode"));
-    QTRY_VERIFY(page->vpnAddressDialog->isVisible());
-    QTest::mouseClick(page->vpnAddressDialog->ui->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-    QVERIFY(!page->vpnAddressDialog->isVisible());
+    type(page->parts()->access->dialogAuthorization, ProvisionedCodes::codes().value("vpnDialogCode"));
+    QTRY_VERIFY(page->parts()->access->vpnAddressDialog->isVisible());
+    QTest::mouseClick(page->parts()->access->vpnAddressDialog->ui->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QVERIFY(!page->parts()->access->vpnAddressDialog->isVisible());
 
     QTest::qWait(300);
     MessageBoxService::clearResponder();

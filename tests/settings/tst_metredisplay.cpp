@@ -5,6 +5,8 @@
 
 #include "settings/DialogShowCounter.h"
 #include "settings/FieldSpinBox.h"
+#include "settings/PrintMetreDisplay.h"
+#include "settings/PrintSettingParts.h"
 #include "settings/Ui_PrintSetting.h"
 #include "platform/ClockTimer.h"
 
@@ -24,7 +26,7 @@ struct MetreRig : PrintSettingRig {
         store->para.counter1.end = 5000;
         store->saveParaToFile();
         page->updateSysParaToUI();
-        display = page->dialogShowCounter;
+        display = page->parts()->metre->dialogShowCounter;
         cycle = display->dialogcycleprint;
         MessageBoxService::clearHistory();
     }
@@ -82,7 +84,7 @@ void TstMetreDisplay::openingAppliesFirstRange()
         else
             QTest::keyClick(rig.display, Qt::Key_Escape);
         QVERIFY(!rig.display->isVisible());
-        QVERIFY(!rig.page->refreshTimer->isActive());
+        QVERIFY(!rig.page->parts()->metre->refreshTimer->isActive());
     };
     // Nothing on the display opens the cycle ranges: they keep their initial values.
     QVERIFY(!rig.display->findChild<QPushButton *>("CycleprintpushButton"));
@@ -90,7 +92,7 @@ void TstMetreDisplay::openingAppliesFirstRange()
     // The first opening after start: within 500 ms counter 1 runs 0 to the first range end.
     rig.open();
     QVERIFY(rig.display->isVisible());
-    QVERIFY(rig.page->refreshTimer->isActive());
+    QVERIFY(rig.page->parts()->metre->refreshTimer->isActive());
     rig.ticks(1);
     QCOMPARE(rig.page->ui->cnt[0].start->value(), 0);
     QCOMPARE(rig.page->ui->cnt[0].end->value(), int(DialogCycleprint::InitialEnd));

@@ -2,6 +2,8 @@
 
 #include "builds/BuildProfiles.h"
 #include "settings/FieldSpinBox.h"
+#include "settings/PrintAccessCodes.h"
+#include "settings/PrintSettingParts.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -376,9 +378,9 @@ void TstPrintSetting::tabsAndCounterPages()
     QCOMPARE(counters->count(), 0);
     QVERIFY(rig.widget("spinBoxdecimalpointnum")->isHidden());
     QCOMPARE(rig.page->getCurrentTabWidget(), 1);
-    rig.page->authBusy = 1;
+    rig.page->parts()->access->authBusy = 1;
     QCOMPARE(rig.page->getCurrentTabWidget(), 0);
-    rig.page->authBusy = 0;
+    rig.page->parts()->access->authBusy = 0;
 
     outer->setCurrentIndex(3);
     QCOMPARE(segments->count(), 2);   // other tabs leave them where they are

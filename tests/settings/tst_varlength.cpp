@@ -6,6 +6,8 @@
 #include "core/AccessCodeStore.h"
 #include "settings/DialogAuthorization.h"
 #include "settings/DlgVarLength.h"
+#include "settings/PrintSettingParts.h"
+#include "settings/PrintVarLength.h"
 #include "settings/Ui_PrintSetting.h"
 
 #include <QCheckBox>
@@ -37,14 +39,14 @@ struct VarRig : PrintSettingRig {
         page = std::make_unique<PrintSetting>();   // takes the provisioned code in
         page->bindSysPara(store);
         page->updateSysParaToUI();
-        dlg = page->dlgVarLength;
+        dlg = page->parts()->varLength->dlgVarLength;
         MessageBoxService::clearHistory();
     }
     // The button, the code typed, OK or Cancel.
     void gate(const QString &typed, bool ok = true)
     {
         QTest::mousePress(page->ui->pushButtonVAR, Qt::LeftButton);
-        DialogAuthorization *prompt = page->dialogAuthVarSet;
+        DialogAuthorization *prompt = page->parts()->varLength->dialogAuthVarSet;
         QVERIFY(prompt->isVisible());
         QVERIFY(prompt->getAuth().isEmpty());
         prompt->ui->lineEditAuth->setText(typed);
@@ -102,7 +104,7 @@ void TstVarLength::gate()
     // A wrong code says nothing.
     QVERIFY(MessageBoxService::history().isEmpty());
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&rig.store->para), sizeof(SysParaRecord)), before);
-    QVERIFY(rig.page->dialogAuthVarSet->getAuth().isEmpty());
+    QVERIFY(rig.page->parts()->varLength->dialogAuthVarSet->getAuth().isEmpty());
     if (!opens)
         return;
     const DlgVarLength::Widgets &u = *rig.dlg->ui;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "settings/PrintSettingPart.h"
+
+// Alternate, skip-metre and hidden-value printing on the print-settings page.
+class PrintSpecialModes : public PrintSettingPart {
+    Q_OBJECT
+public:
+    PrintSpecialModes(PrintSetting *page, PrintSettingParts *parts);
+
+    void fillHiddenValue();
+    void applyHiddenValue();
+    void on_radioButtonSpecialCondition_clicked(bool checked);
+    void fillAlternate();
+    void on_comboBoxAlterPrintEnable_currentIndexChanged(int index);
+    void applyAlternate();
+    void fillSkipMetre();
+    void applySkipMetre();
+};
