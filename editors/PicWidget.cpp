@@ -1,23 +1,15 @@
 #include "editors/PicWidget.h"
 
-#include "core/CharRamPool.h"
-#include "core/LogInfo.h"
 #include "core/SysPara.h"
-#include "editors/DotPictureFile.h"
-#include "editors/PatternPictureFile.h"
+#include "editors/PicImageFiles.h"
+#include "editors/PicPrintData.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PanelPaths.h"
-#include "print/PrintData.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QSaveFile>
 
 #include <cstring>
-#include <vector>
 
 namespace {
 const int kFontHeights[9] = {5, 7, 9, 12, 16, 16, 24, 24, 32};
@@ -27,15 +19,10 @@ bool g_flashPhase = false;
 int g_lastScrollCol = -1;
 
 int sign(int v) { return (v > 0) - (v < 0); }
-
-QImage readPicture(const QString &path)
-{
-    // Same limits as the pattern reader; the marker pixels need the exact ARGB values.
-    return PatternPictureFile::read(path);
-}
 } // namespace
 
-PicWidget::PicWidget(QWidget *parent) : QWidget(parent)
+PicWidget::PicWidget(QWidget *parent)
+    : QWidget(parent), m_files(std::make_unique<PicImageFiles>(*this)), m_print(std::make_unique<PicPrintData>(*this))
 {
     std::memset(cells, 0, sizeof cells);
     std::memset(glyphBuf, 0, sizeof glyphBuf);
@@ -477,172 +464,12 @@ void PicWidget::mousePressEvent(QMouseEvent *event)
 
 // ---- picture files ----
 
-bool PicWidget::saveImage(const QString &path)
-{
-    if (cols == 0 || rows == 0) {
-        warn(tr("请新创建图片"));
-        modified = false;
-        return false;
-    }
-    update();
-    resizePicWidth();
-    QImage image(cols, rows, QImage::Format_ARGB32);
-    for (int x = 0; x < cols; ++x)
-        for (int y = 0; y < rows; ++y)
-            image.setPixel(x, rows - 1 - y, DotPictureFile::pixel(cell(x, y)));
-    QString format = QFileInfo(path).suffix().toUpper();
-    if (format.isEmpty())
-        format = QStringLiteral("PNG");
-    QSaveFile file(PanelPaths::resolve(path));
-    const bool ok = file.open(QIODevice::WriteOnly) && image.save(&file, format.toLatin1().constData()) && file.commit();
-    modified = false;
-    return ok;
-}
-
-bool PicWidget::loadImage(const QString &path, bool)
-{
-    const QImage image = readPicture(path);
-    if (image.isNull()) {
-        warn(tr("文件:%1 无法打开").arg(path));
-        return false;
-    }
-    const int w = image.width(), h = image.height();
-    varCount = 0;
-    std::memset(cells, 0, sizeof cells);
-    cols = qMin(w, int(MaxCols));
-    rows = qMin(h, int(MaxRows));
-    resize(cols * scale, rows * scale);
-    for (int x = 0; x < cols; ++x) {
-        const int x0 = x * w / cols;
-        const int x1 = cols > w ? x0 + 1 : (x + 1) * w / cols;
-        for (int y = 0; y < rows; ++y) {
-            const int yi = rows - 1 - y;
-            const int y0 = yi * h / rows;
-            const int y1 = rows > h ? y0 + 1 : (yi + 1) * h / rows;
-            quint8 value = 0;
-            bool found = false;
-            for (int px = x0; px < x1 && !found; ++px)
-                for (int py = y0; py < y1 && !found; ++py)
-                    found = DotPictureFile::cell(image.pixel(px, py), &value);
-            at(x, y) = found ? value : 0;
-        }
-    }
-    cursorCol = cursorRow = 0;
-    furthestLineEnd = cols;
-    lineHeight = quint8(getLineHeight(0, 0));
-    if (getLineEnd(0) <= 4)
-        qDebug() << "FILE TYPE ERROR!";
-    update();
-    return true;
-}
-
-bool PicWidget::insertImage(const QString &path, bool)
-{
-    const QImage image = readPicture(path);
-    if (image.isNull()) {
-        warn(tr("文件:%1 无法打开").arg(path));
-        return false;
-    }
-    const int w = image.width(), h = image.height();
-    charInsert(w, false);
-    for (int i = 0; i < w && cursorCol + i <= MaxCols - 1; ++i)
-        for (int j = 0; j < h && cursorRow + j <= GridRows - 1; ++j) {
-            const int r = cursorRow + h - 1 - j;
-            if (r >= GridRows)
-                continue;   // above the grid: nothing may land in the next column
-            quint8 &target = at(cursorCol + i, r);
-            const QRgb p = image.pixel(i, j);
-            quint8 value = 0;
-            if (p == 0xFFFFFFFFu)
-                target = i == 0 ? StartBit : 0;
-            else if (DotPictureFile::cell(p, &value))
-                target = value | (i == 0 ? StartBit : 0);
-            if (j == h - 1)
-                target |= BaseBit;
-        }
-    cursorCol = qMin(cursorCol + w, cols);
-    update();
-    return true;
-}
-
-bool PicWidget::saveImage1(const QString &path)
-{
-    if (cols == 0 || rows == 0) {
-        warn(tr("请新创建建图片"));
-        modified = false;
-        return false;
-    }
-    QImage image(cols, rows, QImage::Format_ARGB32);
-    for (int x = 0; x < cols; ++x)
-        for (int y = 0; y < rows; ++y)
-            image.setPixel(x, rows - 1 - y, cell(x, y) ? 0xFF000000u : 0xFFFFFFFFu);
-    const bool ok = PatternPictureFile::write(image, path);
-    modified = false;
-    return ok;
-}
-
-bool PicWidget::insertImage1(const QString &path, bool replace)
-{
-    if (replace && (cols == 0 || rows == 0)) {
-        warn(tr("请新创建建图片"));
-        return false;
-    }
-    const QImage image = readPicture(path);
-    if (image.isNull()) {
-        warn(tr("文件:%1 无法打开").arg(path));
-        return false;
-    }
-    const int w = image.width(), h = image.height();
-    cols = qMin(cols + w, int(MaxCols));
-    rows = qMax(rows, qMin(h, int(MaxRows)));
-    int index, gap;
-    if (h <= 6) { index = 0; gap = h - 5; }
-    else if (h <= 8) { index = 1; gap = h - 7; }
-    else if (h <= 11) { index = 2; gap = h - 9; }
-    else if (h <= 15) { index = 3; gap = h - 12; }
-    else if (h <= 23) { index = 4; gap = h - 16; }
-    else { index = 6; gap = h - 24; }
-    const int header[6] = {index, gap, charGap, boldFactor, charAdvance, lineHeight};
-    if (replace) {
-        rows = qMin(h, int(MaxRows));
-        cursorCol = cursorRow = 0;
-        cols = qMin(w, int(MaxCols));
-    }
-    resizeWidget(cols, rows);
-    charInsert(w, false);
-    for (int i = 0; i < w && cursorCol + i <= MaxCols - 1; ++i)
-        for (int j = 0; j < h && cursorRow + j <= GridRows - 1; ++j) {
-            const int r = cursorRow + h - 1 - j;
-            if (r >= GridRows)
-                continue;
-            quint8 v = PatternPictureFile::isDot(image.pixel(i, j)) ? DotBit : 0;
-            if (i == 0)
-                v |= StartBit;
-            if (j == h - 1)
-                v |= BaseBit;
-            at(cursorCol + i, r) = v;
-        }
-    for (int r = cursorRow; r < cursorRow + h && r < GridRows; ++r) {
-        at(cursorCol, r) |= StartBit;
-        if (!fontEditMode && r - cursorRow < 6)
-            at(cursorCol, r) |= quint8((header[r - cursorRow] & 0x0F) << 1);
-    }
-    cursorCol = qMin(cursorCol + w, cols);
-    update();
-    return true;
-}
-
-void PicWidget::resizePicWidth(bool)
-{
-    int last = -1;
-    for (int c = 0; c < GridCols; ++c)
-        for (int r = 0; r < GridRows; ++r)
-            if (cells[c * GridRows + r] & (DotBit | BaseBit)) {
-                last = c;
-                break;
-            }
-    cols = last < 0 ? 1 : qMin(last + 1, int(MaxCols) - 1);
-}
+bool PicWidget::saveImage(const QString &path) { return m_files->saveImage(path); }
+bool PicWidget::loadImage(const QString &path, bool keepSize) { return m_files->loadImage(path, keepSize); }
+bool PicWidget::insertImage(const QString &path, bool flag) { return m_files->insertImage(path, flag); }
+bool PicWidget::saveImage1(const QString &path) { return m_files->saveImage1(path); }
+bool PicWidget::insertImage1(const QString &path, bool replace) { return m_files->insertImage1(path, replace); }
+void PicWidget::resizePicWidth(bool flag) { m_files->resizePicWidth(flag); }
 
 // ---- dot text ----
 
@@ -674,15 +501,13 @@ void PicWidget::readZhDot(unsigned int offset, char *buffer)
         glyph.valid = false;
 }
 
-namespace {
-bool glyphDot(const char *glyph, int rowBytes, int x, int y)
+bool PicWidget::glyphDot(const char *glyph, int rowBytes, int x, int y)
 {
     const int i = y * rowBytes + x / 8;
     if (i < 0 || i >= DotFontFiles::GlyphBufferBytes)
         return false;
     return (quint8(glyph[i]) >> (7 - x % 8)) & 1;
 }
-} // namespace
 
 int PicWidget::charDotMap(char *g, bool)
 {
@@ -958,250 +783,14 @@ bool PicWidget::saveZhDot(QString *error)
 
 // ---- print data ----
 
-void PicWidget::resizePicRect(bool keepTop)
-{
-    int top = 0, base = 0;
-    for (int c = 0; c < GridCols; ++c)
-        for (int r = 0; r < GridRows; ++r) {
-            const quint8 v = cells[c * GridRows + r];
-            if ((v & DotBit) && r > top)
-                top = r;
-            if ((v & BaseBit) && r > base)
-                base = r;
-        }
-    printTopRow = top;
-    if (keepTop || top <= base)
-        return;
-    const int d = top - base;
-    if (d > 21)
-        printTopRow = base + 23;
-    else if (d >= 17)
-        ;
-    else if (d >= 14)
-        printTopRow = base + 15;
-    else if (d >= 11)
-        printTopRow = base + 11;
-    else if (d >= 8)
-        printTopRow = base + 8;
-    else if (d >= 6)
-        printTopRow = base + 6;
-}
-
-void PicWidget::getPrintDat(unsigned char *buffer, unsigned char part, SysPara *para)
-{
-    if (!para || !buffer)
-        return;
-    resizePicRect(part != 0);
-    const int n = printTopRow + 1;
-    int first = 0, last = n;
-    if (part == 1)
-        last = n / 2;
-    else if (part == 2)
-        first = n / 2;
-    // Never past the buffer in use (the short buffer holds fewer columns than the grid).
-    const bool shortBuffer = buffer == para->status.printDataShort;
-    const int limit = qMin(cols, shortBuffer ? int(PrintDataShortCols) : int(PrintDataCols));
-    for (int c = 0; c < limit; ++c) {
-        unsigned char *col = buffer + 5 * c;
-        std::memset(col, 0, 5);
-        for (int k = first; k < last; ++k) {
-            const int j = k - first;
-            if (j >= 40)
-                break;
-            if (cell(c, printTopRow - k) & DotBit)
-                col[j / 8] = (unsigned char)(col[j / 8] | (1 << (j % 8)));
-        }
-    }
-}
-
-int PicWidget::getPicRealHeight() const
-{
-    const int h = qMin(printTopRow + 1, 40);
-    return splitPrint ? h / 2 : h;
-}
-
-int PicWidget::VarGetWidth(int col, int row, unsigned char *info) const
-{
-    int m = 0, g = 0;
-    for (int c = col; cell(c, row) & VarBit; ++c) {
-        if (c >= cols)
-            return 0;
-        ++m;
-        if (cell(c, row) & StartBit)
-            ++g;
-        if (m > 240 || g > 8)
-            return 0;
-    }
-    const bool matches = g == nibble(cell(col + 2, row));
-    if (info) {
-        info[0] = matches ? 1 : 0;
-        info[1] = quint8(g);
-        info[2] = quint8(m + 1);
-    }
-    return m;
-}
-
-int PicWidget::readVar(SysPara *para, unsigned char split)
-{
-    if (!para)
-        return varCount;
-    splitPrint = split;
-    int count = 0;
-    bool warned = false;
-    resizePicRect(split != 0);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const quint8 v = cell(col, row);
-            if ((v & (StartBit | BaseBit | VarBit)) != (StartBit | BaseBit | VarBit))
-                continue;
-            const int t = nibble(cell(col + 1, row));
-            unsigned char info[3] = {0, 0, 0};
-            const int m = VarGetWidth(col, row, info);
-            const bool typeOk = (t >= 0 && t <= 9) || t == 13;
-            // A variable whose digit count does not match its stored count is skipped.
-            if (m > 0 && typeOk && info[0]) {
-                if (count < 8) {
-                    vars_t &r = para->status.vars[count];
-                    r.type = t;
-                    r.digits = info[1];
-                    r.width = info[2];
-                    r.height = getFontHeight(col, row);
-                    r.startColPos = col;
-                    r.endRowPos = printTopRow + 1 - row;
-                    r.startRowPos = r.endRowPos - r.height;
-                    r.letterSpacing = qMin(nibble(cell(col, row + 2)), 5);
-                    r.bold = 0;
-                }
-                ++count;
-                if (count > 8) {
-                    count = 8;
-                    // No modal box inside the print road: one run-status line per scan.
-                    if (!warned)
-                        LogInfo::setRunStatusText(tr("信息中的变量数超过了最大值（8）！请减小变量数."));
-                    warned = true;
-                    break;
-                }
-            }
-            if (m > 0)
-                col += m - 1;
-        }
-    }
-    varCount = count;
-    para->status.variNum = count;
-    return count;
-}
-
+void PicWidget::resizePicRect(bool keepTop) { m_print->resizePicRect(keepTop); }
+void PicWidget::getPrintDat(unsigned char *buffer, unsigned char part, SysPara *para) { m_print->getPrintDat(buffer, part, para); }
+int PicWidget::getPicRealHeight() const { return m_print->getPicRealHeight(); }
+int PicWidget::VarGetWidth(int col, int row, unsigned char *info) const { return m_print->VarGetWidth(col, row, info); }
+int PicWidget::readVar(SysPara *para, unsigned char split) { return m_print->readVar(para, split); }
 int PicWidget::inputRamDot(const QString &text, unsigned char *columns, vars_t *record)
 {
-    const int digits = qMax(1, int(record->digits));
-    const int d = record->width / digits;
-    int written = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const unsigned u = text.at(i).unicode();
-        if (u < 32 || u > 127)
-            continue;
-        readAscDot(u - 32, glyphBuf);
-        const int w = qMax(1, charAdvance - charGap);
-        const int s = d / w;
-        const int rowBytes = (w + 7) / 8;
-        for (int x = 0; x < w; ++x)
-            for (int k = 0; k < s; ++k) {
-                const int c = i * d + x * s + k;
-                for (int y = 0; y < fontHeight && y < GridRows; ++y)
-                    if (glyphDot(glyphBuf, rowBytes, x, y))
-                        columns[c * GridRows + y] = 1;
-            }
-        written = (i + 1) * d;
-    }
-    return written;
+    return m_print->inputRamDot(text, columns, record);
 }
-
-void PicWidget::getCharRamData(SysPara *para)
-{
-    if (!para)
-        return;
-    SysStatus &st = para->status;
-    st.variNum = qBound(0, int(st.variNum), 8);
-    // The strips use this widget's font state; the editing state comes back afterwards.
-    const int keepIndex = fontIndex;
-    const quint8 keepGap = lineGap, keepHeight = fontHeight, keepAdvance = charAdvance, keepLine = lineHeight;
-    const DotFontFiles::GlyphRef keepGlyph = glyph;
-    int offset = 0;
-    for (int i = 0; i < st.variNum; ++i) {
-        vars_t &v = st.vars[i];
-        v.charRamAddr = -1;
-        CharRamPool::freeStrip(v);
-        bool shared = false;
-        for (int e = 0; e < i; ++e) {
-            const vars_t &o = st.vars[e];
-            if (o.height == v.height && o.digits > 0 && v.digits > 0 && o.width / o.digits == v.width / v.digits
-                && o.charRamAddr != -1) {
-                v.ramCols = o.ramCols;
-                v.ramDat = o.ramDat;
-                v.pixelSize = o.pixelSize;
-                v.charRamAddr = o.charRamAddr;
-                v.ramBytesPerCol = o.ramBytesPerCol;
-                v.ramValid = 0;
-                shared = true;
-                break;
-            }
-        }
-        if (shared)
-            continue;
-        // A record that fails its checks gets no strip; the later ones still do.
-        const bool typeOk = (v.type >= 0 && v.type <= 9) || v.type == 13;
-        if (!(v.digits >= 2 && v.digits <= 8) || !typeOk || v.width < 5 || v.height < 5 || v.height > 24
-            || v.letterSpacing < 0 || v.letterSpacing > 5)
-            continue;
-        const int cell = v.width / v.digits;
-        if (v.height > 17)
-            fontIndex = 6;
-        else if (v.height >= 13)
-            fontIndex = (cell - v.letterSpacing == (v.bold ? 24 : 12)) ? 5 : 4;
-        else if (v.height >= 10)
-            fontIndex = 3;
-        else if (v.height >= 8)
-            fontIndex = 2;
-        else if (v.height == 5)
-            fontIndex = 0;
-        else
-            fontIndex = 1;
-        lineGap = quint8(v.letterSpacing);
-        const int n = 10 * v.width / v.digits;
-        std::vector<unsigned char> scratch(size_t(qMax(n, 10 * cell) + 1) * GridRows, 0);
-        inputRamDot(QStringLiteral("0123456789"), scratch.data(), &v);
-        const int h = v.endRowPos - v.startRowPos;
-        const int b = (h + 7) / 8;
-        QByteArray strip(n * b, '\0');
-        for (int c = 0; c < n; ++c)
-            for (int r = 0; r < h && r < GridRows; ++r)
-                if (scratch[size_t(c) * GridRows + r])
-                    strip[c * b + r / 8] = char(quint8(strip[c * b + r / 8]) | (1 << (r % 8)));
-        CharRamPool::setStrip(v, strip);
-        v.charRamAddr = offset;
-        v.ramCols = n;
-        v.pixelSize = v.height;
-        v.ramBytesPerCol = b;
-        v.redrawMark = -1;
-        offset += n * b;
-    }
-    fontIndex = keepIndex;
-    lineGap = keepGap;
-    fontHeight = keepHeight;
-    charAdvance = keepAdvance;
-    lineHeight = keepLine;
-    glyph = keepGlyph;
-}
-
-void PicWidget::renderPrintData(SysPara *para)
-{
-    if (!para)
-        return;
-    SysStatus &st = para->status;
-    getPrintDat(PrintData::current(st), 0, para);
-    readVar(para, 0);
-    st.variNum = getVarNum();
-    st.printWidth = getWidth();
-    st.currPrintRow = getPicRealHeight();
-    getCharRamData(para);
-}
+void PicWidget::getCharRamData(SysPara *para) { m_print->getCharRamData(para); }
+void PicWidget::renderPrintData(SysPara *para) { m_print->renderPrintData(para); }

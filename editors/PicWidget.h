@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
+class PicImageFiles;
+class PicPrintData;
 class SysPara;
 struct vars_t;
 
@@ -62,7 +65,8 @@ public:
     void moveDots(int from, int to, int row, int height, int shift);
     void movePicView();
 
-    // Dot-picture files (".png"); paths are panel paths.
+    // Dot-picture files (".png"); paths are panel paths. The files and the print data are
+    // parts of their own that work on this grid.
     bool saveImage(const QString &path);
     bool loadImage(const QString &path, bool keepSize = false);
     bool insertImage(const QString &path, bool = false);
@@ -75,6 +79,8 @@ public:
     void readAscDot(unsigned int code, char *glyph);
     void readZhDot(unsigned int offset, char *glyph);
     int charDotMap(char *glyph, bool = false);
+    // Dot (x, y) of a glyph record with rowBytes bytes a row, most significant bit first.
+    static bool glyphDot(const char *glyph, int rowBytes, int x, int y);
     int varDotMap(char *glyph, int *codes);
     int charInsert(int columns, bool scaled);
     int inputTxtDot(const QString &text, int *codes);
@@ -141,6 +147,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    friend class PicImageFiles;
+    friend class PicPrintData;
+
     quint8 &at(int col, int row) { return cells[col * GridRows + row]; }
     bool inGrid(int col, int row) const { return col >= 0 && col < GridCols && row >= 0 && row < GridRows; }
     void setFontState(const DotFontFiles::Row &row);
@@ -155,4 +164,6 @@ private:
     DotFontFiles fonts;
     int savedFontIndex = 1;
     bool runStatusWarned = false;
+    std::unique_ptr<PicImageFiles> m_files;
+    std::unique_ptr<PicPrintData> m_print;
 };

@@ -11,6 +11,7 @@
 #include "editors/DialogSaveFile.h"
 #include "platform/FileTransfer.h"
 #include "editors/MessageLayoutBound.h"
+#include "editors/TextEditVariables.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
@@ -41,14 +42,15 @@ bool isPicturePath(const QString &path)
     return false;
 }
 
-QString fixedText(const char *field, size_t size)
+} // namespace
+
+QString TextEditOption::fixedText(const char *field, size_t size)
 {
     return QString::fromUtf8(field, qsizetype(qstrnlen(field, uint(size))));
 }
 
-} // namespace
-
-TextEditOption::TextEditOption(QWidget *parent) : QWidget(parent), ui(new Ui::TextEditOption)
+TextEditOption::TextEditOption(QWidget *parent)
+    : QWidget(parent), ui(new Ui::TextEditOption), m_variables(std::make_unique<TextEditVariables>(*this))
 {
     ui->setupUi(this);
     m_fileDialog = new DialogFileOperation;
@@ -628,175 +630,12 @@ void TextEditOption::editItemModeDone()
 
 // --- variables -------------------------------------------------------------------------------
 
-QFont TextEditOption::insertionFont() const
-{
-    const int px = qMax(1, fontPixelSize());
-    QFont font(ui->labFontFamily->text());
-    font.setPixelSize(px);
-    font.setWeight(boldChecked() && px <= 16 ? QFont::Bold : QFont::Normal);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, sysPara ? sysPara->para.charSpace : 0);
-    return font;
-}
-
-void TextEditOption::on_buttonInsertVari_pressed()
-{
-    if (m_variDialog->exec() != QDialog::Accepted || !sysPara || !m_editor)
-        return;
-    SysParaRecord &p = sysPara->para;
-    const QString family = ui->labFontFamily->text();
-    const int px = fontPixelSize();
-    const bool bold = boldChecked();
-    const bool boldSmall = bold && px <= 16;
-    const QFont font = insertionFont();
-    const QFontMetrics fm(font);
-    int digitW = fm.horizontalAdvance(QStringLiteral("0123456789")) / 10;
-    if (p.moduleDecimal || p.moduleHide)
-        digitW = fm.horizontalAdvance(QStringLiteral("0123456789.m ")) / 13;
-    const int numH = Public::getNumberHeight(font);
-
-    int type = -1, digits = 0;
-    unsigned char unused = 0;
-    m_variDialog->getValue(&type, &digits, &unused);
-    const int dateFormat = p.ExpirySplitMode;
-    m_savedFormat = m_editor->currentCharFormat();
-
-    bool reapply = true;
-    switch (type) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 13: case 14: case 15:
-        insertHtml(Doc::digitTag(type, boldSmall ? digits * 100 + 75 : digits, numH + 1, digitW * digits,
-                                 type + Doc::fontDecade(family)));
-        reapply = false;
-        break;
-    case 12:
-        insertHtml(Doc::digitTag(12, boldSmall ? digits * 100 + 75 : digits, numH + 1, digitW * digits, 12));
-        break;
-    case 9:
-    case 10:
-        if (m_qrDialog.dialog) {
-            QWidget *dlg = m_qrDialog.dialog;
-            dlg->move((width() - dlg->width()) / 2, 10);
-            if (m_qrDialog.setInsertRequested)
-                m_qrDialog.setInsertRequested(true);
-            p.qrOption.flags |= 0x18;
-            p.qrOption.codeType = type == 9 ? 0 : 1;
-            p.qrOption.counterWidth = quint8(digits);
-            dlg->setWindowTitle(tr("二维码变量设置"));
-            if (m_qrDialog.loadOptions)
-                m_qrDialog.loadOptions();
-            if (m_qrDialog.setCounterHidden)
-                m_qrDialog.setCounterHidden(false);
-            dlg->show();
-        }
-        break;
-    case 11:
-        if (m_barDialog.dialog) {
-            QWidget *dlg = m_barDialog.dialog;
-            dlg->move(0, 0);
-            if (m_barDialog.setInsertRequested)
-                m_barDialog.setInsertRequested(true);
-            p.qrOption.flags |= 0x18;
-            p.qrOption.codeType = 1;
-            p.qrOption.counterWidth = quint8(digits);
-            m_barNumberHeight = numH;
-            m_barDigitWidth = digitW;
-            dlg->setWindowTitle(tr("条形码变量设置"));
-            if (m_barDialog.loadOptions)
-                m_barDialog.loadOptions();
-            dlg->show();
-        }
-        break;
-    case 80:
-    case 81: {
-        DateVarRecord &record = type == 80 ? sysPara->print.expiryVar : sysPara->print.curDateVar;
-        record.splitMode = quint8(dateFormat);
-        const QString format = Doc::dateFormat(dateFormat);
-        const QString text = format.isEmpty() ? QString() : ClockService::instance().now().toString(format);
-        const int w = fm.horizontalAdvance(text) + 4;
-        const int h = (dateFormat == 3 || dateFormat == 7) ? fm.ascent() : numH;
-        const int code = type + Doc::dateCode(family);
-        const int variant = boldSmall ? 875 : 8;
-        insertHtml(type == 80 ? Doc::expiryTag(code, variant, h + 1, w) : Doc::curDateTag(code, variant, h + 1, w));
-        if (type == 80)
-            sysPara->print.expiryVar.bold = bold ? quint8(Qt::Checked) : quint8(Qt::Unchecked);
-        break;
-    }
-    case 82: {
-        const int w = fm.horizontalAdvance(QStringLiteral("A")) + 2;
-        const int variant = boldSmall ? 875 : bold ? 91 : px <= 8 ? 1 : 91;
-        insertHtml(Doc::shiftTag(variant, numH + 1, w));
-        break;
-    }
-    default:
-        reapply = false;
-        break;
-    }
-    if (reapply)
-        m_editor->setCurrentCharFormat(m_savedFormat);
-    m_editor->setFocus();
-}
-
-void TextEditOption::onQRCodeClose()
-{
-    if (!sysPara)
-        return;
-    if (!m_qrDialog.insertRequested || !m_qrDialog.insertRequested()) {
-        sysPara->saveParaToFile();
-        return;
-    }
-    if (m_qrDialog.storeOptions)
-        m_qrDialog.storeOptions();
-    if (m_qrDialog.setInsertRequested)
-        m_qrDialog.setInsertRequested(false);
-    const qrOption_t &q = sysPara->para.qrOption;
-    if (editMode != 1 && q.codeType <= 2)
-        insertHtml(Doc::codeTag(9 + q.codeType, q.imageHeight, q.imageWidth));
-    sysPara->saveParaToFile();
-}
-
-void TextEditOption::onBarCodeClose()
-{
-    if (!sysPara)
-        return;
-    if (!m_barDialog.insertRequested || !m_barDialog.insertRequested()) {
-        sysPara->saveParaToFile();
-        return;
-    }
-    bcOption_t &bc = sysPara->para.bcOption;
-    if (m_barDialog.storeOptions)
-        m_barDialog.storeOptions();
-    int w = 0, h = 0, type = 0;
-    if (m_barDialog.barcodeSize)
-        m_barDialog.barcodeSize(&w, &h, &type);
-    bc.printSymbology = quint8(type);
-    if (m_barDialog.setInsertRequested)
-        m_barDialog.setInsertRequested(false);
-
-    if (editMode != 1 && m_editor) {
-        const QTextCharFormat saved = m_editor->currentCharFormat();
-        insertHtml(Doc::barcodeTag(h, w, h + 100 * type));
-        const bool boldSmall = boldChecked() && m_barNumberHeight <= 16;
-        auto counter = [&](int kind, int d) {
-            insertHtml(Doc::digitTag(kind, boldSmall ? d * 100 + 75 : d, m_barNumberHeight + 1, d * m_barDigitWidth, kind));
-        };
-        if (bc.flags & 0x08) {
-            insertHtml(fixedText(bc.text1, sizeof(bc.text1)));
-            insertHtml(fixedText(bc.text2, sizeof(bc.text2)));
-            counter(7, bc.cnt1Digits);
-        }
-        if (bc.flags & 0x10)
-            counter(8, bc.cnt2Digits);
-        m_editor->setCurrentCharFormat(saved);
-    }
-    sysPara->saveParaToFile();
-}
-
+void TextEditOption::on_buttonInsertVari_pressed() { m_variables->insertVariable(); }
+void TextEditOption::onQRCodeClose() { m_variables->onQRCodeClose(); }
+void TextEditOption::onBarCodeClose() { m_variables->onBarCodeClose(); }
 void TextEditOption::InsertBarCodeToEdit(QString path, int width, int height)
 {
-    if (!m_editor)
-        return;
-    const QTextCharFormat format = m_editor->currentCharFormat();
-    insertHtml(Doc::elementPictureTag(path, height, width));
-    m_editor->setCurrentCharFormat(format);
+    m_variables->InsertBarCodeToEdit(path, width, height);
 }
 
 // --- normalisation ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class DialogFileOperation;
 class DialogFontSize;
@@ -21,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
+class TextEditVariables;
 
 namespace Ui {
 class TextEditOption;
@@ -122,6 +124,10 @@ signals:
     void switchBengalLanguage(bool bangla);
 
 private:
+    friend class TextEditVariables;
+
+    // A fixed-size text field of the store, up to its first zero byte.
+    static QString fixedText(const char *field, size_t size);
     bool maybeSave();
     void newMessage();
     bool saveFile();
@@ -134,7 +140,6 @@ private:
     void openText(const QString &path, bool insertFlag, bool normalise);
     void showPages(int page);
     void copyStickPictures();
-    QFont insertionFont() const;
     bool boldChecked() const;
     int fontPixelSize() const;
     int editorDpi() const;
@@ -158,7 +163,5 @@ private:
     QString m_currentPath;
     bool m_itemEditMode = false;
     bool m_newAfterSave = false;
-    QTextCharFormat m_savedFormat;
-    int m_barNumberHeight = 0;     // of the last barcode insertion
-    int m_barDigitWidth = 0;
+    std::unique_ptr<TextEditVariables> m_variables;   // last: it refers to the members above
 };
