@@ -7,15 +7,14 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <memory>
 
+class NetworkWifi;
 class PrintNet;
-class QSocketNotifier;
-class QTimer;
 class Ui_NetworkManager;
-struct wpa_ctrl;
 
 // The network page: the wired interface eth0, the production-server settings and the Wi-Fi
-// link through the supplicant's control interface.
+// link through the supplicant's control interface (a part of its own, NetworkWifi).
 class NetworkManager : public QWidget, public ParaSettingUI {
     Q_OBJECT
 public:
@@ -34,7 +33,7 @@ public:
     bool setEth0StaticIP();
 
     Ui_NetworkManager *form() const { return ui; }
-    bool supplicantAvailable() const { return !m_supplicantUnavailable; }
+    bool supplicantAvailable() const;
     bool serverTimerRunning() const { return !m_firstFetch; }
 
     // Text of /etc/network/interfaces for a static eth0.
@@ -91,31 +90,15 @@ public slots:
     void onjson_timer_handler();
 
 private:
-    int openCtrlConnection(const char *name);
-    void closeCtrlConnection();
-    bool request(const QByteArray &cmd, QByteArray *reply, size_t room);
     void setLanEditing(bool editing);
     bool writeInterfaces(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
-    void keepSupplicantConfigPrivate();
-    QString stateText(const QString &state);
     void scheduleServerTick();
     QString pendingFullText() const;
 
     Ui_NetworkManager *ui;
     bool m_serverFieldsLoaded = false;
     bool m_firstFetch = true;
-    bool m_supplicantUnavailable = false;
-
-    QString m_ctrlDir;
-    QString m_ctrlIface;
-    wpa_ctrl *m_ctrl = nullptr;
-    wpa_ctrl *m_monitor = nullptr;
-    QSocketNotifier *m_notifier = nullptr;
-    int m_pingsToStatusUpdate = 0;
-    bool m_networkMayHaveChanged = false;
-    bool m_scanRequested = false;
-    QHash<QString, QStringList> m_scanTable;   // ssid -> ssid, bssid, freq, qual, flags
-    QTimer *m_pingTimer = nullptr;
+    std::unique_ptr<NetworkWifi> m_wifi;   // the Wi-Fi link
 
     PrintNet *m_printNet = nullptr;
     int m_serverTicks = 0;
