@@ -5,6 +5,7 @@
 #include "editors/DialogInsertVari.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/ClockService.h"
+#include "print/QBarCode.h"
 
 #include "ui_TextEditOption.h"
 
@@ -161,7 +162,10 @@ void TextEditVariables::onBarCodeClose()
 
     if (panel.editMode != 1 && panel.m_editor) {
         const QTextCharFormat saved = panel.m_editor->currentCharFormat();
-        panel.insertHtml(Doc::barcodeTag(h, w, h + 100 * type));
+        // The stock picture is named by the bar height; the tag's size is the whole code's,
+        // number line included.
+        const int bars = bc.barHeightIndex <= 5 ? QBarCode::dotn[bc.barHeightIndex] : h;
+        panel.insertHtml(Doc::barcodeTag(h, w, bars + 100 * type));
         const bool boldSmall = panel.boldChecked() && m_barNumberHeight <= 16;
         auto counter = [&](int kind, int d) {
             panel.insertHtml(Doc::digitTag(kind, boldSmall ? d * 100 + 75 : d, m_barNumberHeight + 1, d * m_barDigitWidth, kind));

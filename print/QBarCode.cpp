@@ -286,11 +286,23 @@ int QBarCode::Barcode_Encode_and_Print(char *text, FILE *, int width, int height
     return -1;
 }
 
+QBarCode::Look QBarCode::look() const
+{
+    // The print road draws what was stored (height, ink, number line), whichever dialog
+    // composed it.
+    if (m_printOptions && m_printOptions->barHeightIndex <= 5 && sysPara)
+        return {m_printOptions->barHeightIndex, (m_printOptions->symbologyInk & 0x40) != 0,
+                sysPara->para.barAddText != 0};
+    return {ui->BarCodeHeigh->currentIndex(), ui->comboBoxInkColor->currentIndex() != 0,
+            ui->checkBoxAddText->isChecked()};
+}
+
 int QBarCode::Barcode_ToImage(Barcode_Item *item)
 {
     const QByteArray elements(item->partial);
-    inverse = ui->comboBoxInkColor->currentIndex() != 0;
-    const int H = dotn[qBound(0, ui->BarCodeHeigh->currentIndex(), 7)];
+    const Look l = look();
+    inverse = l.inverse;
+    const int H = dotn[qBound(0, l.heightIndex, 7)];
     const int m = ui->BarCodeDot->currentIndex() + 1;
     const bool ean = ui->BarCodeType->currentIndex() == EanIndex;
     const bool eanBlack = ean && !inverse;
@@ -318,8 +330,10 @@ int QBarCode::Barcode_ToImage(Barcode_Item *item)
         x += w;
     }
 
-    if (ui->checkBoxAddText->isChecked())
+    if (l.numberLine)
         OnCharRamData(&bars);
+    else
+        ui->labStatus->setText(tr("标签宽度:%1,标签高度:%2,文本宽度:%3").arg(W).arg(H).arg(0));
     image = bars;
     if (AutoCount1 == 1 && !CodeElement::remotePending())
         image.setPixel(0, image.height() - 1, BarMarker);
@@ -433,7 +447,9 @@ QString QBarCode::TextToBCImg(bcOption_t *option, QString text)
     if (text.isEmpty() || !option)
         return QString();
     m_interactive = false;
+    m_printOptions = option;
     TextBarCode(text, option->printSymbology);
+    m_printOptions = nullptr;
     m_interactive = true;
     if (!image.isNull()) {
         labelWidth = image.width();
@@ -522,6 +538,9 @@ void QBarCode::onScaleChange(int)
 void QBarCode::on_pushBtnColse_pressed()
 {
     insertRequested = ui->checkBoxInsertFlag->isChecked();
+    // What is inserted is what the dialog shows now, also without a preview.
+    if (insertRequested && !imageBuilt)
+        onEnCodeBar();
     emit onBarCodeClose();
     close();
     imageBuilt = false;

@@ -95,5 +95,15 @@ signals:
     void onBarCodeClose();
 
 private:
+    // How the bars look: from the dialog's lists, or from the stored options when the print
+    // road rebuilds the code.
+    struct Look {
+        int heightIndex;
+        bool inverse;
+        bool numberLine;
+    };
+    Look look() const;
+
     bool m_interactive = true;
+    const bcOption_t *m_printOptions = nullptr;   // set while the print road rebuilds
 };

@@ -10,7 +10,7 @@ pkgs=(
   libfreetype-dev libmodbus-dev socat python3 wpasupplicant
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
-  fonts-thai-tlwg fonts-farsiweb
+  fonts-thai-tlwg fonts-farsiweb zbar-tools
   "$@"
 )
 missing=()

@@ -431,6 +431,7 @@ void TestTextEditOption::barcodeDialogInsertion()
     QCOMPARE(int(p.para().qrOption.counterWidth), 5);
 
     bar.onStore = [&] {
+        bc.barHeightIndex = 3;   // 12 dots, as the dialog's image
         bc.flags = 0x18;
         bc.cnt1Digits = 3;
         bc.cnt2Digits = 2;
