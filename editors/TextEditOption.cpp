@@ -184,6 +184,7 @@ void TextEditOption::currentCharFormatChanged(const QTextCharFormat &format)
 
 void TextEditOption::on_buttonSelectFont_pressed()
 {
+    showEditor();
     if (m_fontDialog->exec() != QDialog::Accepted)
         return;
     int size = 0;
@@ -202,6 +203,7 @@ void TextEditOption::on_buttonSelectFont_pressed()
 
 void TextEditOption::on_checkBoxBold_released()
 {
+    showEditor();
     setFontFormat();
     if (m_editor)
         m_editor->setFocus();
@@ -211,6 +213,7 @@ void TextEditOption::on_checkBoxBold_released()
 
 void TextEditOption::on_buttonLineSpace_clicked()
 {
+    showEditor();
     if (m_lineSpaceDialog->exec() != QDialog::Accepted)
         return;
     onDialogLineSpaceAccepted();
@@ -264,8 +267,15 @@ void TextEditOption::updateSysParaToZero()
 {
     if (!sysPara)
         return;
+    // The stored spacing laid over the message again is no change of the message: a save
+    // just made stays a save.
+    const bool modified = m_editor && m_editor->document()->isModified();
+    const bool saveEnabled = ui->bottonSave->isEnabled();
     m_lineSpaceDialog->setValue(sysPara->para.lineSpace, sysPara->para.charSpace);
     onDialogLineSpaceAccepted();
+    if (m_editor)
+        m_editor->document()->setModified(modified);
+    ui->bottonSave->setEnabled(saveEnabled);
 }
 
 void TextEditOption::updateSysParaToUI()
@@ -311,6 +321,7 @@ void TextEditOption::newMessage()
 
 void TextEditOption::on_bottonNew_pressed()
 {
+    showEditor();
     if (maybeSave())
         newMessage();
 }
@@ -332,6 +343,14 @@ void TextEditOption::showDlg()
     connect(m_fileDialog, &DialogFileOperation::openFile, this, &TextEditOption::onFileOpen, Qt::UniqueConnection);
     ui->bottonSave->setEnabled(false);
     on_pushButtonFile_pressed();
+}
+
+void TextEditOption::showEditor()
+{
+    // After a preview or a start the preview stands where the editor was: what an editing
+    // button changes is shown first.
+    if (editMode == 0 && !m_itemEditMode)
+        showPages(0);
 }
 
 void TextEditOption::showPages(int page)
@@ -608,6 +627,27 @@ void TextEditOption::checkNewFileAppending()
 
 // --- item edit mode, hidden value ------------------------------------------------------------
 
+void TextEditOption::keepTextMessage()
+{
+    if (!m_editor || m_textStashed)
+        return;
+    m_stashHtml = m_editor->toHtml();
+    m_stashModified = m_editor->document()->isModified();
+    m_textStashed = true;
+}
+
+void TextEditOption::showTextMessage()
+{
+    if (m_textStashed && m_editor) {
+        putHtml(m_stashHtml);
+        m_editor->document()->setModified(m_stashModified);
+        ui->bottonSave->setEnabled(m_stashModified);
+    }
+    m_textStashed = false;
+    m_stashHtml.clear();
+    emit fileNameChanged(m_currentPath.isEmpty() ? QString() : Doc::fileName(m_currentPath));
+}
+
 void TextEditOption::SetHiddenValue(bool enable) { m_variDialog->EnableHiddenValue(enable); }
 
 void TextEditOption::onEditItemMode()
@@ -630,7 +670,11 @@ void TextEditOption::editItemModeDone()
 
 // --- variables -------------------------------------------------------------------------------
 
-void TextEditOption::on_buttonInsertVari_pressed() { m_variables->insertVariable(); }
+void TextEditOption::on_buttonInsertVari_pressed()
+{
+    showEditor();
+    m_variables->insertVariable();
+}
 void TextEditOption::onQRCodeClose() { m_variables->onQRCodeClose(); }
 void TextEditOption::onBarCodeClose() { m_variables->onBarCodeClose(); }
 void TextEditOption::InsertBarCodeToEdit(QString path, int width, int height)

@@ -109,6 +109,10 @@ public slots:
     void SetHiddenValue(bool enable);
     void onEditItemMode();
     void editItemModeDone();
+    // The scene mode lends the editor to its items: the text message is kept on the way in
+    // and comes back into the editor on the way out, its file named in the label again.
+    void keepTextMessage();
+    void showTextMessage();
 
     void on_buttonInsertVari_pressed();
     void onQRCodeClose();
@@ -138,6 +142,7 @@ private:
     void insertHtml(const QString &html);
     void openPicture(const QString &path, bool insertFlag);
     void openText(const QString &path, bool insertFlag, bool normalise);
+    void showEditor();
     void showPages(int page);
     void copyStickPictures();
     bool boldChecked() const;
@@ -163,5 +168,9 @@ private:
     QString m_currentPath;
     bool m_itemEditMode = false;
     bool m_newAfterSave = false;
+    // The text message while a scene item is edited in the editor.
+    bool m_textStashed = false;
+    bool m_stashModified = false;
+    QString m_stashHtml;
     std::unique_ptr<TextEditVariables> m_variables;   // last: it refers to the members above
 };

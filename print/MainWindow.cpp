@@ -253,6 +253,8 @@ void MainWindow::changeEditMode(int)
         return;
     RemoteContent::forgetLastContent();
     const int mode = sysPara->para.editMode;
+    const int shownBefore = m_shownEditMode;
+    m_shownEditMode = mode;
     switch (mode) {
     case 0:
         ui->stackedWidgetText->setCurrentWidget(ui->pageTextEdit);
@@ -261,6 +263,8 @@ void MainWindow::changeEditMode(int)
         ui->pushButtonTXTOpen->hide();
         ui->textEditOption->editMode = mode;
         ui->textEditOption->editItemModeDone();
+        if (shownBefore == 2)
+            ui->textEditOption->showTextMessage();
         break;
     case 1:
         ui->stackedWidgetText->setCurrentWidget(ui->pagePrintTextDisplay);
@@ -274,6 +278,8 @@ void MainWindow::changeEditMode(int)
         ui->stackedWidgetOption->setCurrentWidget(ui->senceEditOption);
         ui->widgetPrintTextDisplay->update();
         ui->pushButtonTXTOpen->hide();
+        if (shownBefore != 2)
+            ui->textEditOption->keepTextMessage();
         ui->textEditOption->editMode = mode;
         ui->senceEditOption->show_scene_new_dlg();
         break;

@@ -201,6 +201,7 @@ signals:
 
 private:
     Ui::MainWindow *ui;
+    int m_shownEditMode = -1;           // the edit mode the page was last switched to
     QTimer *clockTimer = nullptr;       // 1 s clock
     QTimer *purgeTimer = nullptr;       // 100 ms air purge
     QTimer *showItemTimer = nullptr;    // conditional scene items; never started

@@ -241,14 +241,17 @@ void ReclaimTankPanel::airPushingProcess()
 
 void ReclaimTankPanel::onReclainTankPositionChanged(int value)
 {
-    if (!barInit) {
-        barInit = true;
-        const QFontMetrics fm(QApplication::font());
+    // The bar is measured in the label's own font and at its present width, so both ends show
+    // however the label was laid out.
+    {
+        const QFontMetrics fm(ui->labelReclaimStatus->font());
         const int dash = fm.horizontalAdvance(QLatin1Char('-'));
         if (dash != 0)
-            totalCharNum = qMax(0, (ui->labelReclaimStatus->width() - 1 - fm.horizontalAdvance(QStringLiteral(" |>|"))) / dash);
-        if (dash != fm.horizontalAdvance(QLatin1Char(' ')))
+            totalCharNum = qMax(0, (ui->labelReclaimStatus->contentsRect().width() - 1
+                                    - fm.horizontalAdvance(QStringLiteral(" |>|"))) / dash);
+        if (!barInit && dash != fm.horizontalAdvance(QLatin1Char(' ')))
             qWarning() << MainWindow::tr("警告:‘-’和空格的宽度不一样");
+        barInit = true;
     }
     SysPara *sp = store();
     if (!sp)
