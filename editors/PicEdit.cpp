@@ -527,6 +527,9 @@ void PicEdit::on_pushButtonZKEdit_clicked()
     w->charCursor = 1;
     w->drawMode = 0;
     w->initWidget(30, w->lineHeight);
+    // A fresh grid: a save must not go over the picture that was open before.
+    fileName.clear();
+    ui->labelFileName->clear();
     ui->labelNote2->setText(tr("点击光栅可打开键盘,点击空白处关闭"));
 }
 

@@ -5,6 +5,7 @@
 #include "editors/PicPrintData.h"
 #include "platform/MessageBoxService.h"
 
+#include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -586,7 +587,11 @@ int PicWidget::charInsert(int columns, bool scaled)
         cursorCol = cursorRow = 0;
         cols = charAdvance > 4 ? charAdvance - charGap : 5;
         rows = qMax(int(fontHeight), 5);
-        scale = 160 / rows;
+        // The canvas fits the view it is shown in, bottom row included.
+        int room = 160;
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+            room = qMin(room, area->maximumViewportSize().height());
+        scale = qMax(1, room / rows);
         std::memset(cells, 0, 1600);
         resizeWidget(cols, rows);
         return 0;

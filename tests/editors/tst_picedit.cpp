@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QLabel>
 #include <QtTest>
 
 class TestPicEdit : public QObject {
@@ -32,6 +35,8 @@ private slots:
     void namedPictureSavesOnlyThePicture();
     void saveQuestionOfANewPicture();
     void fontEditingNeedsTheRights();
+    void glyphCanvasAndLeaving_data();
+    void glyphCanvasAndLeaving();
     void editingInRealTime();
 };
 
@@ -254,6 +259,46 @@ void TestPicEdit::fontEditingNeedsTheRights()
     QTest::mouseClick(zk, Qt::LeftButton);
     QVERIFY(!w.page->picWidget()->fontEditMode);
     QCOMPARE(zk->text(), QString("字库编辑"));
+}
+
+void TestPicEdit::glyphCanvasAndLeaving_data()
+{
+    QTest::addColumn<int>("lattice");
+    QTest::newRow("5 dots") << 0;
+    QTest::newRow("12 dots") << 3;
+    QTest::newRow("16 dots") << 4;
+    QTest::newRow("24 dots") << 6;
+}
+
+void TestPicEdit::glyphCanvasAndLeaving()
+{
+    // The glyph being edited shows whole, bottom row included; leaving starts a fresh
+    // picture, so Save does not go over the one opened before.
+    QFETCH(int, lattice);
+    Window w;
+    w.window->setCurrentWidget(w.page);
+    w.type("A");
+    MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
+        return r.customButtons.isEmpty() ? int(r.defaultButton) : 1;   // not printed now
+    });
+    w.page->onSaveASFile("/home/dov/doc/before", false);
+    QCOMPARE(w.page->currentFile(), QString("/home/dov/doc/before.png"));
+    w.page->updateAuthorization(2);
+    QPushButton *zk = w.child("pushButtonZKEdit");
+    QTest::mouseClick(zk, Qt::LeftButton);
+    w.child<QComboBox>("comboBoxLattice")->setCurrentIndex(lattice);
+    w.type("A");
+    run(50);
+    auto *area = w.child<QScrollArea>("scrollArea");
+    PicWidget *grid = w.page->picWidget();
+    QVERIFY(grid->rows >= 5);
+    QVERIFY2(grid->height() <= area->viewport()->height(),
+             qPrintable(QString("%1 > %2").arg(grid->height()).arg(area->viewport()->height())));
+    QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+
+    QTest::mouseClick(zk, Qt::LeftButton);
+    QVERIFY(w.page->currentFile().isEmpty());
+    QVERIFY(w.child<QLabel>("labelFileName")->text().isEmpty());
 }
 
 // The page in the window in real time with the panel's serial peers: typing, the flash timer
