@@ -69,6 +69,10 @@ void VpnEdge::vpnConnect()
         qDebug() << "VPN: no community or key in" << settingsPanelPath() << "- edge not started";
         return;
     }
+    if (!hasAddresses(s)) {
+        qDebug() << "VPN: no addresses in" << settingsPanelPath() << "- edge not started";
+        return;
+    }
     stop();
     QStringList shown = arguments(s);
     shown[3] = shown[5] = QStringLiteral("[redacted]");   // community and key

@@ -25,11 +25,13 @@ public:
     static Settings load();
     static bool save(const Settings &settings);
     static QString addressText(quint32 address);
+    // Both addresses installed (an address 0 is none).
+    static bool hasAddresses(const Settings &settings) { return settings.edgeIp != 0 && settings.superNodeIp != 0; }
     // The client's ten arguments.
     static QStringList arguments(const Settings &settings);
 
-    // Starts the client with the stored settings, stopping a running one first. Never waits
-    // for the client.
+    // Starts the client with the stored settings, stopping a running one first; nothing without
+    // community, key or addresses. Never waits for the client.
     void vpnConnect();
     void stop();
     bool running() const { return m_started; }

@@ -113,6 +113,10 @@ void DlgInputAddr::accept()
         return;   // the dialog stays open with what was typed
     }
     QDialog::accept();
+    if (!VpnEdge::hasAddresses(s)) {
+        MessageBoxService::warning(this, tr("提示"), tr("未安装VPN地址，VPN未启动"));
+        return;
+    }
     vpnConnect();
 }
 

@@ -641,6 +641,14 @@
         <source>VPN设置未能保存</source>
         <translation>VPN settings could not be saved</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>未安装VPN地址，VPN未启动</source>
+        <translation>No VPN addresses are installed; the VPN was not started.</translation>
+    </message>
 </context>
 <context>
     <name>DlgMutiLanguage</name>

@@ -641,6 +641,14 @@
         <source>VPN设置未能保存</source>
         <translation>No se pudieron guardar los ajustes VPN</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>未安装VPN地址，VPN未启动</source>
+        <translation>No hay direcciones VPN instaladas; la VPN no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>DlgMutiLanguage</name>

@@ -641,6 +641,14 @@
         <source>VPN设置未能保存</source>
         <translation>บันทึกการตั้งค่า VPN ไม่ได้</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>แจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>未安装VPN地址，VPN未启动</source>
+        <translation>ยังไม่ได้ติดตั้งที่อยู่ VPN จึงไม่ได้เริ่ม VPN</translation>
+    </message>
 </context>
 <context>
     <name>DlgMutiLanguage</name>

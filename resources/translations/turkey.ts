@@ -641,6 +641,14 @@
         <source>VPN设置未能保存</source>
         <translation>VPN ayarları kaydedilemedi</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>未安装VPN地址，VPN未启动</source>
+        <translation>VPN adresleri yüklü değil; VPN başlatılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>DlgMutiLanguage</name>

@@ -641,6 +641,14 @@
         <source>VPN设置未能保存</source>
         <translation>Không lưu được cài đặt VPN</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>未安装VPN地址，VPN未启动</source>
+        <translation>Chưa cài đặt địa chỉ VPN; VPN chưa được khởi động.</translation>
+    </message>
 </context>
 <context>
     <name>DlgMutiLanguage</name>

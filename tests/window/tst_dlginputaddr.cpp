@@ -108,6 +108,38 @@ private slots:
         QVERIFY(dlg.ui->lineEditCommunity->text().isEmpty());
     }
 
+    void missingAddresses_data()
+    {
+        QTest::addColumn<quint32>("edge");
+        QTest::addColumn<quint32>("superNode");
+        QTest::newRow("none installed") << 0u << 0u;
+        QTest::newRow("own address missing") << 0u << Stored.superNodeIp;
+        QTest::newRow("supernode missing") << Stored.edgeIp << 0u;
+    }
+    void missingAddresses()
+    {
+        // The addresses come with the installation; without them OK starts nothing and says so.
+        QFETCH(quint32, edge);
+        QFETCH(quint32, superNode);
+        TestRoot root;
+        QVERIFY(VpnEdge::save({Stored.community, Stored.key, edge, superNode}));
+        VpnEdge vpn;
+        DlgInputAddr dlg;
+        dlg.setVpnEdge(&vpn);
+        dlg.loadAddresses();
+        dlg.setNodeIpAndPrivateIp(false);
+        dlg.show();
+        dlg.ui->lineEditKey->setText("newkey");
+        dlg.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(VpnEdge::load().key, QString("newkey"));
+        QCOMPARE(edgeStarts(), 0);
+        QCOMPARE(MessageBoxService::history().size(), 1);
+        QCOMPARE(MessageBoxService::history()[0].text, QString("未安装VPN地址，VPN未启动"));
+        vpn.vpnConnect();   // nor at the next start
+        QCOMPARE(edgeStarts(), 0);
+    }
+
     void cannotStore()
     {
         TestRoot root;
