@@ -87,6 +87,7 @@ private slots:
     void unlistedSymbologies();
     void humanReadableLine_data();
     void humanReadableLine();
+    void sizeLineWithoutNumberLine();
     void counterPieces_data();
     void counterPieces();
     void contentRules();
@@ -272,6 +273,23 @@ void TestBarCode::humanReadableLine()
                 textInk += img.pixel(x, y) == Black && (y >= H || img.pixel(x, 0) != Black);
     }
     QVERIFY2(textInk > 10, qPrintable(QString("text dots: %1").arg(textInk)));
+}
+
+void TestBarCode::sizeLineWithoutNumberLine()
+{
+    // The size line shows the code as it is now, also after the number line is unticked.
+    BarRig rig(true);
+    QBarCode &bar = *rig.bar;
+    choose(bar, 0, 0, 3, 0);
+    CHECK(bar, checkBoxAddText)->setChecked(true);
+    bar.setFontSize(9);
+    bar.onEnCodeBar();
+    QVERIFY(LABEL(bar, labStatus)->text().contains(QStringLiteral("标签高度:21")));
+    CHECK(bar, checkBoxAddText)->setChecked(false);
+    bar.onEnCodeBar();
+    QCOMPARE(bar.image.height(), 12);
+    QCOMPARE(LABEL(bar, labStatus)->text(),
+             QStringLiteral("标签宽度:%1,标签高度:12,文本宽度:0").arg(bar.image.width()));
 }
 
 void TestBarCode::counterPieces_data()
@@ -495,8 +513,10 @@ void TestBarCode::placedAtRecord()
     QBarCode &bar = *rig.bar;
     DateRefresh refresh(nullptr, &bar);
     refresh.bindSysPara(rig.store);
-    choose(bar, 0, 0, 4, 0);   // 16 dots
+    choose(bar, 0, 0, 3, 0);
     bcOption_t &opt = rig.store->para.bcOption;
+    opt.barHeightIndex = 4;   // 16 dots: the print road draws the stored height, not the lists'
+
     CodeElement::setText(opt.text1, sizeof opt.text1, "AT");
     opt.flags = 0x08;
     opt.cnt1Digits = 2;
@@ -528,8 +548,8 @@ void TestBarCode::placedAtRecord()
     QCOMPARE(rig.store->status.printWidth, 300 + img.width());
 
     // A 40-row image transfers its first 40 rows only; a failure clears the record's box.
-    choose(bar, 0, 0, 5, 0);
-    CHECK(bar, checkBoxAddText)->setChecked(true);
+    opt.barHeightIndex = 5;
+    rig.store->para.barAddText = 1;
     bar.setFontSize(16);
     r.endRowPos = 39;
     refresh.onUpdateDispQRCode(0);
