@@ -99,6 +99,13 @@ void TestBarcodePrint::printedAndReadable()
     ScreenWindowRig::run(2500);
     QVERIFY(QFile::exists(markFile));
 
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty() && numberLine) {
+        const QString name = QString("%1/36-barcode-%2dots").arg(shots).arg(QBarCode::dotn[heightIndex]);
+        rig.window->grab().save(name + "-screen.png");
+        QFile::remove(name + "-print.png");
+        QFile::copy(markFile, name + "-print.png");
+    }
     QCOMPARE(readCodes(markFile), Content);
     // The bars and, with the number line, the digits below them; nothing else is printed.
     const QList<int> rows = inkedRows(QImage(markFile));
