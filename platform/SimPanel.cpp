@@ -335,32 +335,32 @@ void SimPanel::loadCalendar()
     const struct {
         int current, end, repeat, step, start;
     } at[2] = {{8, 16, 24, 28, 36}, {12, 20, 26, 32, 40}};
-    for (int i = 0; i < 2; ++i) {
-        if (!(m_loadFlags & (1 << i)))
-            continue;
-        Counter &c = m_counters[i];
-        c.current = FpgaDigits::decode(le32(RegCalendar + at[i].current));
-        c.end = FpgaDigits::decode(le32(RegCalendar + at[i].end));
-        c.repeat = le16(RegCalendar + at[i].repeat);
-        qint64 step = FpgaDigits::decode(le32(RegCalendar + at[i].step));
-        c.step = step >= 50000000 ? step - 100000000 : step;
-        c.start = FpgaDigits::decode(le32(RegCalendar + at[i].start));
-        c.repeatDone = 0;
-    }
+    for (int i = 0; i < 2; ++i)
+        takeCounter(m_counters[i], m_loadFlags & (1 << i), le32(RegCalendar + at[i].current),
+                    le32(RegCalendar + at[i].end), le16(RegCalendar + at[i].repeat),
+                    le32(RegCalendar + at[i].step), le32(RegCalendar + at[i].start));
 }
 
 void SimPanel::loadCounter3()
 {
-    if (!(m_loadFlags & 0x04))
-        return;
-    Counter &c = m_counters[2];
-    c.current = FpgaDigits::decode(le32(RegCounter3));
-    c.end = FpgaDigits::decode(le32(RegCounter3 + 4));
-    c.repeat = le32(RegCounter3 + 8);
-    const qint64 step = FpgaDigits::decode(le32(RegCounter3 + 12));
-    c.step = step >= 50000000 ? step - 100000000 : step;
-    c.start = FpgaDigits::decode(le32(RegCounter3 + 16));
-    c.repeatDone = 0;
+    takeCounter(m_counters[2], m_loadFlags & 0x04, le32(RegCounter3), le32(RegCounter3 + 4), le32(RegCounter3 + 8),
+                le32(RegCounter3 + 12), le32(RegCounter3 + 16));
+}
+
+// End, repeat, step and start count from every write; the load flag governs only the current
+// value (and the repeat run that goes with it).
+void SimPanel::takeCounter(Counter &c, bool load, quint32 current, quint32 end, quint32 repeat, quint32 step,
+                           quint32 start)
+{
+    c.end = FpgaDigits::decode(end);
+    c.repeat = repeat;
+    const qint64 s = FpgaDigits::decode(step);
+    c.step = s >= 50000000 ? s - 100000000 : s;
+    c.start = FpgaDigits::decode(start);
+    if (load) {
+        c.current = FpgaDigits::decode(current);
+        c.repeatDone = 0;
+    }
 }
 
 qint64 SimPanel::counterValue(int counter) const

@@ -160,6 +160,8 @@ private:
     void applyWrite(int addr, const QByteArray &bytes);
     void loadCalendar();
     void loadCounter3();
+    static void takeCounter(Counter &c, bool load, quint32 current, quint32 end, quint32 repeat, quint32 step,
+                            quint32 start);
     void stepCounters();
     void advancePlant(double dtMs);
     void buildReadSpace(QByteArray &space) const;

@@ -20,6 +20,8 @@ private slots:
     void productsWhilePrinting();
     void countersStepWithProducts_data();
     void countersStepWithProducts();
+    void counterSettingsTakenWithoutLoad_data();
+    void counterSettingsTakenWithoutLoad();
     void calendarReadBack();
     void randomCodesOnRequest();
     void identity();
@@ -302,6 +304,52 @@ void TestSimPanel::countersStepWithProducts()
     rig.dev->clearProductCnt(0x04);
     rig.dev->readCalandarDat();
     QCOMPARE(qFromLittleEndian<quint32>(rig.store->status.calendarReadBack + 8), FpgaDigits::encode(start));
+}
+
+void TestSimPanel::counterSettingsTakenWithoutLoad_data()
+{
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<int>("newStep");
+    QTest::addColumn<int>("newEnd");
+    QTest::addColumn<quint32>("readBack");   // 10, two products, new settings, two more
+    for (int counter = 1; counter <= 3; ++counter) {
+        const QByteArray n = QByteArray::number(counter);
+        QTest::newRow("counter " + n + " step") << counter << 5 << 9999 << quint32(0x22);
+        QTest::newRow("counter " + n + " end") << counter << 1 << 13 << quint32(0x7);
+        QTest::newRow("counter " + n + " step down") << counter << -3 << 0 << quint32(0x6);
+    }
+}
+
+void TestSimPanel::counterSettingsTakenWithoutLoad()
+{
+    // Settings written without a load of the current value: the FPGA counts on from where it
+    // is, with the new step and end.
+    QFETCH(int, counter);
+    QFETCH(int, newStep);
+    QFETCH(int, newEnd);
+    QFETCH(quint32, readBack);
+    DevOpRig rig;
+    SysParaRecord &p = rig.store->para;
+    CounterPara *c[3] = {&p.counter1, &p.counter2, &p.counter3};
+    for (CounterPara *one : c)
+        *one = {9999, 7, 1, 0, 10};   // end, start, step, repeat, current
+    rig.store->status.cnt1Loaded = rig.store->status.cnt2Loaded = rig.store->status.cnt3Loaded = 0;
+    rig.dev->writeFpgaCalandar(false);
+    rig.sim->setProductsPerSecond(1);
+    rig.dev->printCtrl(1);
+    ClockService::instance().advance(2000);
+
+    c[counter - 1]->step = newStep;
+    c[counter - 1]->end = newEnd;
+    c[counter - 1]->current = 500;   // not loaded: the flags are set
+    rig.dev->writeFpgaCalandar(false);
+    ClockService::instance().advance(2000);
+    rig.dev->readCalandarDat();
+    const quint32 got[3] = {qFromLittleEndian<quint32>(rig.store->status.calendarReadBack + 8),
+                            qFromLittleEndian<quint32>(rig.store->status.calendarReadBack + 12),
+                            rig.store->status.cnt3ReadBack};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(got[i], i == counter - 1 ? readBack : quint32(0x14));
 }
 
 void TestSimPanel::calendarReadBack()
