@@ -18,6 +18,8 @@ DigitalInput::DigitalInput(MyInputMethod *ownerArg, QWidget *parent)
     connect(ui->Key_selectAll, &QPushButton::pressed, this, &DigitalInput::onKeySelectAllPressed);
     connect(ui->Key_up, &QPushButton::pressed, this, &DigitalInput::onKeyUpPressed);
     connect(ui->Key_down, &QPushButton::pressed, this, &DigitalInput::onKeyDownPressed);
+    // Touching the field again brings it back.
+    connect(ui->Key_hide, &QPushButton::pressed, this, &QWidget::hide);
 }
 
 DigitalInput::~DigitalInput() { delete ui; }

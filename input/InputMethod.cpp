@@ -553,7 +553,13 @@ void InputMethod::onInputMethodClicked()
     setHanziLabelVisible(inputMode == 1);
 }
 
-void InputMethod::onEnterClicked() { userInputed(QString(QChar(0x0A))); }
+void InputMethod::onEnterClicked()
+{
+    if (owner)
+        owner->sendEnter();
+    else
+        userInputed(QString(QChar(0x0A)));
+}
 
 void InputMethod::onBackspaceClicked()
 {

@@ -4,9 +4,12 @@
 #include "input/DigitalInput.h"
 #include "input/InputMethod.h"
 #include "input/InputMethodClient.h"
+#include "input/PanelPlacement.h"
 
 #include <QMetaMethod>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +24,7 @@ MyInputMethod::MyInputMethod(QWidget *parent) : QObject(nullptr)
     QString dictionary = Public::readLanguageType();
     InputMethod::initInputMethod(dictionary);
     keypad = new DigitalInput(this, parent);
+    keyboardHeight = keyboard->height();
 
     if (qApp) {
         connect(qApp, &QApplication::focusChanged, this, &MyInputMethod::onFocusChanged);
@@ -38,7 +42,16 @@ MyInputMethod::~MyInputMethod()
 
 bool MyInputMethod::isTextField(const QWidget *w)
 {
-    return w && w->testAttribute(Qt::WA_InputMethodEnabled) && w->isEnabled();
+    // A list (a drop-down's popup, a table) takes input-method text only to search its
+    // items: it is no text field.
+    return w && w->testAttribute(Qt::WA_InputMethodEnabled) && w->isEnabled() &&
+           !qobject_cast<const QAbstractItemView *>(w);
+}
+
+bool MyInputMethod::isOneLineField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QComboBox *>(w);
 }
 
 bool MyInputMethod::isPanelWidget(const QWidget *w) const
@@ -130,24 +143,33 @@ void MyInputMethod::updateHandler(int type)
     const int W = sg.right() - sg.left() + 1;
     const int H = sg.bottom() - sg.top() + 1;
 
+    if (!focus)
+        return;
+    const QRect field = PanelPlacement::globalRect(focus);
+    const PanelPlacement::Buttons buttons = PanelPlacement::buttonsOf(focus);
+    const QPoint f = field.topLeft();
+
     if (wantsKeypad) {
-        if (keypad->isVisible())
+        // A visible keypad stays where it is unless it covers the new field or its buttons.
+        if (keypad->isVisible() && !PanelPlacement::covers(keypad->geometry(), field, buttons))
             return;
-        const QPoint f = focus->mapToGlobal(QPoint(0, 0));
         const int w = keypad->width();
         const int h = keypad->height();
         const int x = f.x() <= W / 2 ? f.x() + 20 : f.x() - w - 20;
-        const int y = f.y() <= H / 2 ? f.y() + 20 : f.y() - h - 20;
-        keypad->setGeometry(x, y, w, h);
+        const int y = f.y() <= H / 2 ? field.bottom() + 1 + PanelPlacement::gap
+                                     : f.y() - h - PanelPlacement::gap;
+        keypad->setGeometry(PanelPlacement::place(sg, keypad->size(), h, field, buttons, {QPoint(x, y)}));
         keypad->show();
         return;
     }
 
-    if (keyboard->isVisible() || !focus)
+    if (keyboard->isVisible() && !PanelPlacement::covers(keyboard->geometry(), field, buttons))
         return;
-    const QPoint f = focus->mapToGlobal(QPoint(0, 0));
-    const int h = keyboard->height();
-    keyboard->move(0, f.y() < H / 2 ? H - h : 30);
+    // At the bottom of the screen for a field in its upper half, near the top otherwise;
+    // elsewhere, or shorter, when that would cover the field or its buttons.
+    const QSize size(keyboard->width(), keyboardHeight);
+    const QPoint spot(0, f.y() < H / 2 ? H - size.height() : 30);
+    keyboard->setGeometry(PanelPlacement::place(sg, size, keyboard->minimumHeight(), field, buttons, {spot}));
     keyboard->show();
 }
 
@@ -159,6 +181,22 @@ void MyInputMethod::sendString(QString &text)
     QInputMethodEvent event;
     event.setCommitString(text, 0, 0);
     QCoreApplication::sendEvent(focus, &event);
+}
+
+void MyInputMethod::sendEnter()
+{
+    QWidget *focus = target();
+    if (!focus)
+        return;
+    // A one-line field takes Enter as its end: the field finishes its edit and its dialog
+    // presses its default button. Elsewhere Enter is a line feed.
+    if (isOneLineField(focus)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(focus, &press);
+        return;
+    }
+    QString lineFeed(QChar(0x0A));
+    sendString(lineFeed);
 }
 
 void MyInputMethod::sendKeyEvent(int key, Qt::KeyboardModifiers modifiers)

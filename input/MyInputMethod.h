@@ -26,6 +26,8 @@ public:
     void sendString(QString &text);
     // One key press (no release) to the focused field.
     void sendKeyEvent(int key, Qt::KeyboardModifiers modifiers);
+    // The keyboard's Enter: a line feed in a text box, the end of the edit in a one-line field.
+    void sendEnter();
 
     // Binds to the top-level window's pages: the text editor's Bengali switch and the main
     // screen's stop of the backspace repeat.
@@ -48,6 +50,7 @@ private slots:
 
 private:
     static bool isTextField(const QWidget *w);
+    static bool isOneLineField(const QWidget *w);
     bool isPanelWidget(const QWidget *w) const;
     QWidget *target() const;
     void returnFocusToClient();
@@ -57,5 +60,6 @@ private:
     bool focusReturnPending = false;
 
     InputMethod *keyboard = nullptr;
+    int keyboardHeight = 0;   // its own height; placed shorter only where that is all the room
     DigitalInput *keypad = nullptr;
 };

@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// The numeric keypad's form: a 4 x 3 grid of keys and a column of three keys to its right.
+// The numeric keypad's form: a 4 x 3 grid of keys and a column of four keys to its right, the
+// last of which hides the keypad.
 class Ui_DigitalInput {
 public:
     QPushButton *Key_0, *Key_1, *Key_2, *Key_3, *Key_4, *Key_5, *Key_6, *Key_7, *Key_8, *Key_9;
-    QPushButton *Key_pluse, *Key_backspace, *Key_up, *Key_down, *Key_selectAll;
+    QPushButton *Key_pluse, *Key_backspace, *Key_up, *Key_down, *Key_selectAll, *Key_hide;
 
     void setupUi(QWidget *form)
     {
@@ -50,9 +51,10 @@ public:
             *digits[d] = key(QString("Key_%1").arg(d).toLatin1().constData(), square);
         Key_pluse = key("Key_pluse", square);
         Key_backspace = key("Key_backspace", square);
-        Key_up = key("Key_up", QSize(50, 75));
-        Key_down = key("Key_down", QSize(50, 75));
+        Key_up = key("Key_up", square);
+        Key_down = key("Key_down", square);
         Key_selectAll = key("Key_selectAll", QSize(50, 60));
+        Key_hide = key("Key_hide", square);
 
         grid->addWidget(Key_7, 0, 0);
         grid->addWidget(Key_8, 0, 1);
@@ -69,10 +71,12 @@ public:
         column->addWidget(Key_up);
         column->addWidget(Key_down);
         column->addWidget(Key_selectAll);
+        column->addWidget(Key_hide);
 
         Key_up->setIcon(QIcon(":/icon/keyup.png"));
         Key_down->setIcon(QIcon(":/icon/keydown.png"));
         Key_backspace->setIcon(QIcon(":/icon/keyleft.png"));
+        Key_hide->setIcon(QIcon(":/icon/keyhide.png"));
         retranslateUi(form);
     }
 

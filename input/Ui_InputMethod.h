@@ -18,6 +18,11 @@ class Ui_InputMethod {
     Q_DECLARE_TR_FUNCTIONS(InputMethod)
 
 public:
+    // Candidate labels: at least this size, this far apart.
+    static constexpr int candidateWidth = 64;
+    static constexpr int candidateHeight = 40;
+    static constexpr int candidateGap = 10;
+
     QGridLayout *gridLayout;
     QVBoxLayout *verticalLayout;
     QHBoxLayout *horizontalLayout_r6, *horizontalLayout_r1, *horizontalLayout_r2, *horizontalLayout_r4,
@@ -80,11 +85,19 @@ public:
         pinyin->setFrameShape(QFrame::Box);
         current->addWidget(pinyin);
         current->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        // Each candidate is a fingertip target of its own, apart from its neighbours.
         ClickLabel **labels[5] = {&hanzi_1ch, &hanzi_2ch, &hanzi_3ch, &hanzi_4ch, &hanzi_5ch};
         for (int i = 0; i < 5; ++i) {
-            *labels[i] = new ClickLabel(form);
-            (*labels[i])->setObjectName(QString("hanzi_%1ch").arg(i + 1));
-            current->addWidget(*labels[i]);
+            auto *l = *labels[i] = new ClickLabel(form);
+            l->setObjectName(QString("hanzi_%1ch").arg(i + 1));
+            l->setMinimumSize(candidateWidth, candidateHeight);
+            l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Box);
+            l->setAutoFillBackground(true);
+            l->setBackgroundRole(QPalette::Base);
+            current->addWidget(l);
+            current->addSpacing(candidateGap);
         }
         Key_Last = key("Key_Last", ":/icon/lastpage.png");
         Key_Next = key("Key_Next", ":/icon/nextpage.png");

@@ -3,6 +3,7 @@
 #include "input/Ui_InputMethod.h"
 
 #include <QDialogButtonBox>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -48,6 +49,7 @@ private slots:
     void ctrlMode();
     void editingKeysSendPresses();
     void modeKeyNeedsChineseInterface();
+    void enterInTextEdit_data();
     void enterInTextEdit();
     void backspaceRepeat();
     void spaceLongPress();
@@ -58,6 +60,7 @@ private slots:
     void paging_data();
     void paging();
     void commitAndReset();
+    void candidatesAreFingerTargets();
     void backspaceClosesComposition();
     void specialSymbols();
 
@@ -177,12 +180,30 @@ void TestInputMethod::modeKeyNeedsChineseInterface()
     QVERIFY(!rig.keyboard()->form()->hanzi_1ch->isVisibleTo(rig.keyboard()));
 }
 
+void TestInputMethod::enterInTextEdit_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("finished");   // Return presses that ended a one-line edit
+    QTest::newRow("text box: line feed") << "text" << "a\nb" << 0;
+    QTest::newRow("line edit: end of edit") << "line" << "ab" << 1;
+    QTest::newRow("password: end of edit") << "password" << "ab" << 1;
+}
+
 void TestInputMethod::enterInTextEdit()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, finished);
     InputRig rig(dictionary);
-    rig.focus(rig.text);
+    if (field == "password")
+        rig.line->setEchoMode(QLineEdit::Password);
+    QSignalSpy returns(rig.line, &QLineEdit::returnPressed);
+    rig.focus(field == "text" ? static_cast<QWidget *>(rig.text) : rig.line);
     press(rig, {"A", "enter", "B"});
-    QCOMPARE(rig.text->toPlainText(), QString("a\nb"));
+    QCOMPARE(field == "text" ? rig.text->toPlainText() : rig.line->text(), typed);
+    QCOMPARE(returns.size(), finished);
+    QCOMPARE(rig.log.count(Qt::Key_Return), finished);
 }
 
 void TestInputMethod::backspaceRepeat()
@@ -346,6 +367,30 @@ void TestInputMethod::paging()
     rig.focus(rig.line);
     press(rig, QStringList{"mode"} + keys);
     QCOMPARE(shownLabels(rig.keyboard()->form()), shown);
+}
+
+// A fingertip is about 9 mm, some 48 px on the panel: each candidate takes at least that,
+// with a gap to the next, and a touch anywhere on it commits that candidate alone.
+void TestInputMethod::candidatesAreFingerTargets()
+{
+    InputRig rig(dictionary);
+    rig.focus(rig.line);
+    press(rig, {"mode", "Z", "H", "O", "N", "G", "G"});   // 中国: two characters
+    press(rig, {"back"});                                 // zhong: 中, 种
+    InputMethod *kb = rig.keyboard();
+    Ui_InputMethod *ui = kb->form();
+    ClickLabel *labels[5] = {ui->hanzi_1ch, ui->hanzi_2ch, ui->hanzi_3ch, ui->hanzi_4ch, ui->hanzi_5ch};
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = labels[i]->geometry();
+        QVERIFY2(r.width() >= 48 && r.height() >= 36, qPrintable(QString("candidate %1 is %2 x %3").arg(i + 1).arg(r.width()).arg(r.height())));
+        QVERIFY(kb->rect().contains(r));
+        if (i > 0)
+            QVERIFY2(r.left() - labels[i - 1]->geometry().right() - 1 >= 8,
+                     qPrintable(QString("gap before candidate %1: %2 px").arg(i + 1).arg(r.left() - labels[i - 1]->geometry().right() - 1)));
+    }
+    // A touch near the right edge of the first still takes the first.
+    QTest::mouseClick(labels[0], Qt::LeftButton, {}, QPoint(labels[0]->width() - 3, labels[0]->height() / 2));
+    QCOMPARE(rig.line->text(), QString("中"));
 }
 
 void TestInputMethod::commitAndReset()

@@ -94,32 +94,44 @@ void TestMyInputMethod::keypadPlacement()
     QVERIFY(rig.keypad()->isVisible());
     QCOMPARE(rig.keypad()->size(), QSize(203, 213));
     QCOMPARE(rig.keypad()->x(), right ? at.x() + 20 : at.x() - 203 - 20);
-    QCOMPARE(rig.keypad()->y(), below ? at.y() + 20 : at.y() - 213 - 20);
+    // Just below or just above the field, never over it.
+    QCOMPARE(rig.keypad()->y(), below ? at.y() + rig.spin->height() + 4 : at.y() - 213 - 4);
+    QVERIFY(!rig.keypad()->geometry().intersects(QRect(at, rig.spin->size())));
 }
 
 void TestMyInputMethod::keyboardPlacement_data()
 {
     QTest::addColumn<int>("dy");
-    QTest::addColumn<bool>("atBottom");
-    QTest::newRow("top of screen") << -1000 << true;
-    QTest::newRow("one above middle") << -1 << true;
-    QTest::newRow("exact middle") << 0 << false;
-    QTest::newRow("lower half") << 100 << false;
+    QTest::addColumn<QString>("spot");   // bottom, top, or elsewhere clear of the field
+    QTest::newRow("top of screen") << -1000 << "bottom";
+    QTest::newRow("one above middle") << -1 << "clear";
+    QTest::newRow("exact middle") << 0 << "clear";
+    QTest::newRow("lower half") << 100 << "top";
+    QTest::newRow("bottom of screen") << 1000 << "top";
 }
 
 void TestMyInputMethod::keyboardPlacement()
 {
     QFETCH(int, dy);
-    QFETCH(bool, atBottom);
+    QFETCH(QString, spot);
     InputRig rig;
-    const int y = std::max(0, rig.H() / 2 + dy);
+    const int y = std::clamp(rig.H() / 2 + dy, 0, rig.H() - rig.text->height());
     rig.focus(rig.text, QPoint(100, y));
     InputMethod *kb = rig.keyboard();
     QVERIFY(kb->isVisible());
     QCOMPARE(kb->x(), 0);
-    QCOMPARE(kb->y(), atBottom ? rig.H() - kb->height() : 30);
-    if (atBottom)
+    QCOMPARE(kb->width(), 800);
+    const QRect field(rig.text->mapToGlobal(QPoint(0, 0)), rig.text->size());
+    QVERIFY(!kb->geometry().intersects(field));
+    QVERIFY(QRect(0, 0, rig.W(), rig.H()).contains(kb->geometry()));
+    if (spot == "bottom") {
+        QCOMPARE(kb->y(), rig.H() - 305);
         QCOMPARE(kb->geometry().bottom(), rig.H() - 1);
+    } else if (spot == "top") {
+        QCOMPARE(kb->geometry(), QRect(0, 30, 800, 305));
+    } else {
+        QVERIFY(kb->height() >= kb->minimumHeight());
+    }
 }
 
 void TestMyInputMethod::keypadStaysWhereItIs()
