@@ -21,6 +21,8 @@ set(TARVEL_FONT_SOURCES
   /usr/share/fonts/X11/misc/wenquanyi_9pt.pcf
   /usr/share/fonts/X11/misc/wenquanyi_12pt.pcf
   /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
+  # The Chinese interface font (WenQuanYiMH, 16 px).
+  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
   # Thai and Farsi interface texts.

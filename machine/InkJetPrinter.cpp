@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QThread>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -328,9 +329,64 @@ void InkJetPrinter::stopControlTick()
         controlTimer->stop();
 }
 
-void InkJetPrinter::resizeEvent(QResizeEvent *event) { event->ignore(); }
+void InkJetPrinter::resizeEvent(QResizeEvent *event)
+{
+    event->ignore();
+    scheduleTabFit();
+}
 
 void InkJetPrinter::closeEvent(QCloseEvent *event) { event->ignore(); }
+
+void InkJetPrinter::changeEvent(QEvent *event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        scheduleTabFit();
+}
+
+void InkJetPrinter::scheduleTabFit()
+{
+    if (m_tabFitPending)
+        return;
+    m_tabFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_tabFitPending = false;
+        fitTabsToWidth();
+    });
+}
+
+void InkJetPrinter::tabInserted(int index)
+{
+    QTabWidget::tabInserted(index);
+    scheduleTabFit();
+}
+
+void InkJetPrinter::tabRemoved(int index)
+{
+    QTabWidget::tabRemoved(index);
+    scheduleTabFit();
+}
+
+void InkJetPrinter::showEvent(QShowEvent *event)
+{
+    QTabWidget::showEvent(event);
+    fitTabsToWidth();
+}
+
+void InkJetPrinter::fitTabsToWidth()
+{
+    // The window's style sheet gives the tabs 11 px on each side; a larger interface font
+    // takes from that room first, so no tab hides behind the scroll arrows.
+    QTabBar *bar = tabBar();
+    const int room = width();
+    for (int padding = 11; padding >= 0; --padding) {
+        bar->setStyleSheet(padding == 11 ? QString()
+                                         : QString("QTabBar::tab { padding-left: %1px; padding-right: %1px; }")
+                                               .arg(padding));
+        if (bar->sizeHint().width() <= room)
+            break;
+    }
+}
 
 void InkJetPrinter::applyPowerSource(int answer) { m_loop->applyPowerSource(answer); }
 

@@ -128,6 +128,10 @@ public slots:
     void resetPressureCnt();
     void pressureAdjustForsystemseeting();
 
+public:
+    // Narrows the tabs' side padding (never the font) until all ten tabs fit the window.
+    void fitTabsToWidth();
+
 signals:
     void setReclaimTankCurrentPos(int pos);
     void reclaimTankCloseDone();
@@ -140,10 +144,16 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // A page's tab comes or goes with its access right.
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
     QPointer<MyInputMethod> m_inputMethod;
     void startControlTick();
+    void scheduleTabFit();
     void armVirtualTick();
     void waitBeforeEventLoop(int ms);
     void refreshShownPage();
@@ -155,6 +165,7 @@ private:
     Config m_config;
     std::unique_ptr<ControlLoop> m_loop;
     std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
+    bool m_tabFitPending = false;
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
 };

@@ -13,7 +13,7 @@
 namespace {
 // System family -> loaded families, first found wins.
 // misc-fixed bitmap fonts give true dot-matrix glyphs for the small dot heights;
-// WenQuanYi covers Chinese; DejaVu stands in for the Latin outline fonts; Loma (TLWG) for
+// WenQuanYi covers Chinese (Micro Hei is the Chinese interface font); DejaVu stands in for the Latin outline fonts; Loma (TLWG) for
 // the Thai interface font, Nazli (FarsiWeb) for Farsi. The later candidates of a family are
 // its fallbacks for characters the first one lacks.
 struct Entry {
@@ -31,7 +31,7 @@ const QList<Entry> &table()
         {"bangla", {"Fixed", "Misc Fixed"}},
         {"wenquanyi", {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei"}},
         {"wenquanyi_zh", {"WenQuanYi Zen Hei", "WenQuanYi Bitmap Song"}},
-        {"WenQuanYiMH", {"WenQuanYi Zen Hei", "WenQuanYi Bitmap Song"}},
+        {"WenQuanYiMH", {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "WenQuanYi Bitmap Song"}},
         {"Kanit", {"Loma", "DejaVu Sans", "WenQuanYi Zen Hei"}},
         {"Arial", {"DejaVu Sans", "Nazli", "Loma", "WenQuanYi Zen Hei"}},
     };

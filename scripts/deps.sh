@@ -9,8 +9,8 @@ pkgs=(
   libqrencode-dev libzint-dev barcode libwpa-client-dev libsodium-dev
   libfreetype-dev libmodbus-dev socat python3 wpasupplicant
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
-  fonts-thai-tlwg fonts-farsiweb zbar-tools
+  xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-wqy-microhei fonts-dejavu-core
+  fonts-thai-tlwg fonts-farsiweb qt6-translations-l10n zbar-tools
   "$@"
 )
 missing=()
