@@ -27,26 +27,31 @@
 StartupLanguage Startup::chooseLanguage()
 {
     if (!QFile::exists(Public::languageFilePath()))
-        return {QString(), "wenquanyi", 0, "./qt_zh_CN.qm"};
+        return {QString(), "wenquanyi", 0, "./qt_zh_CN.qm", Qt::LeftToRight, QString()};
     const QString la = Public::ReadLanguageName();
     qDebug() << "La:" << la;
     struct Row {
         const char *language;
         const char *family;
         const char *file;
+        const char *toolkit;   // the toolkit's texts, where Debian's Qt translations have them
     };
     static const Row rows[] = {
-        {"Turkish", "wenquanyi_zh", "./turkey.qm"}, {"Spanish", "wenquanyi_zh", "./spanish.qm"},
-        {"Thai", "Kanit", "./thai.qm"},             {"Vietnamese", "Arial", "./vena.qm"},
-        {"English", "Arial", "./english.qm"},       {"Farsi", "Arial", "./farsi.qm"},
+        {"Turkish", "wenquanyi_zh", "./turkey.qm", "./qtbase_tr.qm"},
+        {"Spanish", "wenquanyi_zh", "./spanish.qm", "./qtbase_es.qm"},
+        {"Thai", "Kanit", "./thai.qm", ""},
+        {"Vietnamese", "Arial", "./vena.qm", ""},
+        {"English", "Arial", "./english.qm", ""},
+        {"Farsi", "Arial", "./farsi.qm", "./qtbase_fa.qm"},
     };
     for (const Row &r : rows)
         if (la == QLatin1String(r.language))
-            return {la, r.family, 12, r.file, la == QLatin1String("Farsi") ? Qt::RightToLeft : Qt::LeftToRight};
-    return {la, "WenQuanYiMH", 16, "./qt_zh_CN.qm"};
+            return {la, r.family, 12, r.file, la == QLatin1String("Farsi") ? Qt::RightToLeft : Qt::LeftToRight,
+                    QString::fromLatin1(r.toolkit)};
+    return {la, "WenQuanYiMH", 16, "./qt_zh_CN.qm", Qt::LeftToRight, QString()};
 }
 
-bool Startup::applyLanguage(const StartupLanguage &lang, QTranslator *translator)
+bool Startup::applyLanguage(const StartupLanguage &lang, QTranslator *translator, QTranslator *toolkit)
 {
     QFont font = QApplication::font();
     font.setFamily(lang.fontFamily);
@@ -56,6 +61,10 @@ bool Startup::applyLanguage(const StartupLanguage &lang, QTranslator *translator
     }
     QApplication::setFont(font);
     QApplication::setLayoutDirection(lang.direction);
+
+    // Installed first, so the program's own translation answers before it.
+    if (toolkit && !lang.toolkitFile.isEmpty() && toolkit->load(PanelPaths::resolve(lang.toolkitFile)))
+        QApplication::installTranslator(toolkit);
 
     // Literal texts are UTF-8; Qt 6 takes that as given.
     if (!translator->load(PanelPaths::resolve(lang.translationFile)))
@@ -100,7 +109,8 @@ int tarvelMain(int argc, char **argv)
 
     const StartupLanguage lang = Startup::chooseLanguage();
     auto *translator = new QTranslator(&app);
-    if (!Startup::applyLanguage(lang, translator)) {
+    auto *toolkitTranslator = new QTranslator(&app);
+    if (!Startup::applyLanguage(lang, translator, toolkitTranslator)) {
         translator->deleteLater();
         MessageBoxService::critical(nullptr, QCoreApplication::translate("Startup", "错误"),
                                     QCoreApplication::translate("Startup", "无法加载中文翻译文件")

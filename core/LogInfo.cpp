@@ -216,9 +216,8 @@ void LogInfo::onOpen_FIle_select()
     if (path.isEmpty() || !path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return;
     // Only files of the panel are shown.
-    const QString root = PanelPaths::root();
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!root.isEmpty() && !clean.startsWith(root + "/"))
+    if (PanelPaths::panelPathOf(clean).isNull())
         return;
     m_historyPath = clean;
     QFile f(clean);

@@ -2,8 +2,16 @@
 
 #include "platform/PanelPaths.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QUrl>
+
+namespace {
+
+// The role under which the chooser's folder lists keep each entry's URL.
+constexpr int UrlRole = Qt::UserRole + 1;
+
+} // namespace
 
 MyFileDialog::MyFileDialog(QWidget *parent) : QFileDialog(parent, QString(), QString(), QString())
 {
@@ -14,16 +22,46 @@ MyFileDialog::MyFileDialog(QWidget *parent) : QFileDialog(parent, QString(), QSt
     setOption(QFileDialog::ReadOnly, true);
     setSidebarUrls({QUrl::fromLocalFile(PanelPaths::resolve("/home/dov/doc/"))});
     setFixedSize(size());
+    if ((lookIn = findChild<QComboBox *>(QStringLiteral("lookInCombo")))) {
+        QAbstractItemModel *folders = lookIn->model();
+        connect(folders, &QAbstractItemModel::rowsInserted, this, &MyFileDialog::showPanelFolders);
+        connect(folders, &QAbstractItemModel::dataChanged, this, &MyFileDialog::showPanelFolders);
+        connect(folders, &QAbstractItemModel::modelReset, this, &MyFileDialog::showPanelFolders);
+    }
     connect(this, &QFileDialog::directoryEntered, this, &MyFileDialog::keepInsideRoot);
+}
+
+void MyFileDialog::showPanelFolders()
+{
+    // The "look in" list as the panel sees it: each folder by its panel path, nothing above
+    // the panel root (no host folder, not the host's computer).
+    if (!lookIn || relabelling)
+        return;
+    relabelling = true;
+    for (int i = lookIn->count() - 1; i >= 0; --i) {
+        const QUrl url = lookIn->itemData(i, UrlRole).toUrl();
+        if (!url.isValid() || url.isEmpty())
+            continue;   // the separator before the history
+        const QString panel = url.isLocalFile() && !url.toLocalFile().isEmpty()
+                                  ? PanelPaths::panelPathOf(url.toLocalFile())
+                                  : QString();
+        if (panel.isNull()) {
+            lookIn->removeItem(i);
+            continue;
+        }
+        if (lookIn->itemText(i) != panel)
+            lookIn->setItemText(i, panel);
+        if (lookIn->itemData(i, Qt::ToolTipRole).toString() != panel)
+            lookIn->setItemData(i, panel, Qt::ToolTipRole);
+    }
+    if (!PanelPaths::root().isEmpty())
+        lookIn->setToolTip(PanelPaths::panelPathOf(directory().absolutePath()));
+    relabelling = false;
 }
 
 void MyFileDialog::keepInsideRoot(const QString &directory)
 {
-    const QString root = PanelPaths::root();
-    if (root.isEmpty())
-        return;
-    const QString clean = QDir::cleanPath(QDir(directory).absolutePath());
-    if (clean != root && !clean.startsWith(root + "/"))
+    if (PanelPaths::panelPathOf(directory).isNull())
         setDirectory(PanelPaths::home());
 }
 
@@ -36,6 +74,7 @@ void MyFileDialog::showFileDialog(QString title, QString directory, QString filt
     if (windowState() & Qt::WindowMinimized)
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     show();
+    showPanelFolders();
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
 }

@@ -86,6 +86,19 @@ QString PanelPaths::resolve(const QString &panelPath)
     return clean == "/" ? r : r + clean;
 }
 
+QString PanelPaths::panelPathOf(const QString &hostPath)
+{
+    const QString clean = QDir::cleanPath(QDir(hostPath).absolutePath());
+    const QString r = root();
+    if (r.isEmpty())
+        return clean;
+    if (clean == r)
+        return QStringLiteral("/");
+    if (clean.startsWith(r + '/'))
+        return clean.mid(r.size());
+    return QString();
+}
+
 QString PanelPaths::home() { return resolve("/home/dov"); }
 
 QString PanelPaths::safeBaseName(const QString &outsideName)

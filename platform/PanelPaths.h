@@ -22,6 +22,10 @@ public:
     // ".." can never climb above the root. A path already under the root is returned as it is.
     static QString resolve(const QString &panelPath);
 
+    // The other way: "<root>/home/dov/doc" -> "/home/dov/doc"; a null string for a host path
+    // outside the root.
+    static QString panelPathOf(const QString &hostPath);
+
     static QString home();          // resolve("/home/dov")
     static QString homeFile(const QString &name) { return resolve("/home/dov/" + name); }
 

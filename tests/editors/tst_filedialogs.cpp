@@ -4,8 +4,14 @@
 #include "platform/MyFileDialog.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
+#include "app/Startup.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTranslator>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QListView>
 #include <QRadioButton>
@@ -64,6 +70,8 @@ private slots:
     }
     void cleanup() { MessageBoxService::clearResponder(); }
 
+    void chooserInInterfaceLanguage_data();
+    void chooserInInterfaceLanguage();
     void listByMode_data();
     void listByMode();
     void previewKinds();
@@ -476,6 +484,63 @@ void TestFileDialogs::chooserStaysInsideRoot()
     QCOMPARE(chooser.directory().absolutePath(), root.path("/home/dov/doc/pics"));
     emit chooser.directoryEntered("/");
     QCOMPARE(chooser.directory().absolutePath(), root.path("/home/dov"));
+}
+
+void TestFileDialogs::chooserInInterfaceLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("nameColumn");
+    QTest::newRow("Chinese") << QByteArray("Chinese") << "查找范围：" << "文件名称(&N)：" << "名称";
+    QTest::newRow("Turkish") << QByteArray("Turkish") << "Arama konumu:" << "Dosya a&dı:" << "Ad";
+    QTest::newRow("Spanish") << QByteArray("Spanish") << "Ver en:" << "&Nombre de fichero:" << "Nombre";
+    QTest::newRow("English") << QByteArray("English") << "Look in:" << "File &name:" << "Name";
+}
+
+// The pattern editor's and the log page's chooser speak the interface language as start-up
+// sets it up, and name the panel's folders as the panel does: never the root's host path.
+void TestFileDialogs::chooserInInterfaceLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, fileName);
+    QFETCH(QString, nameColumn);
+    TestRoot root;
+    root.installTranslations();
+    QVERIFY(root.writeFile("/home/dov/UseEn", language + "\r\nWINPY_utf8.txt\r\n"));
+    QVERIFY(root.writeFile("/home/dov/doc/a.dpn", "x"));
+    const QFont appFont = QApplication::font();
+    QTranslator translator, toolkit;
+    QVERIFY(Startup::applyLanguage(Startup::chooseLanguage(), &translator, &toolkit));
+    if (language == "Chinese")   // the program's own texts of the Chinese file are still there
+        QCOMPARE(QCoreApplication::translate("SystemSetting", "Cancel"), QString("取消"));
+    {
+        MyFileDialog chooser;
+        chooser.showFileDialog("open", "/home/dov/doc", "Files (*.dpn)");
+        QCoreApplication::processEvents();
+        QCOMPARE(chooser.findChild<QLabel *>("lookInLabel")->text(), lookIn);
+        QCOMPARE(chooser.findChild<QLabel *>("fileNameLabel")->text(), fileName);
+        QTRY_COMPARE(chooser.findChild<QTreeView *>("treeView")->model()->headerData(0, Qt::Horizontal).toString(),
+                     nameColumn);
+        auto *folders = chooser.findChild<QComboBox *>("lookInCombo");
+        QCOMPARE(folders->currentText(), QString("/home/dov/doc"));
+        folders->showPopup();
+        QCoreApplication::processEvents();
+        QStringList shown;
+        for (int i = 0; i < folders->count(); ++i)
+            shown << folders->itemText(i) << folders->itemData(i, Qt::ToolTipRole).toString();
+        folders->hidePopup();
+        QVERIFY(shown.contains("/home/dov"));
+        QVERIFY(shown.contains("/"));
+        for (const QString &text : shown)
+            QVERIFY2(!text.contains(root.path("")), qPrintable(text));
+        QVERIFY(!chooser.findChild<QComboBox *>("lookInCombo")->toolTip().contains(root.path("")));
+    }
+    QApplication::removeTranslator(&translator);
+    QApplication::removeTranslator(&toolkit);
+    QApplication::setFont(appFont);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestFileDialogs)
