@@ -25,5 +25,10 @@ public slots:
     void pushButtonPressed();
 
 private:
+    // Gives the wrapped title and message the room they take, from the form's size up to
+    // the screen's.
+    void fitToText();
+
     Ui::DlgMyWarring *ui;
+    QSize formSize;
 };

@@ -154,6 +154,8 @@ void Ui_SystemManage::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(tr("Form"));
     pushButtonControlByHand->setText(tr("手动控制泵阀"));
+    // A caption longer than the button's usual width keeps its icon beside it.
+    pushButtonControlByHand->setMaximumWidth(qMax(130, pushButtonControlByHand->sizeHint().width()));
     pushButtonGearPump->setText(tr("齿轮泵开 "));
     pushButtonGearPumpOff->setText(tr("齿轮泵关"));
     pushButtonReclaimTankOpen->setText(tr("回收槽开"));

@@ -2592,7 +2592,7 @@ please use Edit mode!!!</translation>
     </message>
     <message>
         <source>字符间距</source>
-        <translation>Char. spacing</translation>
+        <translation>Spacing</translation>
     </message>
     <message>
         <source>插入/修改</source>
@@ -2600,11 +2600,11 @@ please use Edit mode!!!</translation>
     </message>
     <message>
         <source>删除字符</source>
-        <translation>Delete Char</translation>
+        <translation>Del. char</translation>
     </message>
     <message>
         <source>插入图片</source>
-        <translation>Insert Image</translation>
+        <translation>Add image</translation>
     </message>
     <message>
         <source>保存为</source>
@@ -3982,7 +3982,8 @@ Recommended min. print interval: %2</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>Manual pump/valve control</translation>
+        <translation>Manual pump/
+valve control</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

@@ -3982,7 +3982,8 @@ wpa_supplicant ناموفق بود.</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>کنترل دستی پمپ و شیر</translation>
+        <translation>کنترل دستی
+پمپ و شیر</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

@@ -2448,7 +2448,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>字库编辑</source>
-        <translation>Editor de fuentes</translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <source>点击光栅可打开键盘,点击空白处关闭</source>
@@ -2592,11 +2592,11 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>字符间距</source>
-        <translation>Espaciado car.</translation>
+        <translation>Espaciado</translation>
     </message>
     <message>
         <source>插入/修改</source>
-        <translation>Insertar/Editar</translation>
+        <translation>Ins./Editar</translation>
     </message>
     <message>
         <source>删除字符</source>
@@ -2604,7 +2604,7 @@ configuración de wpa_supplicant.</translation>
     </message>
     <message>
         <source>插入图片</source>
-        <translation>Insertar imagen</translation>
+        <translation>Ins. imagen</translation>
     </message>
     <message>
         <source>保存为</source>
@@ -3982,7 +3982,8 @@ Intervalo mínimo recomendado: %2</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>Control manual de bombas/válvulas</translation>
+        <translation>Control manual
+bombas/válvulas</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

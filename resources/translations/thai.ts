@@ -3982,7 +3982,8 @@ wpa_supplicant ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>ควบคุมปั๊ม/วาล์วด้วยมือ</translation>
+        <translation>ควบคุมปั๊ม/วาล์ว
+ด้วยมือ</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

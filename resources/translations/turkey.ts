@@ -3982,7 +3982,8 @@ lütfen Düzenleme modunu kullanın!!!</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>Pompa/valf manuel kontrol</translation>
+        <translation>Pompa/valf
+manuel kontrol</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

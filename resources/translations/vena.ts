@@ -2448,7 +2448,7 @@ hãy dùng chế độ sửa!!!</translation>
     </message>
     <message>
         <source>字库编辑</source>
-        <translation>Sửa phông chữ</translation>
+        <translation>Sửa phông</translation>
     </message>
     <message>
         <source>点击光栅可打开键盘,点击空白处关闭</source>
@@ -2584,7 +2584,7 @@ hãy dùng chế độ sửa!!!</translation>
     </message>
     <message>
         <source>新建信息</source>
-        <translation>Bản tin mới</translation>
+        <translation>Tin mới</translation>
     </message>
     <message>
         <source>打开文件</source>
@@ -3982,7 +3982,8 @@ Khoảng cách in tối thiểu khuyến nghị: %2</translation>
     </message>
     <message>
         <source>手动控制泵阀</source>
-        <translation>Điều khiển bơm/van thủ công</translation>
+        <translation>Điều khiển
+bơm/van thủ công</translation>
     </message>
     <message>
         <source>齿轮泵开 </source>

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QMap>
 #include <QSet>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTranslator>
@@ -70,13 +73,57 @@ int widest(const QFontMetrics &fm, const QString &text)
     return w;
 }
 
+// Where a label draws its text, in its parent's coordinates.
+QRect labelTextRect(QLabel *l, int width)
+{
+    const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int h = qMin(c.height(), l->fontMetrics().height() * int(l->text().count('\n') + 1));
+    QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(qMin(width, c.width()), h), c);
+    return r.translated(l->pos());
+}
+
+// A sibling drawn over the label's text (a later child of the same parent sits above it).
+QWidget *coveringSibling(QLabel *l, int textWidth)
+{
+    QWidget *parent = l->parentWidget();
+    if (!parent || l->text().isEmpty())
+        return nullptr;
+    const QRect text = labelTextRect(l, textWidth);
+    const QObjectList &children = parent->children();
+    for (qsizetype i = children.indexOf(l) + 1; i < children.size(); ++i) {
+        auto *sibling = qobject_cast<QWidget *>(children.at(i));
+        if (sibling && !sibling->isWindow() && sibling->isVisibleTo(parent) && sibling->geometry().intersects(text))
+            return sibling;
+    }
+    return nullptr;
+}
+
 // Room the widget's style leaves for the text, and the width the text needs.
 bool fits(QWidget *w, int *need, int *room)
 {
     const QFontMetrics fm = w->fontMetrics();
-    if (auto *l = qobject_cast<QLabel *>(w)) {
-        if (l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // A placeholder shows in the edit's text area, between its side margins.
+        if (e->placeholderText().isEmpty() || !e->text().isEmpty())
             return true;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        *need = fm.horizontalAdvance(e->placeholderText());
+        *room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() - m.right() - 4;
+        return *need <= *room;
+    }
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+            return true;
+        if (l->wordWrap()) {
+            // Wrapped lines need the label's height; a centred text loses its first line's top.
+            const QRect c = l->contentsRect();
+            *need = l->heightForWidth(l->width());
+            *room = l->height();
+            return c.height() <= 0 || *need <= *room;
+        }
         *need = widest(fm, l->text()) + 2 * l->margin() + qMax(0, l->indent());
         *room = l->contentsRect().width();
         return *need <= *room;
@@ -116,6 +163,7 @@ struct Clip {
     QString text;
     int need = 0;
     int room = 0;
+    bool strict = false;   // no allowance for what Chinese already needs
 };
 struct Findings {
     QMap<QString, Clip> clipped;   // widget -> what does not fit
@@ -135,10 +183,25 @@ void inspect(QWidget *top, Findings *f, bool checkChinese)
         if (!w->isVisibleTo(top) || w->width() <= 0)
             continue;
         int need = 0, room = 0;
-        if (!fits(w, &need, &room))
-            f->clipped.insert(where(w), {qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
-                                                                   : qobject_cast<QAbstractButton *>(w)->text(),
-                                         need, room});
+        if (!fits(w, &need, &room)) {
+            QString text;
+            if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                text = e->placeholderText();
+            // Only a single line's width may be as tight as in Chinese: a cut height, a
+            // placeholder or an icon pushed out is a fault in every language.
+            const bool strict = qobject_cast<QLineEdit *>(w) ||
+                                (qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(w)->wordWrap());
+            f->clipped.insert(where(w), {text, need, room, strict});
+        }
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (!l->wordWrap() && !Qt::mightBeRichText(l->text()))
+                if (QWidget *over = coveringSibling(l, widest(l->fontMetrics(), plain(l->text()))))
+                    f->clipped.insert(where(w) + " under " + over->objectName(), {l->text(), 0, 0, true});
+        }
         if (!checkChinese)
             continue;
         QString text;
@@ -219,6 +282,28 @@ void TstLanguageLayout::everyPageFits()
     w->resize(800, 600);
     w->show();
     QCoreApplication::processEvents();
+    // Then every access right and the dot-picture edit mode, as an operator gets them: all ten
+    // pages and what their rights show.
+    w->onAuthChanged(~0);
+    w->sysPara->para.editMode = 1;
+    w->onchangeEditMode(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->count(), 10);
+
+    // All ten tabs in view in the interface font, none behind the scroll arrows; in Chinese
+    // that font is the folder's own WenQuanYiMH at 16 px, not a stand-in.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QTabBar *bar = w->tabBar();
+    QVERIFY2(bar->sizeHint().width() <= w->width(),
+             qPrintable(QString("the tabs take %1 px of %2").arg(bar->sizeHint().width()).arg(w->width())));
+    QVERIFY(bar->tabRect(0).left() >= 0 && bar->tabRect(w->count() - 1).right() < w->width());
+    if (chinese) {
+        const QFontInfo tabFont(bar->font());
+        QCOMPARE(tabFont.pixelSize(), 16);
+        QCOMPARE(tabFont.family(), FontTable::family("WenQuanYiMH"));
+        QVERIFY2(FontTable::family("WenQuanYiMH").contains("Micro Hei"), qPrintable(FontTable::family("WenQuanYiMH")));
+    }
 
     // TARVEL_SHOTS=<folder>: the main screen and the print settings page as PNG pictures.
     const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
@@ -238,6 +323,37 @@ void TstLanguageLayout::everyPageFits()
         walkTabs(w->widget(i), &f, !chinese);
         if (!chinese && hasHan(w->tabText(i)))
             f.chinese << "tab \"" + w->tabText(i) + "\"";
+    }
+    // The warning window with each fault's title and remedies.
+    {
+        QWidget *warning = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "DlgMyWarring")
+                warning = top;
+        QVERIFY(warning);
+        SysStatus &st = w->sysPara->status;
+        st.fpgaStatus.faultBits = 0xFF;
+        st.phaseFault = 1;
+        const struct {
+            const char *slot;
+            int viscosity;
+        } faults[] = {{"onStatusHighVoltageFault", 0}, {"onStatusInkLeak", 0},     {"onStatusInkWaterLevel", 0},
+                      {"onStatusRecycleWarn", 0},      {"onStatusSolvLevelWarn", 0}, {"onStatusViscosityWarn", 1},
+                      {"onStatusViscosityWarn", 2},    {"onStatusChargefault", 0}};
+        for (const auto &fault : faults) {
+            st.viscosityFault = fault.viscosity;
+            QVERIFY(QMetaObject::invokeMethod(w->widget(0), fault.slot));
+            QVERIFY(warning->isVisible());
+            Findings one;
+            inspect(warning, &one, !chinese);
+            for (auto it = one.clipped.cbegin(); it != one.clipped.cend(); ++it)
+                f.clipped.insert(QString(fault.slot) + QString::number(fault.viscosity) + ":" + it.key(), *it);
+            f.chinese << one.chinese;
+        }
+        warning->hide();
+        st.fpgaStatus.faultBits = 0;
+        st.phaseFault = 0;
+        st.viscosityFault = 0;
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *dialog = qobject_cast<QDialog *>(top);
@@ -265,9 +381,9 @@ void TstLanguageLayout::everyPageFits()
     QStringList clipped;
     for (auto it = f.clipped.cbegin(); it != f.clipped.cend(); ++it) {
         const QString line = QString("%1 \"%2\" needs %3 px, has %4").arg(it.key(), it->text).arg(it->need).arg(it->room);
-        if (chinese)
+        if (chinese && !it->strict)
             g_chineseNeed.insert(it.key(), it->need);
-        if (chinese || it->need <= g_chineseNeed.value(it.key(), 0))
+        if (!it->strict && (chinese || it->need <= g_chineseNeed.value(it.key(), 0)))
             qWarning().noquote() << "tight already in Chinese:" << line;
         else
             clipped << line;
