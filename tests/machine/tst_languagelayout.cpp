@@ -344,6 +344,8 @@ void TstLanguageLayout::everyPageFits()
             st.viscosityFault = fault.viscosity;
             QVERIFY(QMetaObject::invokeMethod(w->widget(0), fault.slot));
             QVERIFY(warning->isVisible());
+            if (!shots.isEmpty() && qstrcmp(fault.slot, "onStatusHighVoltageFault") == 0)
+                QVERIFY(warning->grab().save(shots + "/" + language.toLower() + "-hv-warning.png"));
             Findings one;
             inspect(warning, &one, !chinese);
             for (auto it = one.clipped.cbegin(); it != one.clipped.cend(); ++it)
