@@ -54,11 +54,12 @@ DialogShowCounter::DialogShowCounter(QWidget *parent) : QDialog(parent), ui(new 
     u.label_6 = label("label_6", QT_TR_NOOP("循环次数:"), 0, 320);
     u.lcdCycleTimeNumber = lcd("lcdCycleTimeNumber", 0, 340, 141, 91);
     // The start and end figures begin where their captions end, so no caption goes under them.
-    for (auto [caption, lcd] : {std::pair{u.label_8, u.lcdCycleStartNumber}, std::pair{u.label_9, u.lcdCycleEndNumber}}) {
+    for (auto [caption, figure] :
+         {std::pair{u.label_8, u.lcdCycleStartNumber}, std::pair{u.label_9, u.lcdCycleEndNumber}}) {
         caption->adjustSize();
-        const int right = lcd->geometry().right();
-        const int left = qMax(lcd->x(), caption->x() + caption->width() + 2);
-        lcd->setGeometry(left, lcd->y(), right - left + 1, lcd->height());
+        const int right = figure->geometry().right();
+        const int left = qMax(figure->x(), caption->x() + caption->width() + 2);
+        figure->setGeometry(left, figure->y(), right - left + 1, figure->height());
     }
     u.pushButton = new QPushButton(tr("立即重新计米"), this);
     u.pushButton->setObjectName(QStringLiteral("pushButton"));
