@@ -111,14 +111,13 @@ QWidget *TstInputPanels::focusField(const QString &owner, const QString &fieldNa
     auto *field = top->findChild<QWidget *>(fieldName);
     if (!field)
         return nullptr;
-    if (owner.isEmpty()) {
+    if (owner.isEmpty())
         bringForward(field);
-    } else {
+    else
         top->show();
-        top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
-            return nullptr;
-    }
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top))
+        return nullptr;
     field->setEnabled(true);
     QTest::qWait(50);
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() / 2));
