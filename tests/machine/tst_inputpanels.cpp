@@ -13,9 +13,11 @@
 #include "input/MyInputMethod.h"
 #include "input/Ui_DigitalInput.h"
 #include "input/Ui_InputMethod.h"
-#include "net/NetworkManager.h"
+#include "window/NetworkManager.h"
 #include "settings/DialogAuthorization.h"
+#include "settings/PrintAccessCodes.h"
 #include "settings/PrintSetting.h"
+#include "settings/PrintSettingParts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -96,7 +98,7 @@ QWidget *TstInputPanels::topLevelNamed(const QString &name) const
 {
     // Two prompts share that name: the access prompt is the print page's own.
     if (name == "DialogAuthorization")
-        return rig->window->findChild<PrintSetting *>()->dialogAuthorization;
+        return rig->window->findChild<PrintSetting *>()->parts()->access->dialogAuthorization;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top->objectName() == name)
             return top;
@@ -189,10 +191,14 @@ void TstInputPanels::enterAcceptsThePrompt()
     MessageBoxService::clearHistory();
     QTest::mouseClick(keys->Key_Enter, Qt::LeftButton);
     QTRY_COMPARE(accepted.size(), 1);
+    // The code is checked off the GUI thread; the prompt stays up, saying so, until it is done.
+    auto *prompt = qobject_cast<DialogAuthorization *>(dialog);
+    QVERIFY(prompt);
+    QTRY_VERIFY_WITH_TIMEOUT(!prompt->isChecking(), 10000);
     QVERIFY(!dialog->isVisible());
     for (const auto &box : MessageBoxService::history())
         QVERIFY2(box.title != "错误", qPrintable(box.text));   // "密码： 不存在"
-    QCOMPARE(rig->window->findChild<PrintSetting *>()->authLevel, int(PrintSetting::AUTH_LEVEL_ENGINEERING));
+    QCOMPARE(rig->window->findChild<PrintSetting *>()->parts()->access->authLevel, int(PrintSetting::AUTH_LEVEL_ENGINEERING));
 }
 
 void TstInputPanels::keypadCanBeClosed()
