@@ -89,6 +89,7 @@ TextEditOption::TextEditOption(QWidget *parent)
         if (sysPara)
             m_barCode->GetOption(&sysPara->para.bcOption);
     };
+    m_barDialog.setNumberLineSize = [this](int pixelSize) { m_barCode->setFontSize(pixelSize); };
     m_barDialog.barcodeSize = [this](int *width, int *height, int *type) {
         bcPara_t para{};
         m_barCode->GetOption2(&para);

@@ -48,6 +48,7 @@ public:
         std::function<void()> storeOptions;             // the dialog into the store's options
         std::function<void(bool)> setCounterHidden;     // 2-D code dialog: its counter controls
         std::function<void(int *width, int *height, int *type)> barcodeSize;   // barcode dialog
+        std::function<void(int pixelSize)> setNumberLineSize;            // barcode dialog
     };
     void setCodeDialog(const CodeDialog &dialog) { m_qrDialog = dialog; }
     void setBarcodeDialog(const CodeDialog &dialog) { m_barDialog = dialog; }

@@ -89,6 +89,10 @@ void TextEditVariables::insertVariable()
             m_barNumberHeight = numH;
             m_barDigitWidth = digitW;
             dlg->setWindowTitle(TextEditOption::tr("条形码变量设置"));
+            // The number line is laid out at the editor's size, as the print road lays it out,
+            // so the tag holds the whole code and the preview is the print.
+            if (panel.m_barDialog.setNumberLineSize)
+                panel.m_barDialog.setNumberLineSize(px);
             if (panel.m_barDialog.loadOptions)
                 panel.m_barDialog.loadOptions();
             dlg->show();

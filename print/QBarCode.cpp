@@ -100,6 +100,10 @@ QBarCode::QBarCode(QWidget *parent)
     ui->BarCodeHeigh->setCurrentIndex(3);
     ui->BarCodeType->setCurrentIndex(0);
     textLayout->hide();
+    // The number line is one line: a hidden editor's viewport width would otherwise wrap its
+    // last characters out of the picture.
+    textLayout->setLineWrapMode(QTextEdit::NoWrap);
+    textLayout->setWordWrapMode(QTextOption::NoWrap);
     imageBuilt = false;
 }
 

@@ -170,6 +170,11 @@ void TstInputPanels::panelLeavesFieldAndButtonsFree()
         if (b->isVisible())
             QVERIFY2(!p.intersects(globalRect(b)), qPrintable("panel covers \"" + b->text() + "\""));
     }
+    // TARVEL_SHOTS=<folder>: the screen with its panel, one picture a row.
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            shots + "/36-panel-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".png");
     if (!owner.isEmpty())
         f->window()->hide();
 }

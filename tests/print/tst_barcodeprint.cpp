@@ -3,6 +3,7 @@
 
 #include "ScreenWindowRig.h"
 
+#include "editors/DialogInsertVari.h"
 #include "editors/TextEditOption.h"
 #include "platform/SimHead.h"
 #include "print/QBarCode.h"
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -39,6 +42,47 @@ QList<int> inkedRows(const QImage &mark)
                 break;
             }
     return rows;
+}
+bool isInk(QRgb pixel) { return pixel == 0xFF000000u; }
+
+// Empty when the mark holds the picture's dark pixels and nothing else, else the first place
+// where they part; the two are aligned on their first inked row and column.
+QString markDiffers(const QImage &mark, const QImage &picture)
+{
+    int top = -1, left = -1;
+    for (int y = 0; y < picture.height() && top < 0; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (isInk(picture.pixel(x, y))) {
+                top = y;
+                break;
+            }
+    for (int x = 0; x < picture.width() && left < 0; ++x)
+        for (int y = 0; y < picture.height(); ++y)
+            if (isInk(picture.pixel(x, y))) {
+                left = x;
+                break;
+            }
+    const QList<int> rows = inkedRows(mark);
+    int markLeft = -1;
+    for (int c = 0; c < SimHead::columns(mark) && markLeft < 0; ++c)
+        for (int r = 0; r < SimHead::rows(mark); ++r)
+            if (SimHead::dot(mark, c, r)) {
+                markLeft = c;
+                break;
+            }
+    if (top < 0 || rows.isEmpty())
+        return QStringLiteral("no ink");
+    const int dy = rows.first() - top, dx = markLeft - left;
+    for (int y = 0; y < qMin(picture.height(), 40); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int r = y + dy, c = x + dx;
+            const bool marked = r >= 0 && c >= 0 && r < SimHead::rows(mark) && c < SimHead::columns(mark)
+                && SimHead::dot(mark, c, r);
+            if (marked != isInk(picture.pixel(x, y)))
+                return QString("picture %1,%2 is %3, the mark %4").arg(x).arg(y)
+                    .arg(isInk(picture.pixel(x, y)) ? "ink" : "blank", marked ? "a dot" : "none");
+        }
+    return QString();
 }
 } // namespace
 
@@ -76,16 +120,22 @@ void TestBarcodePrint::printedAndReadable()
     auto *panel = qobject_cast<TextEditOption *>(rig.screen->getTexteditOption());
     QVERIFY(panel);
 
-    // The operator's road through the dialog: text, height, number line, preview, insert.
+    // The operator's road: 插变量, barcode; in its dialog text, height, number line, preview, insert.
+    DialogInsertVari *vari = panel->variDialog();
+    QTimer::singleShot(0, vari, [vari] {
+        vari->findChild<QRadioButton *>("radioButtonBarCode")->setChecked(true);
+        vari->accept();
+    });
+    QTest::mouseClick(panel->findChild<QPushButton *>("buttonInsertVari"), Qt::LeftButton);
     QBarCode *bar = panel->barCodeDialog();
-    bar->SetOption(&rig.store->para.bcOption);
+    QTRY_VERIFY(bar->isVisible());
     bar->findChild<QLineEdit *>("lineEditModule")->setText(Content);
     bar->findChild<QComboBox *>("BarCodeHeigh")->setCurrentIndex(heightIndex);
     bar->findChild<QCheckBox *>("checkBoxAddText")->setChecked(numberLine);
     bar->findChild<QCheckBox *>("checkBoxInsertFlag")->setChecked(true);
-    bar->show();
     QTest::mouseClick(bar->findChild<QPushButton *>("pushBarPreview"), Qt::LeftButton);
-    const int imageRows = bar->image.height();
+    const QImage shown = bar->image;
+    const int imageRows = shown.height();
     QTest::mouseClick(bar->findChild<QPushButton *>("pushBtnColse"), Qt::LeftButton);
     QVERIFY(!bar->isVisible());
 
@@ -103,6 +153,7 @@ void TestBarcodePrint::printedAndReadable()
     if (!shots.isEmpty() && numberLine) {
         const QString name = QString("%1/36-barcode-%2dots").arg(shots).arg(QBarCode::dotn[heightIndex]);
         rig.window->grab().save(name + "-screen.png");
+        shown.save(name + "-dialog.png");
         QFile::remove(name + "-print.png");
         QFile::copy(markFile, name + "-print.png");
     }
@@ -114,10 +165,16 @@ void TestBarcodePrint::printedAndReadable()
     const int span = rows.last() - rows.first() + 1;
     if (numberLine) {
         QVERIFY2(span > bars + 3 && span <= qMin(imageRows, 40), qPrintable(QString::number(span)));
+        // The number line ends inside its picture: no glyph is cut at the bottom.
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(!isInk(shown.pixel(x, imageRows - 1)), qPrintable(QString("ink in the last row at %1").arg(x)));
     } else {
         QCOMPARE(span, bars);
         QCOMPARE(rows.size(), bars);
     }
+    // What the head marked is what the dialog showed, dot for dot.
+    const QString diff = markDiffers(QImage(markFile), shown);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
 QTEST_MAIN(TestBarcodePrint)
