@@ -31,7 +31,9 @@ enum : int {
     HoldFileName = 56,          // 56..105, two bytes a register, low byte first
     HoldCounterBlock = 111,     // 111..132, applied by a write of 133
     HoldCounterApply = 133,
+    InFileName = 2,             // 2..51, as the file name
     InPrintState = 52,
+    InCounter1End = 62,
     InProductCount = 84,
 };
 
@@ -145,18 +147,24 @@ inline QString runProduction(const ProgramRun &program, int startWithinMs = 9000
     if (!line.connected)
         return fail("Modbus not answering");
 
-    // Counter 1 from 1 to 9999 in steps of 1, reloaded now: its start and end, its step, then
-    // the apply register (the block's other writes would start counter 2 and code updates).
-    const std::vector<uint16_t> counterStartEnd = {1, 1, 0, 0, 0, 9999, 0, 0};   // 111..118
-    if (!line.write(HoldCounterBlock, counterStartEnd) || !line.write(122, {1, 0}) || !line.write(HoldCounterApply, 0))
-        return fail("counter block refused");
-
+    // The message first: opening it brings the message's own counter settings, which the FPGA
+    // takes with the next write, so counter 1 is set once the message is open.
     std::vector<uint16_t> name(50, 0);
     const QByteArray file = "abc";
     for (int i = 0; i < file.size(); ++i)
         name[i / 2] |= uint16_t(quint8(file[i]) << (8 * (i % 2)));
     if (!line.write(HoldFileName, name))
         return fail("file name refused");
+    if (!waitFor([&] { return line.input(InFileName, 2) == int(name[0] | quint32(name[1]) << 16); }, 10000))
+        return fail("message not opened");
+
+    // Counter 1 from 1 to 9999 in steps of 1, reloaded now: its start and end, its step, then
+    // the apply register (the block's other writes would start counter 2 and code updates).
+    const std::vector<uint16_t> counterStartEnd = {1, 1, 0, 0, 0, 9999, 0, 0};   // 111..118
+    if (!line.write(HoldCounterBlock, counterStartEnd) || !line.write(122, {1, 0}) || !line.write(HoldCounterApply, 0))
+        return fail("counter block refused");
+    if (!waitFor([&] { return line.input(InCounter1End, 2) == 9999; }, 10000))
+        return fail("counter 1 not set");
 
     const bool started = waitFor([&] {
         line.write(HoldPrintCommand, 1);
