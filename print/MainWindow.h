@@ -74,11 +74,7 @@ public:
     bool printOn() const { return m_printer->printOn(); }
     bool printRunning() const { return m_printer->printRunning(); }
 
-    // State of the page (read and written by the print road, the status refresh and the
-    // reclaim-tank and shut-down logic).
-    QString warningTitle;
-    QString warningBody;
-    int warningHideCount = 0;
+    // State of the page (read and written by the print road and the reclaim tank's air purge).
     bool messageChanged = true;
     bool previewBusy = false;
     bool purgeValvePulse = false;
@@ -174,6 +170,8 @@ public:
     int calculateMaxSpeed(int v);
     // Status, reclaim tank, counters and shut-down of this page.
     ScreenParts *screenParts() const { return parts; }
+    // The page's form, for its parts.
+    const Ui::MainWindow &form() const { return *ui; }
 
     // Completion of the code records (their size from the 2-D code options) and of the date
     // records (from the editor's element tags, then drawn); each returns the records done.

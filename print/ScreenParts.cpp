@@ -8,7 +8,7 @@
 
 ScreenParts::ScreenParts(MainWindow *page) : QObject(page)
 {
-    widgets.find(page);
+    widgets.fill(page->form());
     const ScreenWidgets *ui = &widgets;
     status = new StatusDisplay(page, ui, this);
     tank = new ReclaimTankPanel(page, ui, this);

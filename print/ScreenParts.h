@@ -17,7 +17,7 @@ class StatusDisplay;
 class ScreenParts : public QObject {
     Q_OBJECT
 public:
-    // Finds the widgets on the page's form; the parts live as long as the page.
+    // Takes the widgets from the page's form; the parts live as long as the page.
     explicit ScreenParts(MainWindow *page);
 
     ScreenWidgets widgets;

@@ -2,68 +2,48 @@
 
 #include "print/PrintTextDisplay.h"
 
-#include <QDebug>
-#include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
+#include "ui_mainwindow.h"
 
-namespace {
-template <typename T>
-bool lookUp(QWidget *page, T *&widget, const char *name)
+void ScreenWidgets::fill(const Ui::MainWindow &form)
 {
-    widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qWarning() << "main screen form has no" << name;
-    return widget != nullptr;
+    labelStatusInkSwint = form.labelStatusInkSwint;
+    labelStatusHDINT = form.labelStatusHDINT;
+    labelStatusInkLeak = form.labelStatusInkLeak;
+    labelStatusInkWaterLevel = form.labelStatusInkWaterLevel;
+    labelStatusSolvLevelWarn = form.labelStatusSolvLevelWarn;
+    labelStatusRecycleWarn = form.labelStatusRecycleWarn;
+    labelStatusViscosityWarn = form.labelStatusViscosityWarn;
+    labelStatusChargefault = form.labelStatusChargefault;
+    labelStatusHighVoltageFault = form.labelStatusHighVoltageFault;
+    labelRunStatus = form.labelRunStatus;
+    labelProductCnt = form.labelProductCnt;
+    labelTotalProductCnt = form.labelTotalProductCnt;
+    labPress = form.labPress;
+    labViso = form.labViso;
+    labPosition = form.labPosition;
+    labOscVol = form.labOscVol;
+    label_11 = form.label_11;
+    labelFpgaVersionNum = form.labelFpgaVersionNum;
+    labelXFileName = form.labelXFileName;
+    labelSynRate = form.labelSynRate;
+    labelSynColDelay = form.labelSynColDelay;
+    labelCurrentTime = form.labelCurrentTime;
+    labDate = form.labDate;
+    labelReclaimStatus = form.labelReclaimStatus;
+    pushButtonGetData = form.pushButtonGetData;
+    pushButtonReclaimTanOpen = form.pushButtonReclaimTanOpen;
+    pushButtonReclaimTankClose = form.pushButtonReclaimTankClose;
+    pushButtonStartPrint = form.pushButtonStartPrint;
+    pushButtonStopPrint = form.pushButtonStopPrint;
+    pushButtonPausePrint = form.pushButtonPausePrint;
+    pushButtonStart = form.pushButtonStart;
+    pushButtonCleanUP = form.pushButtonCleanUP;
+    stackedWidgetText = form.stackedWidgetText;
+    stackedWidgetOption = form.stackedWidgetOption;
+    pageTextEdit = form.pageTextEdit;
+    pagePrintTextDisplay = form.pagePrintTextDisplay;
+    fileSceneViewer = form.fileSceneViewer;
+    textEditOption = form.textEditOption;
+    senceEditOption = form.senceEditOption;
+    widgetPrintTextDisplay = form.widgetPrintTextDisplay;
 }
-} // namespace
-
-#define TARVEL_FIND(name) ok = lookUp(page, name, #name) && ok
-
-bool ScreenWidgets::find(QWidget *page)
-{
-    bool ok = true;
-    TARVEL_FIND(labelStatusInkSwint);
-    TARVEL_FIND(labelStatusHDINT);
-    TARVEL_FIND(labelStatusInkLeak);
-    TARVEL_FIND(labelStatusInkWaterLevel);
-    TARVEL_FIND(labelStatusSolvLevelWarn);
-    TARVEL_FIND(labelStatusRecycleWarn);
-    TARVEL_FIND(labelStatusViscosityWarn);
-    TARVEL_FIND(labelStatusChargefault);
-    TARVEL_FIND(labelStatusHighVoltageFault);
-    TARVEL_FIND(labelRunStatus);
-    TARVEL_FIND(labelProductCnt);
-    TARVEL_FIND(labelTotalProductCnt);
-    TARVEL_FIND(labPress);
-    TARVEL_FIND(labViso);
-    TARVEL_FIND(labPosition);
-    TARVEL_FIND(labOscVol);
-    TARVEL_FIND(label_11);
-    TARVEL_FIND(labelFpgaVersionNum);
-    TARVEL_FIND(labelXFileName);
-    TARVEL_FIND(labelSynRate);
-    TARVEL_FIND(labelSynColDelay);
-    TARVEL_FIND(labelCurrentTime);
-    TARVEL_FIND(labDate);
-    TARVEL_FIND(labelReclaimStatus);
-    TARVEL_FIND(pushButtonGetData);
-    TARVEL_FIND(pushButtonReclaimTanOpen);
-    TARVEL_FIND(pushButtonReclaimTankClose);
-    TARVEL_FIND(pushButtonStartPrint);
-    TARVEL_FIND(pushButtonStopPrint);
-    TARVEL_FIND(pushButtonPausePrint);
-    TARVEL_FIND(pushButtonStart);
-    TARVEL_FIND(pushButtonCleanUP);
-    TARVEL_FIND(stackedWidgetText);
-    TARVEL_FIND(stackedWidgetOption);
-    TARVEL_FIND(pageTextEdit);
-    TARVEL_FIND(pagePrintTextDisplay);
-    TARVEL_FIND(fileSceneViewer);
-    TARVEL_FIND(textEditOption);
-    TARVEL_FIND(senceEditOption);
-    TARVEL_FIND(widgetPrintTextDisplay);
-    return ok;
-}
-
-#undef TARVEL_FIND

@@ -6,8 +6,12 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 
+namespace Ui {
+class MainWindow;
+}
+
 // The widgets of the main print screen's form that the machine parts show their state in,
-// found by object name on the page.
+// taken from the page's form.
 struct ScreenWidgets {
     // Lamps.
     QLabel *labelStatusInkSwint = nullptr;
@@ -54,6 +58,5 @@ struct ScreenWidgets {
     QWidget *senceEditOption = nullptr;
     PrintTextDisplay *widgetPrintTextDisplay = nullptr;
 
-    // Looks every widget up on the page; false (and a warning naming it) when one is missing.
-    bool find(QWidget *page);
+    void fill(const Ui::MainWindow &form);
 };

@@ -137,7 +137,7 @@ void StatusDisplay::showWarning(const QString &title, const QString &body)
     m_warning.SetTitleText(title);
     m_warning.SetWarringText(body);
     m_warning.setVisible(true);
-    page->warningHideCount = 20;
+    warningHideCount = 20;
 }
 
 void StatusDisplay::explainFault(Fault fault)
@@ -230,9 +230,9 @@ void StatusDisplay::explainFault(Fault fault)
                    QT_TRANSLATE_NOOP("MainWindow", "6. 墨水质量异常，请更换新墨水。")});
         break;
     }
-    page->warningTitle = title;
-    page->warningBody = body;
-    emit page->ShowWarnningText(page->warningTitle, page->warningBody);
+    warningTitle = title;
+    warningBody = body;
+    emit page->ShowWarnningText(warningTitle, warningBody);
 }
 
 void StatusDisplay::RefreshStatusLight()
@@ -275,7 +275,7 @@ void StatusDisplay::RefreshStatusLight()
 
         if (bits & InkTankFull) {
             setLamp(ui->labelStatusInkLeak, Lamp::Red);
-            page->warningTitle = MainWindow::tr("墨水缸满报警");
+            warningTitle = MainWindow::tr("墨水缸满报警");
             if (dev->isMixValveOpen())
                 dev->controlMixValve(false);
         } else {
@@ -284,14 +284,14 @@ void StatusDisplay::RefreshStatusLight()
 
         if (bits & InkLow) {
             setLamp(ui->labelStatusInkWaterLevel, Lamp::Red);
-            page->warningTitle = MainWindow::tr("墨水液位报警");
+            warningTitle = MainWindow::tr("墨水液位报警");
         } else {
             setLamp(ui->labelStatusInkWaterLevel, Lamp::Green);
         }
 
         if (bits & SolventLow) {
             setLamp(ui->labelStatusSolvLevelWarn, Lamp::Red);
-            page->warningTitle = MainWindow::tr("溶剂液位报警");
+            warningTitle = MainWindow::tr("溶剂液位报警");
         } else {
             setLamp(ui->labelStatusSolvLevelWarn, Lamp::Green);
         }
@@ -305,7 +305,7 @@ void StatusDisplay::RefreshStatusLight()
                 const QString text = MainWindow::tr("高压故障，暂停打印");
                 LogInfo::setRunStatusText(text);
                 setRunStatus(text);
-                page->warningTitle = MainWindow::tr("高压故障，暂停打印.");
+                warningTitle = MainWindow::tr("高压故障，暂停打印.");
                 st.hvFaultLatched = 1;
             }
             if (st.tankPos != 0 && (p.printBits3 & 0x08)) {
@@ -505,8 +505,8 @@ void StatusDisplay::updateSysStatusToUI()
 
 bool StatusDisplay::updatePhaseIndicatorLight()
 {
-    if (page->warningHideCount != 0) {
-        if (--page->warningHideCount == 1)
+    if (warningHideCount != 0) {
+        if (--warningHideCount == 1)
             m_warning.hide();
     }
     SysPara *sp = store();
@@ -536,7 +536,7 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                     const QString text = MainWindow::tr("相位故障，准备关机");
                     LogInfo::setRunStatusText(text);
                     setRunStatus(text);
-                    page->warningTitle = text;
+                    warningTitle = text;
                 }
             } else if (p.suspendAfterPhaseFault) {
                 if (p.stopCounterAfterFault == 0) {
@@ -546,14 +546,14 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                         LogInfo::setRunStatusText(MainWindow::tr("相位故障，屏蔽DAC输出"));
                         const QString text = MainWindow::tr("相位故障，屏蔽充电");
                         setRunStatus(text);
-                        page->warningTitle = text;
+                        warningTitle = text;
                     }
                 } else if (printingRuns()) {
                     parts->callPausePrint();
                     const QString text = MainWindow::tr("相位故障，暂停打印");
                     LogInfo::setRunStatusText(text);
                     setRunStatus(text);
-                    page->warningTitle = text;
+                    warningTitle = text;
                 }
             }
         }

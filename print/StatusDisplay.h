@@ -44,6 +44,11 @@ public:
 
     DlgMyWarring &warningDialog() { return m_warning; }
 
+    // The warning the page shows last, and how many refreshes it stays hidden after a reset.
+    QString warningTitle;
+    QString warningBody;
+    int warningHideCount = 0;
+
 private:
     SysPara *store() const;
     bool printingRuns() const;

@@ -119,7 +119,7 @@ void TestStatus::faultLamps()
     QCOMPARE(bitLamps(rig.ui), lamps);
     if (!runStatus.isEmpty())
         QCOMPARE(rig.runStatus(), runStatus);
-    QCOMPARE(rig.page.warningTitle, title);
+    QCOMPARE(rig.display()->warningTitle, title);
     // A full ink tank closes the mix valve.
     QCOMPARE(rig.dev->isMixValveOpen(), !(bits & TankFull));
 
@@ -179,7 +179,7 @@ void TestStatus::highVoltageFaultWhilePrinting()
     QCOMPARE(rig.calls, QStringList{"pause"});
     QCOMPARE(LampPictures::colour(rig.ui.labelStatusHighVoltageFault), QString("red"));
     QCOMPARE(int(st.hvFaultLatched), 1);
-    QCOMPARE(rig.page.warningTitle, QString("高压故障，暂停打印."));
+    QCOMPARE(rig.display()->warningTitle, QString("高压故障，暂停打印."));
     QVERIFY(rig.logHas("高压故障，暂停打印"));
     QVERIFY(rig.logHas("高压故障，关回收槽"));
     QCOMPARE(rig.runStatus(), QString("高压故障，关回收槽和墨线"));
@@ -378,7 +378,7 @@ void TestStatus::phaseCheck()
         QVERIFY2(rig.logHas(logLine), qPrintable(rig.logLines().join('|')));
     if (!runStatus.isEmpty()) {
         QCOMPARE(rig.runStatus(), runStatus);
-        QCOMPARE(rig.page.warningTitle, runStatus);
+        QCOMPARE(rig.display()->warningTitle, runStatus);
     }
     QCOMPARE(int(rig.calls.count("pause")), pauses);
     QCOMPARE(countOf(rig.writesTo(DevOp::RegPrintCtrl), 3), masks);
@@ -578,8 +578,8 @@ void TestStatus::lampPressExplains()
     const QStringList bodyLines = body.split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(bodyLines.size(), lineCount);
     QCOMPARE(bodyLines.first(), firstLine);
-    QCOMPARE(rig.page.warningTitle, title);
-    QCOMPARE(rig.page.warningBody, body);
+    QCOMPARE(rig.display()->warningTitle, title);
+    QCOMPARE(rig.display()->warningBody, body);
     DlgMyWarring &dialog = rig.display()->warningDialog();
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.titleText(), title);
@@ -600,7 +600,7 @@ void TestStatus::warningDialog()
 
     rig.display()->showWarning("first", "one\r\ntwo\r\n");
     QVERIFY(dialog.isVisible());
-    QCOMPARE(rig.page.warningHideCount, 20);
+    QCOMPARE(rig.display()->warningHideCount, 20);
     rig.display()->showWarning("second", "");
     QCOMPARE(dialog.titleText(), QString("second"));
     QCOMPARE(dialog.warringText(), QString());
@@ -616,9 +616,9 @@ void TestStatus::warningDialog()
     QVERIFY(dialog.isVisible());
     rig.display()->updatePhaseIndicatorLight();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(rig.page.warningHideCount, 1);
+    QCOMPARE(rig.display()->warningHideCount, 1);
     rig.display()->updatePhaseIndicatorLight();
-    QCOMPARE(rig.page.warningHideCount, 0);
+    QCOMPARE(rig.display()->warningHideCount, 0);
 }
 
 void TestStatus::runStatusColour_data()
