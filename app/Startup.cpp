@@ -7,7 +7,7 @@
 #include "core/SysPara.h"
 #include "core/filelogger.h"
 #include "input/MyInputMethod.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"

@@ -10,8 +10,8 @@
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "machine/ControlLoop.h"
-#include "machine/InkJetPrinter.h"
-#include "machine/Ui_InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "ScreenWindowRig.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SimPanel.h"

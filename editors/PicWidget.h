@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/DotFontFiles.h"
+#include "platform/DotFontFiles.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "core/SysPara.h"
 #include "core/SysParaRecords.h"
-#include "editors/DotFontFiles.h"
+#include "platform/DotFontFiles.h"
 #include "platform/DataFileCheck.h"
 #include "platform/FileTransfer.h"
 #include "platform/PanelPaths.h"

@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 nm="${NM:-nm}"
-layers=(modbus platform core net input ui machine builds app)
+layers=(modbus platform core net machine input ui builds app)
 
 tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT

@@ -1,15 +1,15 @@
 # The layer table of check_layers.sh and check_symbols.sh. Layers, lowest first: modbus
-# (net/modbus, no Qt) · platform · core · net · input · ui (print, editors, settings, window) ·
-# machine · app; builds (the profile table) sits on core and only app uses it.
+# (net/modbus, no Qt) · platform · core · net · machine · input · ui (print, editors,
+# settings, window) · app; builds (the profile table) sits on core and only app uses it.
 # layer(path): the layer of a source path; allowed[layer]: " itself and the layers below ".
 function layer(p) {
   if (p ~ /^net\/modbus\//) return "modbus"
   if (p ~ /^platform\//) return "platform"
   if (p ~ /^core\//) return "core"
   if (p ~ /^net\//) return "net"
+  if (p ~ /^machine\//) return "machine"
   if (p ~ /^input\//) return "input"
   if (p ~ /^(print|editors|settings|window)\//) return "ui"
-  if (p ~ /^machine\//) return "machine"
   if (p ~ /^builds\//) return "builds"
   if (p ~ /^app\//) return "app"
   return ""
@@ -19,9 +19,9 @@ BEGIN {
   allowed["platform"] = " platform modbus "
   allowed["core"] = " core platform modbus "
   allowed["net"] = " net core platform modbus "
-  allowed["input"] = " input net core platform modbus "
-  allowed["ui"] = " ui input net core platform modbus "
-  allowed["machine"] = " machine ui input net core platform modbus "
+  allowed["machine"] = " machine net core platform modbus "
+  allowed["input"] = " input machine net core platform modbus "
+  allowed["ui"] = " ui input machine net core platform modbus "
   allowed["builds"] = " builds core platform modbus "
-  allowed["app"] = " app builds machine ui input net core platform modbus "
+  allowed["app"] = " app builds ui input machine net core platform modbus "
 }

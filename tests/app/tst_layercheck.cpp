@@ -92,18 +92,27 @@ void TestLayerCheck::plantedInclude_data()
     QTest::addColumn<bool>("backEdge");
 
     QTest::newRow("platform -> print") << "platform/SimHead.cpp" << "#include \"print/PrintData.h\"" << true;
-    QTest::newRow("core -> machine") << "core/DevOp.cpp" << "#include \"machine/InkJetPrinter.h\"" << true;
+    QTest::newRow("core -> machine") << "core/DevOp.cpp" << "#include \"machine/ControlLoop.h\"" << true;
     QTest::newRow("core -> builds") << "core/SysPara.cpp" << "#include \"builds/BuildProfiles.h\"" << true;
     QTest::newRow("core -> app") << "core/Public.h" << "  #  include \"app/Globals.h\"" << true;
     QTest::newRow("net -> editors") << "net/ModbusTcp.cpp" << "#include \"editors/TextEditOption.h\"" << true;
     QTest::newRow("input -> print") << "input/MyInputMethod.cpp" << "#include \"print/MainWindow.h\"" << true;
-    QTest::newRow("ui -> machine") << "print/MainWindow.cpp" << "#include \"machine/InkJetPrinter.h\"" << true;
-    QTest::newRow("machine -> app") << "machine/InkJetPrinter.cpp" << "#include \"app/Globals.h\"" << true;
+    QTest::newRow("net -> machine") << "net/ModbusTcp.cpp" << "#include \"machine/ControlLoop.h\"" << true;
+    QTest::newRow("machine -> window") << "machine/ControlLoop.cpp" << "#include \"window/InkJetPrinter.h\"" << true;
+    QTest::newRow("machine -> print") << "machine/AlarmWatch.cpp" << "#include \"print/MainWindow.h\"" << true;
+    QTest::newRow("machine -> settings") << "machine/ControlLoop.h" << "#include \"settings/PrintSetting.h\""
+                                         << true;
+    QTest::newRow("machine -> editors") << "machine/StickTransfers.cpp" << "#include \"editors/PicEdit.h\"" << true;
+    QTest::newRow("machine -> input") << "machine/ControlLoop.cpp" << "#include \"input/MyInputMethod.h\"" << true;
+    QTest::newRow("machine -> <window/...>") << "machine/RemoteExchange.cpp" << "#include <window/SystemManage.h>"
+                                             << true;
+    QTest::newRow("machine -> builds") << "machine/ControlLoop.cpp" << "#include \"builds/BuildProfiles.h\"" << true;
+    QTest::newRow("machine -> app") << "machine/ControlLoop.cpp" << "#include \"app/Globals.h\"" << true;
     QTest::newRow("Modbus core -> platform") << "net/modbus/mb.cpp" << "#include \"platform/PanelPaths.h\"" << true;
     QTest::newRow("Modbus core -> Qt") << "net/modbus/mbtcp.cpp" << "#include <QString>" << true;
     QTest::newRow("form names a widget above") << "core/LogInfo.ui" << "<header>print/MainWindow.h</header>"
                                                << true;
-    QTest::newRow("core -> <machine/...>") << "core/DevOp.cpp" << "#include <machine/InkJetPrinter.h>" << true;
+    QTest::newRow("core -> <machine/...>") << "core/DevOp.cpp" << "#include <machine/ControlLoop.h>" << true;
     QTest::newRow("platform -> <print/...>") << "platform/SimHead.cpp" << "#include<print/PrintData.h>" << true;
     QTest::newRow("Modbus core -> <core/...>") << "net/modbus/mb.cpp" << "#include <core/DevOp.h>" << true;
     QTest::newRow("platform -> <net/...> of the tree") << "platform/SimHead.cpp" << "#include <net/ModbusTcp.h>"
@@ -116,7 +125,11 @@ void TestLayerCheck::plantedInclude_data()
     QTest::newRow("ui -> net") << "print/MainWindow.cpp" << "#include \"net/ModbusTcp.h\"" << false;
     QTest::newRow("editors <-> print") << "editors/TextEditOption.cpp" << "#include \"print/PrintData.h\""
                                        << false;
-    QTest::newRow("machine -> input") << "machine/InkJetPrinter.cpp" << "#include \"input/MyInputMethod.h\""
+    QTest::newRow("ui -> machine") << "print/MainWindow.cpp" << "#include \"machine/ControlLoop.h\"" << false;
+    QTest::newRow("input -> machine") << "input/MyInputMethod.cpp" << "#include \"machine/MainScreenLink.h\""
+                                      << false;
+    QTest::newRow("machine -> net") << "machine/ControlLoop.cpp" << "#include \"net/ModbusTcp.h\"" << false;
+    QTest::newRow("window -> input") << "window/InkJetPrinter.cpp" << "#include \"input/MyInputMethod.h\""
                                       << false;
     QTest::newRow("app -> builds") << "app/Startup.cpp" << "#include \"builds/BuildProfiles.h\"" << false;
     QTest::newRow("commented out") << "platform/SimHead.cpp" << "// #include \"print/PrintData.h\"" << false;
@@ -167,6 +180,11 @@ void TestLayerCheck::plantedSymbol_data()
         << "app" << "int *g_window = nullptr;\n" << "platform needs g_window from app";
     QTest::newRow("machine calls builds") << "machine" << callsStart << "builds" << definesStart
                                           << "machine needs tank::start() from builds";
+    QTest::newRow("machine calls ui") << "machine" << callsStart << "ui" << definesStart
+                                      << "machine needs tank::start() from ui";
+    QTest::newRow("machine calls input") << "machine" << callsStart << "input" << definesStart
+                                         << "machine needs tank::start() from input";
+    QTest::newRow("ui calls machine") << "machine" << definesStart << "ui" << callsStart << "";
     QTest::newRow("machine calls core") << "core" << definesStart << "machine" << callsStart << "";
     QTest::newRow("template instance weak above")
         << "core" << "template <class T> T twice(T);\nint run() { return twice(2); }\n"

@@ -6,7 +6,7 @@
 #include "core/CharRamPool.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
-#include "editors/DotFontFiles.h"
+#include "platform/DotFontFiles.h"
 #include "editors/PicWidget.h"
 #include "platform/MessageBoxService.h"
 

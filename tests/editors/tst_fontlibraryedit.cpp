@@ -3,7 +3,7 @@
 
 #include "TestRoot.h"
 
-#include "editors/DotFontFiles.h"
+#include "platform/DotFontFiles.h"
 #include "editors/PicWidget.h"
 #include "platform/MessageBoxService.h"
 

@@ -9,7 +9,7 @@
 #include "editors/DialogSaveFile.h"
 #include "editors/PicEdit.h"
 #include "editors/PicWidget.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

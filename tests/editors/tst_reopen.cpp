@@ -11,7 +11,7 @@
 #include "editors/DialogInsertVari.h"
 #include "editors/DialogSaveFile.h"
 #include "editors/TextEditOption.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

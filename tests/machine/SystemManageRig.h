@@ -4,8 +4,8 @@
 // from a list, and the panel's journal read as named outputs.
 
 #include "WindowRig.h"
-#include "machine/SystemManage.h"
-#include "machine/Ui_SystemManage.h"
+#include "window/SystemManage.h"
+#include "window/Ui_SystemManage.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
 

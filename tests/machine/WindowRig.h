@@ -8,10 +8,10 @@
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "net/ModbusTcp.h"
 #include "machine/MainScreenLink.h"
-#include "machine/Ui_InkJetPrinter.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
 

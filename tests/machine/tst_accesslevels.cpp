@@ -7,7 +7,7 @@
 #include "WindowRig.h"
 
 #include "core/AccessCodeStore.h"
-#include "machine/SystemManage.h"
+#include "window/SystemManage.h"
 #include "window/DlgInputAddr.h"
 #include "net/VpnEdge.h"
 #include "platform/SystemRunner.h"

@@ -3,7 +3,7 @@
 #include "WindowRig.h"
 
 #include "core/PowerLink.h"
-#include "machine/MainWindowLink.h"
+#include "window/MainWindowLink.h"
 #include "print/MainWindow.h"
 #include "platform/SystemRunner.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/Startup.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

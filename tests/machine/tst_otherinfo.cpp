@@ -4,9 +4,9 @@
 
 #include "DebugCapture.h"
 #include "SimStoreRig.h"
-#include "machine/OtherInfo.h"
-#include "machine/PhaseGraphic.h"
-#include "machine/Ui_OtherInfo.h"
+#include "window/OtherInfo.h"
+#include "window/PhaseGraphic.h"
+#include "window/Ui_OtherInfo.h"
 #include "platform/MessageBoxService.h"
 
 #include <QCheckBox>

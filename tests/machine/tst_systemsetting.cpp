@@ -7,8 +7,8 @@
 #include "builds/BuildProfiles.h"
 #include "core/Public.h"
 #include "input/dlgmutilanguage.h"
-#include "machine/SystemSetting.h"
-#include "machine/Ui_SystemSetting.h"
+#include "window/SystemSetting.h"
+#include "window/Ui_SystemSetting.h"
 #include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "window/DlgInputAddr.h"
 #include "platform/ClockService.h"
 #include "platform/ClockTimer.h"

@@ -9,7 +9,7 @@
 #include "core/SysPara.h"
 #include "editors/DialogInsertVari.h"
 #include "editors/TextEditOption.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

@@ -11,7 +11,7 @@
 
 #include "core/DevOp.h"
 #include "editors/TextMessageDocument.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 
 #include <QAbstractButton>
 #include <QDate>

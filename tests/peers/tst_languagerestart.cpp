@@ -6,8 +6,8 @@
 #include "ProgramRun.h"
 
 #include "input/dlgmutilanguage.h"
-#include "machine/InkJetPrinter.h"
-#include "machine/SystemSetting.h"
+#include "window/InkJetPrinter.h"
+#include "window/SystemSetting.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 

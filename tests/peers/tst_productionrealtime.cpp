@@ -7,7 +7,7 @@
 #include "ScreenWindowRig.h"
 
 #include "core/LogInfo.h"
-#include "machine/Ui_InkJetPrinter.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "window/NetworkManager.h"
 #include "net/PrintNet.h"
 #include "window/Ui_NetworkManager.h"

@@ -18,7 +18,8 @@ QMap<QString, QString> namedPictures()
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(TARVEL_SOURCE_DIR));
     QMap<QString, QString> found;
-    for (const char *folder : {"platform", "core", "print", "editors", "machine", "settings", "net", "input", "builds"}) {
+    for (const char *folder :
+         {"platform", "core", "print", "editors", "machine", "window", "settings", "net", "input", "builds"}) {
         QDirIterator it(source.filePath(QLatin1String(folder)), {"*.ui", "*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

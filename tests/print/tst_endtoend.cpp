@@ -6,7 +6,7 @@
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

@@ -2,7 +2,7 @@
 #include "PrintRig.h"
 
 #include "builds/BuildProfiles.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "print/MainWindow.h"
 #include "platform/MessageBoxService.h"
 #include "print/FontWidthCheck.h"

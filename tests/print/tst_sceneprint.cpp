@@ -15,7 +15,7 @@
 #include "editors/SceneEditOption.h"
 #include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"

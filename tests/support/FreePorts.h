@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 
 #include <QList>
 #include <QTcpServer>

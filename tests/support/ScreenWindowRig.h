@@ -9,7 +9,7 @@
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "machine/InkJetPrinter.h"
+#include "window/InkJetPrinter.h"
 #include "net/ModbusTcp.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"

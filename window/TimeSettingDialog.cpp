@@ -1,6 +1,6 @@
-#include "machine/TimeSettingDialog.h"
+#include "window/TimeSettingDialog.h"
 
-#include "machine/Ui_TimeSettingDialog.h"
+#include "window/Ui_TimeSettingDialog.h"
 
 #include <QSpinBox>
 

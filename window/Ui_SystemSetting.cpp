@@ -1,6 +1,6 @@
-#include "machine/Ui_SystemSetting.h"
+#include "window/Ui_SystemSetting.h"
 
-#include "machine/FormParts.h"
+#include "window/FormParts.h"
 
 #include "input/ClickLabel.h"
 

@@ -1,4 +1,4 @@
-#include "machine/SystemManage.h"
+#include "window/SystemManage.h"
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
@@ -7,7 +7,7 @@
 #include "core/SysPara.h"
 #include "machine/InkCircuit.h"
 #include "machine/StickTransfers.h"
-#include "machine/Ui_SystemManage.h"
+#include "window/Ui_SystemManage.h"
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"

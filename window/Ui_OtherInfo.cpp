@@ -1,8 +1,8 @@
-#include "machine/Ui_OtherInfo.h"
+#include "window/Ui_OtherInfo.h"
 
-#include "machine/FormParts.h"
+#include "window/FormParts.h"
 
-#include "machine/PhaseGraphic.h"
+#include "window/PhaseGraphic.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

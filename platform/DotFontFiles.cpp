@@ -1,4 +1,4 @@
-#include "editors/DotFontFiles.h"
+#include "platform/DotFontFiles.h"
 
 #include "platform/PanelPaths.h"
 

@@ -1,4 +1,4 @@
-#include "machine/Ui_SystemManage.h"
+#include "window/Ui_SystemManage.h"
 
 #include "platform/PanelPaths.h"
 

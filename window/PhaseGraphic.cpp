@@ -1,4 +1,4 @@
-#include "machine/PhaseGraphic.h"
+#include "window/PhaseGraphic.h"
 
 #include "core/SysPara.h"
 

@@ -1,4 +1,4 @@
-#include "machine/SystemSetting.h"
+#include "window/SystemSetting.h"
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
@@ -6,7 +6,7 @@
 #include "core/SysPara.h"
 #include "input/dlgmutilanguage.h"
 #include "machine/PressureControl.h"
-#include "machine/Ui_SystemSetting.h"
+#include "window/Ui_SystemSetting.h"
 #include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"
 

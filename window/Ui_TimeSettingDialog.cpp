@@ -1,4 +1,4 @@
-#include "machine/Ui_TimeSettingDialog.h"
+#include "window/Ui_TimeSettingDialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "core/AccessCodeStore.h"
 #include "core/ParaSettingUI.h"
-#include "machine/TimeSettingDialog.h"
+#include "window/TimeSettingDialog.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "machine/OtherInfo.h"
+#include "window/OtherInfo.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "machine/PhaseGraphic.h"
-#include "machine/Ui_OtherInfo.h"
+#include "window/PhaseGraphic.h"
+#include "window/Ui_OtherInfo.h"
 #include "platform/MessageBoxService.h"
 
 #include <QCheckBox>
