@@ -27,6 +27,8 @@ public:
     using CommandPoster = std::function<void(std::function<void()>)>;
     void setCommandPoster(CommandPoster poster) { m_post = std::move(poster); }
 
+    void setOverSpeedBox(QMessageBox *box) { m_box = box; }
+
     // Every call, right after the status read.
     void overSpeedBoxStep();
     // Slow tick.

@@ -57,6 +57,12 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
 
 ControlLoop::~ControlLoop() = default;
 
+void ControlLoop::setOverSpeedBox(QMessageBox *box)
+{
+    m_box = box;
+    alarmWatch->setOverSpeedBox(box);
+}
+
 void ControlLoop::applyPowerSource(int answer)
 {
     if (!m_sp)

@@ -41,6 +41,9 @@ public:
     // good calls.
     enum { LinkLossCount = 10, SelfCheckTicks = 6000 };
 
+    // The window's speed warning box, not owned; null shows none.
+    void setOverSpeedBox(QMessageBox *box);
+
     // Modbus blocks of the 50 ms duty; null leaves the duty out.
     void setRemoteExchange(RemoteExchange *remote) { m_remote = remote; }
 

@@ -26,6 +26,8 @@ public:
     explicit RemoteExchange(SysPara *sysPara, QWidget *window = nullptr, QObject *parent = nullptr);
 
     void setModbus(ModbusTcp *service) { m_modbus = service; }
+    // Where the question about a received message opens.
+    void setDialogParent(QWidget *window) { m_window = window; }
     // The service whose received messages recievedFile2Save() hands to the operator.
     void setFileServer(FileTranseceiver *service);
     // Machine values held outside the store: the main screen's print state (1 printing,

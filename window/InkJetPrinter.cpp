@@ -8,10 +8,8 @@
 #include "platform/FileTransfer.h"
 #include "editors/PicEdit.h"
 #include "editors/TextEditOption.h"
-#include "net/ModbusTcp.h"
 #include "window/NetworkManager.h"
 #include "net/VpnEdge.h"
-#include "net/filetranseceiver.h"
 #include "machine/MainScreenLink.h"
 #include "window/MainWindowLink.h"
 #include "machine/RemoteExchange.h"
@@ -20,7 +18,6 @@
 #include "window/SystemManage.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "machine/ViscosityHeater.h"
-#include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 #include "platform/SystemRunner.h"
@@ -35,13 +32,11 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QThread>
 #include <QTabBar>
 #include <QTimer>
 
 namespace {
 
-constexpr int ControlTickMs = 10;
 constexpr int StartupWaitMs = 3000;
 const char *const WindowServerFontFolder = "/usr/local/Trolltech/QtEmbedded-4.6.3-arm/lib/fonts";
 
@@ -86,8 +81,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     m_vpn->vpnConnect();
     form->tabPrintSetting->bindVpnEdge(m_vpn.get());
 
-    store = std::make_unique<SysPara>();
-    SysPara *sp = store.get();
+    m_machine = std::make_unique<Machine>(m_config);
+    store = m_machine->store();
+    SysPara *sp = store;
     bindSysPara(sp);
     m_main->bindSysPara(sp);
     // The store's start-up save is on disk; the saves of the pages as they are filled go to
@@ -108,7 +104,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     printPage->bindSysPara(sp);
     SystemSetting *tuning = form->tabSystemSetting;
     tuning->bindSysPara(sp);
-    tuning->relearnLeakWatch = [this] { m_loop->relearnLeakWatch(); };
+    tuning->relearnLeakWatch = [this] { controlLoop()->relearnLeakWatch(); };
     form->tabNetworkManager->bindSysPara(sp);
     form->tabSystemManage->bindSysPara(sp);
     connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, printPage, &PrintSetting::autoUpdateFontWidth);
@@ -131,25 +127,23 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     form->tabOtherInfo->updateSysParaToUI();
     trigger->updateSysParaToUI();
 
-    controlTimer = new QTimer(this);
-    controlTimer->setTimerType(Qt::PreciseTimer);
-    controlTimer->setInterval(ControlTickMs);
-    connect(controlTimer, &QTimer::timeout, this, &InkJetPrinter::timerHandler);
+    m_machine->buildControlLoop(m_main);
+    ControlLoop *loop = m_machine->controlLoop();
     overSpeedBox = new QMessageBox(this);
-    m_loop = std::make_unique<ControlLoop>(sp, m_main, m_config.loop, overSpeedBox);
-    m_loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
-    form->tabSystemManage->setInkSystem(m_loop->inkCircuit(), m_loop->viscosityHeater());
-    connect(m_loop.get(), &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
-    connect(m_loop.get(), &ControlLoop::reclaimTankCloseDone, this, &InkJetPrinter::reclaimTankCloseDone);
-    connect(m_loop.get(), &ControlLoop::reclaimTankBlock, this, &InkJetPrinter::reclaimTankBlock);
-    connect(m_loop.get(), &ControlLoop::updateCnt1GroupDisp, this, &InkJetPrinter::updateCnt1GroupDisp);
-    connect(m_loop.get(), &ControlLoop::updateCnt2GroupDisp, this, &InkJetPrinter::updateCnt2GroupDisp);
-    connect(m_loop.get(), &ControlLoop::pagesDue, this, &InkJetPrinter::refreshShownPage);
-    connect(m_loop.get(), &ControlLoop::selfCheckFinished, this, [this] {
+    loop->setOverSpeedBox(overSpeedBox);
+    loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
+    form->tabSystemManage->setInkSystem(loop->inkCircuit(), loop->viscosityHeater());
+    connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
+    connect(loop, &ControlLoop::reclaimTankCloseDone, this, &InkJetPrinter::reclaimTankCloseDone);
+    connect(loop, &ControlLoop::reclaimTankBlock, this, &InkJetPrinter::reclaimTankBlock);
+    connect(loop, &ControlLoop::updateCnt1GroupDisp, this, &InkJetPrinter::updateCnt1GroupDisp);
+    connect(loop, &ControlLoop::updateCnt2GroupDisp, this, &InkJetPrinter::updateCnt2GroupDisp);
+    connect(loop, &ControlLoop::pagesDue, this, &InkJetPrinter::refreshShownPage);
+    connect(loop, &ControlLoop::selfCheckFinished, this, [this] {
         if (PrintSetting *page = printSetting())
             page->PrintSettingLog();
     });
-    connect(m_loop.get(), &ControlLoop::reclaimTimeMeasured, this, [this](int seconds) {
+    connect(loop, &ControlLoop::reclaimTimeMeasured, this, [this](int seconds) {
         if (form->tabSystemSetting)
             form->tabSystemSetting->updateReclaimTime(seconds);
     });
@@ -184,36 +178,42 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     dev->writeFpgaCalandar(true);
     connect(form->tabNetworkManager, &NetworkManager::updateJSONData, this, [this] { m_main->JSON_UpdateDATA(); },
             Qt::QueuedConnection);
-    connect(form->tabNetworkManager, &NetworkManager::net_stopPrint, this,
-            [this] { m_main->on_pushButtonStopPrint_pressed(); }, Qt::QueuedConnection);
+    connect(form->tabNetworkManager, &NetworkManager::net_stopPrint, m_machine.get(), &Machine::stopPrint,
+            Qt::QueuedConnection);
     if (TextEditOption *panel = textPanel(m_main))
         connect(form->tabNetworkManager, &NetworkManager::OpenNewFile, panel, &TextEditOption::onOpenNewFile,
                 Qt::QueuedConnection);
 
     // Modbus blocks: holding registers cleared, input register 86 = 1, holding registers
     // 56-105 = the last message's file name.
-    remoteExchange = std::make_unique<RemoteExchange>(sp, this);
+    m_machine->buildRemoteExchange();
+    remoteExchange = m_machine->remoteExchange();
+    remoteExchange->setDialogParent(this);
     remoteExchange->setPrintStateSource([this] { return m_main->getCurrPrintStatus(); });
-    remoteExchange->presetModbusBlocks();
-    connect(remoteExchange.get(), &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
+    connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
     connect(this, &InkJetPrinter::updataPara2UI, printPage, &PrintSetting::PrintupdateSysParaToUI,
             Qt::QueuedConnection);
-    connect(remoteExchange.get(), &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
+    connect(remoteExchange, &RemoteExchange::openFile, this, &InkJetPrinter::openFile);
     if (TextEditOption *panel = textPanel(m_main))
         connect(this, &InkJetPrinter::openFile, panel, &TextEditOption::onFileOpen, Qt::QueuedConnection);
 
     m_main->enableReclaimCtrlButton(false);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { m_main->onInkJetPrinterCurrentChanged(index); },
             Qt::QueuedConnection);
+    // The machine knows whether the main screen is on show.
+    connect(this, &QTabWidget::currentChanged, m_machine.get(), [this] {
+        m_machine->setShownPage(currentWidget() && currentWidget() == form->pages[Ui_InkJetPrinter::MainPage]
+                                    ? Machine::ShownPage::MainScreen
+                                    : Machine::ShownPage::Other);
+    });
 
     // Everything the tick and the queued signals reach exists before the power-source query,
     // whose reply wait runs the event loop.
-    m_loop->setRemoteExchange(remoteExchange.get());
     remoteExchange->setRedAlarmSource([sp] { return int(sp->status.alarms[0]); });
 
     // The power controller says why the panel is on.
     applyPowerSource(dev->getPowerSource());
-    m_loop->handleInitedPID();
+    loop->handleInitedPID();
 
     // The services start once the window is complete, the Modbus TCP service last; the
     // tick's first call comes with the event loop, as before.
@@ -221,13 +221,14 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     // gets one run-status line when it starts; the main screen's status line keeps it.
     connect(&FailureNotices::instance(), &FailureNotices::raised, this,
             [](const QString &text) { LogInfo::setRunStatusText(text); });
-    startFileServers();
-    startModbusService();
-    startControlTick();
+    connectMachine();
+    m_machine->startServices();
+    fileServer = m_machine->fileServer();
+    spareFileServer = m_machine->spareFileServer();
+    modbusServer = m_machine->modbusServer();
+    m_machine->startTick();
 
-    waitBeforeEventLoop(StartupWaitMs);
-    if (ClockService::instance().isVirtual() && m_tickRunning)
-        armVirtualTick();
+    m_machine->waitBeforeEventLoop(StartupWaitMs);
 }
 
 InkJetPrinter::~InkJetPrinter()
@@ -243,91 +244,27 @@ InkJetPrinter::~InkJetPrinter()
     form = nullptr;
 }
 
-quint16 InkJetPrinter::modbusPort() const
-{
-    return m_config.modbusPort ? m_config.modbusPort : quint16(ModbusTcp::DefaultPort);
-}
+quint16 InkJetPrinter::modbusPort() const { return m_machine->modbusPort(); }
 
-quint16 InkJetPrinter::fileServerPort() const
-{
-    return m_config.fileServerPort ? m_config.fileServerPort : quint16(FileTranseceiver::ServicePort);
-}
+quint16 InkJetPrinter::fileServerPort() const { return m_machine->fileServerPort(); }
 
-quint16 InkJetPrinter::spareFileServerPort() const
-{
-    return m_config.spareFileServerPort ? m_config.spareFileServerPort : quint16(FileTranseceiver::IdlePort);
-}
+quint16 InkJetPrinter::spareFileServerPort() const { return m_machine->spareFileServerPort(); }
 
-void InkJetPrinter::startFileServers()
+void InkJetPrinter::connectMachine()
 {
-    // Received message files reach the operator through the GUI thread (queued).
-    fileServer = std::make_unique<FileTranseceiver>(fileServerPort(), QString(), fileServerPort());
-    connect(fileServer.get(), &FileTranseceiver::fileRecieved, remoteExchange.get(),
-            &RemoteExchange::recievedFile2Save);
-    remoteExchange->setFileServer(fileServer.get());
-    fileServer->start();
-    spareFileServer = std::make_unique<FileTranseceiver>(spareFileServerPort(), QString(), fileServerPort());
-    spareFileServer->start();
-}
-
-void InkJetPrinter::startModbusService()
-{
-    modbusServer = std::make_unique<ModbusTcp>(&sysPara->modbusParas, &sysPara->modbusStatus, modbusPort());
-    remoteExchange->setModbus(modbusServer.get());
-    ModbusTcp *service = modbusServer.get();
-    // The service's signals come from its polling thread: queued into the GUI thread.
-    const auto q = Qt::QueuedConnection;
-    connect(service, &ModbusTcp::updateQRcode, this, [this] { m_main->modbusUpdateQRCode(); }, q);
-    connect(service, &ModbusTcp::startPrint, this, [this] { m_main->on_pushButtonStartPrint_pressed(); }, q);
-    connect(service, &ModbusTcp::pausePrint, this, [this] { m_main->on_pushButtonPausePrint_pressed(); }, q);
-    connect(service, &ModbusTcp::stopPrint, this, [this] { m_main->on_pushButtonStopPrint_pressed(); }, q);
-    connect(service, &ModbusTcp::writeCalendar, remoteExchange.get(), &RemoteExchange::onModbusWriteCalendar, q);
-    connect(service, &ModbusTcp::faultResume, this, [this] { m_main->onLabelFaultRusumePressed(); }, q);
+    Machine *machine = m_machine.get();
+    connect(machine, &Machine::modbusQrCodeUpdate, this, [this] { m_main->modbusUpdateQRCode(); });
     // A master's open and spacing requests go to the main screen's text editor panel.
     if (TextEditOption *panel = textPanel(m_main)) {
-        connect(service, &ModbusTcp::openFile, panel, &TextEditOption::onFileOpen, q);
-        connect(service, &ModbusTcp::mbLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar, q);
+        connect(machine, &Machine::modbusOpenFile, panel, &TextEditOption::onFileOpen);
+        connect(machine, &Machine::modbusLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar);
     }
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
 PrintSetting *InkJetPrinter::printSetting() const { return form ? form->tabPrintSetting : nullptr; }
 
-void InkJetPrinter::waitBeforeEventLoop(int ms)
-{
-    ClockService &clock = ClockService::instance();
-    if (clock.isVirtual())
-        clock.advance(ms);
-    else
-        QThread::msleep(ulong(ms));
-}
-
-void InkJetPrinter::startControlTick()
-{
-    m_tickRunning = true;
-    // In virtual time the tick runs on the clock service, armed once construction is done.
-    if (!ClockService::instance().isVirtual())
-        controlTimer->start();
-}
-
-void InkJetPrinter::armVirtualTick()
-{
-    const quint64 token = m_tickToken;
-    ClockService::instance().singleShot(ControlTickMs, this, [this, token] {
-        if (!m_tickRunning || token != m_tickToken)
-            return;
-        timerHandler();
-        armVirtualTick();
-    });
-}
-
-void InkJetPrinter::stopControlTick()
-{
-    m_tickRunning = false;
-    ++m_tickToken;
-    if (controlTimer)
-        controlTimer->stop();
-}
+void InkJetPrinter::stopControlTick() { m_machine->stopTick(); }
 
 void InkJetPrinter::resizeEvent(QResizeEvent *event)
 {
@@ -388,7 +325,7 @@ void InkJetPrinter::fitTabsToWidth()
     }
 }
 
-void InkJetPrinter::applyPowerSource(int answer) { m_loop->applyPowerSource(answer); }
+void InkJetPrinter::applyPowerSource(int answer) { controlLoop()->applyPowerSource(answer); }
 
 void InkJetPrinter::loadVoltageValue()
 {
@@ -477,24 +414,24 @@ void InkJetPrinter::OnBoxFinished(int)
         overSpeedBox->hide();
 }
 
-void InkJetPrinter::pressureAdj(int raise) { m_loop->pressureAdj(raise); }
+void InkJetPrinter::pressureAdj(int raise) { controlLoop()->pressureAdj(raise); }
 
-void InkJetPrinter::checkPressureControl() { m_loop->checkPressureControl(); }
+void InkJetPrinter::checkPressureControl() { controlLoop()->checkPressureControl(); }
 
-void InkJetPrinter::handlePushButtonStartPressed(bool start) { m_loop->handlePushButtonStartPressed(start); }
+void InkJetPrinter::handlePushButtonStartPressed(bool start) { controlLoop()->handlePushButtonStartPressed(start); }
 
-void InkJetPrinter::handleInitedPID() { m_loop->handleInitedPID(); }
+void InkJetPrinter::handleInitedPID() { controlLoop()->handleInitedPID(); }
 
-void InkJetPrinter::resetPressureCnt() { m_loop->resetPressureCnt(); }
+void InkJetPrinter::resetPressureCnt() { controlLoop()->resetPressureCnt(); }
 
-void InkJetPrinter::pressureAdjustForsystemseeting() { m_loop->pressureAdjustForsystemseeting(); }
+void InkJetPrinter::pressureAdjustForsystemseeting() { controlLoop()->pressureAdjustForsystemseeting(); }
 
-void InkJetPrinter::showMessage(QString text) { m_loop->showMessage(text); }
+void InkJetPrinter::showMessage(QString text) { controlLoop()->showMessage(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Control loop
 
-void InkJetPrinter::timerHandler() { m_loop->tick(); }
+void InkJetPrinter::timerHandler() { m_machine->tick(); }
 
 void InkJetPrinter::refreshShownPage()
 {
@@ -544,17 +481,17 @@ void InkJetPrinter::refreshTriggerPage()
 
 void InkJetPrinter::setInputMethod(MyInputMethod *inputMethod) { m_inputMethod = inputMethod; }
 
-void InkJetPrinter::autoControlValvePump() { m_loop->autoControlValvePump(); }
+void InkJetPrinter::autoControlValvePump() { controlLoop()->autoControlValvePump(); }
 
-void InkJetPrinter::cycleValveRunForSelfCheck() { m_loop->cycleValveRunForSelfCheck(); }
+void InkJetPrinter::cycleValveRunForSelfCheck() { controlLoop()->cycleValveRunForSelfCheck(); }
 
-void InkJetPrinter::checkMixValveOpen() { m_loop->checkMixValveOpen(); }
+void InkJetPrinter::checkMixValveOpen() { controlLoop()->checkMixValveOpen(); }
 
-void InkJetPrinter::checkMixValveClose() { m_loop->checkMixValveClose(); }
+void InkJetPrinter::checkMixValveClose() { controlLoop()->checkMixValveClose(); }
 
-void InkJetPrinter::autoControlHeater() { m_loop->autoControlHeater(); }
+void InkJetPrinter::autoControlHeater() { controlLoop()->autoControlHeater(); }
 
-void InkJetPrinter::viscosity_timerHandler() { m_loop->viscosityTimerExpired(); }
+void InkJetPrinter::viscosity_timerHandler() { controlLoop()->viscosityTimerExpired(); }
 
 QString InkJetPrinter::buildLabelText() const
 {
@@ -580,10 +517,10 @@ QString InkJetPrinter::buildLabelText() const
     return " " + code + "_" + date;
 }
 
-void InkJetPrinter::cnt1GroupCheck() { m_loop->cnt1GroupCheck(); }
+void InkJetPrinter::cnt1GroupCheck() { controlLoop()->cnt1GroupCheck(); }
 
-void InkJetPrinter::cnt2GroupCheck() { m_loop->cnt2GroupCheck(); }
+void InkJetPrinter::cnt2GroupCheck() { controlLoop()->cnt2GroupCheck(); }
 
-void InkJetPrinter::detectAndcontrolReclaimTank() { m_loop->detectAndcontrolReclaimTank(); }
+void InkJetPrinter::detectAndcontrolReclaimTank() { controlLoop()->detectAndcontrolReclaimTank(); }
 
-void InkJetPrinter::onReclaimTankBlock() { m_loop->onReclaimTankBlock(); }
+void InkJetPrinter::onReclaimTankBlock() { controlLoop()->onReclaimTankBlock(); }

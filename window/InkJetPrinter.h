@@ -2,6 +2,7 @@
 
 #include "core/ParaSettingUI.h"
 #include "machine/ControlLoop.h"
+#include "machine/Machine.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,16 +32,12 @@ class InkCircuit;
 class ViscosityHeater;
 class VpnEdge;
 
-// What a window is built with: service ports (0: the service's own port) and the control loop's.
-struct InkJetPrinterConfig {
-    quint16 modbusPort = 0;            // Modbus TCP slave, 5022
-    quint16 fileServerPort = 0;        // file transfer and program upload, 5001
-    quint16 spareFileServerPort = 0;   // listens, serves nothing, 5002
-    ControlLoopConfig loop;
-};
+// What a window is built with: the machine's config (service ports, services, control loop).
+using InkJetPrinterConfig = MachineConfig;
 
 // The one top-level window: every operator page is a tab, the protected pages appear with
-// their access bits. It owns the parameter store and ticks the 10 ms control loop.
+// their access bits. It holds the machine (store, control loop, services), binds its pages to
+// the store and tells the machine which page is shown.
 class InkJetPrinter : public QTabWidget, public ParaSettingUI {
     Q_OBJECT
 public:
@@ -65,15 +62,14 @@ public:
     void setInputMethod(MyInputMethod *inputMethod);
 
     Ui_InkJetPrinter *form = nullptr;
-    // Owned in stop order: members go last-declared first, so the services stop and join
-    // before the exchange they report to, and the store (sysPara is its alias) outlives every
-    // part of the window that reads it.
-    std::unique_ptr<SysPara> store;
-    std::unique_ptr<RemoteExchange> remoteExchange;      // Modbus blocks and received files
-    std::unique_ptr<FileTranseceiver> spareFileServer;   // listens, serves nothing
-    std::unique_ptr<FileTranseceiver> fileServer;        // file transfer and program upload
-    std::unique_ptr<ModbusTcp> modbusServer;             // Modbus TCP slave
-    QTimer *controlTimer = nullptr;     // 10 ms, drives timerHandler()
+    // The machine: store, control loop and tick, remote exchange and services.
+    Machine *machine() const { return m_machine.get(); }
+    // The machine's parts under the names the window's users know; owned by the machine.
+    SysPara *store = nullptr;   // sysPara is its alias
+    RemoteExchange *remoteExchange = nullptr;   // Modbus blocks and received files
+    FileTranseceiver *spareFileServer = nullptr;   // listens, serves nothing
+    FileTranseceiver *fileServer = nullptr;   // file transfer and program upload
+    ModbusTcp *modbusServer = nullptr;   // Modbus TCP slave
     QMessageBox *overSpeedBox = nullptr;
 
     // One pressure step (every second call acts); raise 1 lifts the set-point 20 % for it.
@@ -93,7 +89,7 @@ public:
     // Start-up reaction to the power controller's answer (2: switched on by its timer).
     void applyPowerSource(int answer);
     // The control loop the tick drives.
-    ControlLoop *controlLoop() const { return m_loop.get(); }
+    ControlLoop *controlLoop() const { return m_machine->controlLoop(); }
     // The slow-tick refresh of one page (only the shown one refreshes on the machine).
     void refreshPage(QWidget *page);
     // Stops the control tick (timer or virtual-time chain); tests then call timerHandler().
@@ -107,8 +103,8 @@ public:
     void checkMixValveClose();
     // Head heater, every 100 ms.
     void autoControlHeater();
-    InkCircuit *inkCircuit() const { return m_loop->inkCircuit(); }
-    ViscosityHeater *viscosityHeater() const { return m_loop->viscosityHeater(); }
+    InkCircuit *inkCircuit() const { return controlLoop()->inkCircuit(); }
+    ViscosityHeater *viscosityHeater() const { return controlLoop()->viscosityHeater(); }
 
 public slots:
     void timerHandler();
@@ -152,20 +148,16 @@ protected:
 
 private:
     QPointer<MyInputMethod> m_inputMethod;
-    void startControlTick();
     void scheduleTabFit();
-    void armVirtualTick();
-    void waitBeforeEventLoop(int ms);
     void refreshShownPage();
-    void startModbusService();
-    void startFileServers();
+    void connectMachine();
 
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_ownMainScreen;
     Config m_config;
-    std::unique_ptr<ControlLoop> m_loop;
+    // Goes once the pages are gone (the destructor deletes them), before the main screen's
+    // link it calls.
+    std::unique_ptr<Machine> m_machine;
     std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
     bool m_tabFitPending = false;
-    bool m_tickRunning = false;
-    quint64 m_tickToken = 0;
 };

@@ -1,0 +1,186 @@
+// How the machine runs
+//
+// One 10 ms tick (a QTimer, or the clock service's chain in virtual time) calls
+// ControlLoop::tick(), which in this order: reads the FPGA status and the serial devices
+// through DevOp, starts and watches the gear pump, runs the self-check, the ink circuit,
+// pressure, viscosity and heater, refreshes the Modbus status block every 50 ms, lets the
+// print side refresh dates and alternate data, tells the shown page to refresh on the slow
+// tick, moves the reclaim tank every 100 ms and runs alarms, lamps and buzzer every second.
+//
+// Commands enter as this object's slots: from the screen, from the Modbus service (queued
+// from its thread), from the production server and from the loop itself (auto-restart,
+// automatic pause and stop, timed power-off). A command the tick starts is posted and runs
+// from the event loop after the tick: nothing inside the tick waits or opens a box, and the
+// tick goes on while the operator reads one.
+//
+// Only machine/ drives the device layer during a run; the pages read the store and send
+// commands here.
+
+#include "machine/Machine.h"
+
+#include "core/SysPara.h"
+#include "machine/MainScreenLink.h"
+#include "machine/RemoteExchange.h"
+#include "net/ModbusTcp.h"
+#include "net/filetranseceiver.h"
+#include "platform/ClockService.h"
+
+#include <QThread>
+#include <QTimer>
+
+Machine::Machine(const Config &config, QObject *parent)
+    : QObject(parent), m_config(config), m_store(std::make_unique<SysPara>())
+{
+}
+
+Machine::~Machine()
+{
+    stopTick();
+    // The services stop and join before anything they report to goes.
+    m_modbus.reset();
+    m_fileServer.reset();
+    m_spareFileServer.reset();
+}
+
+quint16 Machine::modbusPort() const
+{
+    return m_config.modbusPort ? m_config.modbusPort : quint16(ModbusTcp::DefaultPort);
+}
+
+quint16 Machine::fileServerPort() const
+{
+    return m_config.fileServerPort ? m_config.fileServerPort : quint16(FileTranseceiver::ServicePort);
+}
+
+quint16 Machine::spareFileServerPort() const
+{
+    return m_config.spareFileServerPort ? m_config.spareFileServerPort : quint16(FileTranseceiver::IdlePort);
+}
+
+void Machine::buildControlLoop(MainScreenLink *mainScreen)
+{
+    m_main = mainScreen;
+    m_loop = std::make_unique<ControlLoop>(m_store.get(), mainScreen, m_config.loop);
+    m_timer = std::make_unique<QTimer>();
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(ControlTickMs);
+    connect(m_timer.get(), &QTimer::timeout, this, &Machine::tick);
+}
+
+void Machine::buildRemoteExchange()
+{
+    m_remote = std::make_unique<RemoteExchange>(m_store.get());
+    m_remote->presetModbusBlocks();
+    if (m_loop)
+        m_loop->setRemoteExchange(m_remote.get());
+}
+
+void Machine::startServices()
+{
+    if (m_config.fileServices)
+        startFileServers();
+    if (m_config.modbusService)
+        startModbusService();
+}
+
+void Machine::startFileServers()
+{
+    // Received message files reach the operator through the GUI thread (queued).
+    m_fileServer = std::make_unique<FileTranseceiver>(fileServerPort(), QString(), fileServerPort());
+    if (m_remote) {
+        connect(m_fileServer.get(), &FileTranseceiver::fileRecieved, m_remote.get(), &RemoteExchange::recievedFile2Save);
+        m_remote->setFileServer(m_fileServer.get());
+    }
+    m_fileServer->start();
+    m_spareFileServer = std::make_unique<FileTranseceiver>(spareFileServerPort(), QString(), fileServerPort());
+    m_spareFileServer->start();
+}
+
+void Machine::startModbusService()
+{
+    m_modbus = std::make_unique<ModbusTcp>(&m_store->modbusParas, &m_store->modbusStatus, modbusPort());
+    ModbusTcp *service = m_modbus.get();
+    if (m_remote)
+        m_remote->setModbus(service);
+    // The service's signals come from its polling thread: queued into the GUI thread.
+    const auto q = Qt::QueuedConnection;
+    connect(service, &ModbusTcp::updateQRcode, this, &Machine::modbusQrCodeUpdate, q);
+    connect(service, &ModbusTcp::startPrint, this, &Machine::startPrint, q);
+    connect(service, &ModbusTcp::pausePrint, this, &Machine::pausePrint, q);
+    connect(service, &ModbusTcp::stopPrint, this, &Machine::stopPrint, q);
+    if (m_remote)
+        connect(service, &ModbusTcp::writeCalendar, m_remote.get(), &RemoteExchange::onModbusWriteCalendar, q);
+    connect(service, &ModbusTcp::faultResume, this, &Machine::resetFaults, q);
+    connect(service, &ModbusTcp::openFile, this, &Machine::modbusOpenFile, q);
+    connect(service, &ModbusTcp::mbLineAndCharSpace, this, &Machine::modbusLineAndCharSpace, q);
+}
+
+void Machine::tick()
+{
+    if (m_loop)
+        m_loop->tick();
+}
+
+void Machine::startTick()
+{
+    if (!m_timer)
+        return;
+    m_tickRunning = true;
+    // In virtual time the tick runs on the clock service, armed once start-up has waited.
+    if (!ClockService::instance().isVirtual())
+        m_timer->start();
+}
+
+void Machine::stopTick()
+{
+    m_tickRunning = false;
+    ++m_tickToken;
+    if (m_timer)
+        m_timer->stop();
+}
+
+void Machine::waitBeforeEventLoop(int ms)
+{
+    ClockService &clock = ClockService::instance();
+    if (clock.isVirtual())
+        clock.advance(ms);
+    else
+        QThread::msleep(ulong(ms));
+    if (clock.isVirtual() && m_tickRunning)
+        armVirtualTick();
+}
+
+void Machine::armVirtualTick()
+{
+    const quint64 token = m_tickToken;
+    ClockService::instance().singleShot(ControlTickMs, this, [this, token] {
+        if (!m_tickRunning || token != m_tickToken)
+            return;
+        tick();
+        armVirtualTick();
+    });
+}
+
+void Machine::startPrint()
+{
+    if (m_main)
+        m_main->on_pushButtonStartPrint_pressed();
+}
+
+void Machine::pausePrint()
+{
+    if (m_main)
+        m_main->on_pushButtonPausePrint_pressed();
+}
+
+void Machine::stopPrint()
+{
+    if (m_main)
+        m_main->on_pushButtonStopPrint_pressed();
+}
+
+void Machine::resetFaults()
+{
+    if (m_main)
+        m_main->onLabelFaultRusumePressed();
+}
