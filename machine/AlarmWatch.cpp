@@ -4,11 +4,12 @@
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
+#include "machine/MachineCommands.h"
 #include "machine/MainScreenLink.h"
+#include "machine/OperatorPrompt.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
 
 namespace {
 
@@ -28,32 +29,22 @@ enum { RedAlarm = 0, YellowAlarm = 2, BeepAlarm = 3 };
 
 } // namespace
 
-AlarmWatch::AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox)
-    : m_sp(sysPara), m_main(mainScreen), m_box(overSpeedBox)
+AlarmWatch::AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, OperatorPrompt *prompt)
+    : m_sp(sysPara), m_main(mainScreen), m_prompt(prompt)
 {
 }
 
-AlarmWatch::~AlarmWatch()
-{
-    if (m_popup && !m_popup->parent())
-        delete m_popup;
-}
+AlarmWatch::~AlarmWatch() = default;
 
 void AlarmWatch::OnSpeedOver(int mode)
 {
     if (mode != 1 && mode != 2)
         return;
-    // Made on first use, beside the speed warning box: a loop without a window has no widget.
-    if (!m_popup) {
-        m_popup = new QMessageBox(m_box ? m_box->parentWidget() : nullptr);
-        QObject::connect(m_popup, &QMessageBox::finished, m_popup, &QWidget::hide);
-    }
-    if (mode == 2)
-        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!"));
-    else
-        m_popup->setText(tr("喷印速度过快或间隔太短！无法喷印完全!!!"));
-    m_popup->setModal(false);
-    m_popup->show();
+    if (!m_prompt)
+        return;
+    m_prompt->showNotice(OperatorPrompt::Notice::OverSpeed,
+                         mode == 2 ? tr("喷印速度过快或间隔太短！无法喷印完全，自动暂停喷印!!!")
+                                   : tr("喷印速度过快或间隔太短！无法喷印完全!!!"));
 }
 
 void AlarmWatch::overSpeedBoxStep()
@@ -65,21 +56,19 @@ void AlarmWatch::overSpeedBoxStep()
     DevOp *dev = m_sp->devOp;
     const bool tooFast = (m_sp->status.fpgaStatus.speedBits & PrintTooFast) != 0;
     if (tooFast) {
-        if (m_box && m_box->isHidden()) {
+        if (m_prompt && !m_prompt->noticeShown(OperatorPrompt::Notice::SpeedWarning)) {
             const bool older = profile.speedWarningText == BuildProfile::SpeedWarningText::Build6_1_01;
             const char *boxText = older ? QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,信息喷印不全!!!")
                                         : QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,请检查是否漏喷!!!");
             const char *logText = older ? QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,信息喷印不全!!")
                                         : QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,请检查是否漏喷!!!");
-            m_box->setText(tr(boxText));
-            m_box->setModal(false);
-            m_box->show();
+            m_prompt->showNotice(OperatorPrompt::Notice::SpeedWarning, tr(boxText));
             LogInfo::setRunStatusText(tr(logText));
             qDebug() << logText;
         }
         dev->controlRedLight(true);
         dev->controlGreenLight(false);
-    } else if (m_box && m_box->isVisible()) {
+    } else if (m_prompt && m_prompt->noticeShown(OperatorPrompt::Notice::SpeedWarning)) {
         dev->controlRedLight(false);
     }
 }
@@ -102,7 +91,10 @@ void AlarmWatch::speedWarning()
         m_sp->devOp->resumeFault();
     const bool popups = BuildProfile::current().speedOverPause;
     if (p.speedOver & 0x01) {
-        command([main = m_main] { main->on_pushButtonPausePrint_pressed(); });
+        command([commands = m_commands] {
+            if (commands)
+                commands->pausePrint();
+        });
         if (popups)
             OnSpeedOver(2);
         m_main->setRunStatus(tr("喷印速度过快！无法喷印完全，自动暂停喷印!!!"));
@@ -144,8 +136,8 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
         if (!resumeFlag) {
             resumeFlag = true;
             pulse_4s = 0;
-            if (!st.hvFaultLatched)
-                m_main->onLabelFaultRusumePressed();
+            if (!st.hvFaultLatched && m_commands)
+                m_commands->resetFaults();
         }
     } else {
         dev->controlBeeper(false);
@@ -230,7 +222,10 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
                 m_main->setRunStatus(text);
                 dev->controlRedLight(true);
                 if (st.printing)
-                    command([main = m_main] { main->on_pushButtonStopPrint_pressed(); });
+                    command([commands = m_commands] {
+                        if (commands)
+                            commands->stopPrint();
+                    });
             } else {
                 dev->alarmLevel = 1;
                 const QString text = tr("齿轮泵转速过高，请清理过滤器或者检查是否泄露!");

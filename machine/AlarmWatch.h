@@ -5,11 +5,12 @@
 
 #include <functional>
 
+class MachineCommands;
 class MainScreenLink;
-class QMessageBox;
+class OperatorPrompt;
 class SysPara;
 
-// What the operator sees and hears when the machine goes wrong: the over-speed box, the
+// What the operator sees and hears when the machine goes wrong: the over-speed notice, the
 // repeated speed warning, red and yellow lamps, buzzer with one automatic fault reset per
 // alarm episode, automatic high-voltage off, pressure watches and the gear-pump over-speed
 // watch with its status-line levels. The control loop calls one step per duty.
@@ -17,17 +18,21 @@ class AlarmWatch {
     Q_DECLARE_TR_FUNCTIONS(InkJetPrinter)
 
 public:
-    AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, QMessageBox *overSpeedBox);
+    // prompt: where the notices open, not owned; null shows none.
+    AlarmWatch(SysPara *sysPara, MainScreenLink *mainScreen, OperatorPrompt *prompt);
     ~AlarmWatch();
     AlarmWatch(const AlarmWatch &) = delete;
     AlarmWatch &operator=(const AlarmWatch &) = delete;
 
-    // Runs a command of the main screen (pause, stop) that the watch starts; the control loop
-    // posts it to run after its tick. Without one the command runs at once.
+    // Where the watch's commands go (pause, stop, the automatic fault reset), not owned; null
+    // drops them.
+    void setCommands(MachineCommands *commands) { m_commands = commands; }
+    // Runs a command (pause, stop) that the watch starts; the control loop posts it to run
+    // after its tick. Without one the command runs at once.
     using CommandPoster = std::function<void(std::function<void()>)>;
     void setCommandPoster(CommandPoster poster) { m_post = std::move(poster); }
 
-    void setOverSpeedBox(QMessageBox *box) { m_box = box; }
+    void setOperatorPrompt(OperatorPrompt *prompt) { m_prompt = prompt; }
 
     // Every call, right after the status read.
     void overSpeedBoxStep();
@@ -36,8 +41,6 @@ public:
     // Builds that pause on over-speed: 2 "paused" and 1 "not paused" show the over-speed
     // pop-up without waiting (a shown box only gets the new text); other modes do nothing.
     void OnSpeedOver(int mode);
-    // Null until the first pop-up.
-    QMessageBox *overSpeedPopup() const { return m_popup; }
     // Once a second. linkBad: the FPGA link was bad on this call; pulse_4s: the loop's
     // seconds counter, restarted by an automatic fault reset.
     void secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNormal, int &pulse_4s);
@@ -58,8 +61,8 @@ public:
 private:
     SysPara *m_sp;
     MainScreenLink *m_main;
-    QMessageBox *m_box;     // speed-too-fast warning
-    QMessageBox *m_popup = nullptr;   // over-speed pop-up of the builds that pause on over-speed
+    OperatorPrompt *m_prompt;
+    MachineCommands *m_commands = nullptr;
     CommandPoster m_post;
 
     void command(std::function<void()> run);

@@ -6,7 +6,9 @@
 #include "machine/AlarmWatch.h"
 #include "machine/AlternationCount.h"
 #include "machine/InkCircuit.h"
+#include "machine/MachineCommands.h"
 #include "machine/MainScreenLink.h"
+#include "machine/OperatorPrompt.h"
 #include "machine/PressureControl.h"
 #include "machine/RemoteExchange.h"
 #include "machine/ViscosityHeater.h"
@@ -15,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMessageBox>
 
 namespace {
 
@@ -32,9 +33,9 @@ constexpr quint16 GearPumpStartSpeed = 150;
 
 } // namespace
 
-ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &config, QMessageBox *overSpeedBox,
+ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &config, OperatorPrompt *prompt,
                          QObject *parent)
-    : QObject(parent), m_sp(sp), m_main(mainScreen), m_config(config), m_box(overSpeedBox)
+    : QObject(parent), m_sp(sp), m_main(mainScreen), m_config(config), m_prompt(prompt)
 {
     m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, &m_viscosityTimer);
     m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
@@ -42,7 +43,7 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
     pressureControl = std::make_unique<PressureControl>(sp, u);
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });
     pressureControl->PID_init();
-    alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, m_box);
+    alarmWatch = std::make_unique<AlarmWatch>(sp, m_main, m_prompt);
     alarmWatch->setCommandPoster([this](std::function<void()> command) { post(std::move(command)); });
     m_alternation = std::make_unique<AlternationCount>(sp);
     if (sp)
@@ -57,10 +58,22 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
 
 ControlLoop::~ControlLoop() = default;
 
-void ControlLoop::setOverSpeedBox(QMessageBox *box)
+void ControlLoop::setCommands(MachineCommands *commands)
 {
-    m_box = box;
-    alarmWatch->setOverSpeedBox(box);
+    m_commands = commands;
+    alarmWatch->setCommands(commands);
+}
+
+MachineCommands *ControlLoop::commands() const
+{
+    static MachineCommands none;
+    return m_commands ? m_commands : &none;
+}
+
+void ControlLoop::setOperatorPrompt(OperatorPrompt *prompt)
+{
+    m_prompt = prompt;
+    alarmWatch->setOperatorPrompt(prompt);
 }
 
 void ControlLoop::applyPowerSource(int answer)
@@ -108,10 +121,10 @@ void ControlLoop::showMessage(const QString &text)
 {
     if (PressureControl::twoPoint()) {
         // The two-point design's diagnosis: its box pops up every tenth diagnosis second.
-        if (m_box) {
-            m_box->setText(text);
+        if (m_prompt) {
+            m_prompt->setNoticeText(OperatorPrompt::Notice::PressureDiagnosis, text);
             if (pressureControl->logCnt % 10 == 0)
-                m_box->show();
+                m_prompt->showNotice(OperatorPrompt::Notice::PressureDiagnosis, text);
         }
         m_main->setRunStatus(text);
         LogInfo::setRunStatusText(text);
@@ -234,19 +247,19 @@ void ControlLoop::step()
         const int step = m_main->reclaimTankTestStep();
         if (step != 0) {
             if (step % 2)
-                post([this] { m_main->on_pushButtonReclaimTankClose_pressed(); });
+                post([this] { commands()->closeTank(); });
             m_main->setReclaimTankTestStep(0);
         }
     }
 
     if (tick1s) {
         bool tenSecondTick = false;
-        secondDuties(m_main->getCurrPrintStatus(), tenSecondTick);
+        secondDuties(commands()->printState(), tenSecondTick);
         if (tenSecondTick) {
             dev->Heartbeat(1);
             if (++L.tenSecondCount >= 10) {
                 L.tenSecondCount = 0;
-                hundredSecondDuty(m_main->getCurrPrintStatus());
+                hundredSecondDuty(commands()->printState());
             }
         }
     }
@@ -281,14 +294,14 @@ void ControlLoop::step()
     const quint32 productCount = fs.productCount;
 
     if (L.tick10Count == 0 || L.tick10Count == 5) {
-        const int printState = m_main->getCurrPrintStatus();
+        const int printState = commands()->printState();
         if (printState == 1 && (p.miscBits & 0x10)) {
             if (productCount == 0 && !L.oneTimeFlag) {
                 // Auto restart: the message goes to the FPGA once more, then counter 1 may
                 // start again.
                 L.oneTimeFlag = true;
                 post([this] {
-                    m_main->on_pushButtonStartPrint_pressed();
+                    commands()->startPrint();
                     SysParaRecord &para = m_sp->para;
                     if (para.printParaRegs.printBits2 & 0x08) {
                         m_sp->status.cnt1Loaded = 0;
@@ -404,7 +417,7 @@ void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
         && L.midnightPowerOffDate != now.date()) {
         L.midnightPowerOffDate = now.date();
         post([this] {
-            m_main->_on_pushButtonPowerOff_pressed(false);
+            commands()->powerOff(false);
             const QString text = WindowTexts::tr("测试时间结束，准备关机");
             LogInfo::setRunStatusText(text);
             m_main->setRunStatus(text);
@@ -464,7 +477,7 @@ void ControlLoop::hundredSecondDuty(int printState)
         qDebug() << "waitPowerOffTime: " << L.timedRunCountdown;
         if (L.timedRunCountdown != 0 && --L.timedRunCountdown == 0) {
             post([this] {
-                m_main->_on_pushButtonPowerOff_pressed(false);
+                commands()->powerOff(false);
                 LogInfo::setRunStatusText(WindowTexts::tr("定时开机循环完成，准备关机"));
                 m_main->setRunStatus(WindowTexts::tr("准备关机"));
             });

@@ -11,9 +11,10 @@ class AlarmWatch;
 class AlternationCount;
 class DevOp;
 class InkCircuit;
+class MachineCommands;
 class MainScreenLink;
 class PressureControl;
-class QMessageBox;
+class OperatorPrompt;
 class RemoteExchange;
 class SysPara;
 class ViscosityHeater;
@@ -32,17 +33,19 @@ class ControlLoop : public QObject {
 public:
     using Config = ControlLoopConfig;
 
-    // overSpeedBox: the window's speed warning box, not owned; null shows none.
+    // prompt: where the loop's notices open, not owned; null shows none.
     ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &config = Config(),
-                QMessageBox *overSpeedBox = nullptr, QObject *parent = nullptr);
+                OperatorPrompt *prompt = nullptr, QObject *parent = nullptr);
     ~ControlLoop() override;
 
     // The link declares a loss after this many consecutive bad calls; the self-check counts
     // good calls.
     enum { LinkLossCount = 10, SelfCheckTicks = 6000 };
 
-    // The window's speed warning box, not owned; null shows none.
-    void setOverSpeedBox(QMessageBox *box);
+    void setOperatorPrompt(OperatorPrompt *prompt);
+    // Where the loop's commands go (print start, tank close, power-off; the watches' pause and
+    // stop), not owned; null drops them and reads the print as stopped.
+    void setCommands(MachineCommands *commands);
 
     // Modbus blocks of the 50 ms duty; null leaves the duty out.
     void setRemoteExchange(RemoteExchange *remote) { m_remote = remote; }
@@ -125,8 +128,9 @@ private:
     };
 
     void step();
-    // A command of the main screen that the tick starts (print start, tank close, power-off,
-    // pause, stop): it runs from the event loop after the tick, so a box it opens or a wait it
+    MachineCommands *commands() const;
+    // A machine command that the tick starts (print start, tank close, power-off, pause,
+    // stop): it runs from the event loop after the tick, so a box it opens or a wait it
     // makes never sits inside the tick, and the tick goes on while the operator reads it.
     void post(std::function<void()> command);
     void declareLinkLoss(int code);
@@ -139,7 +143,8 @@ private:
     SysPara *m_sp;
     MainScreenLink *m_main;
     Config m_config;
-    QMessageBox *m_box;
+    OperatorPrompt *m_prompt;
+    MachineCommands *m_commands = nullptr;
     RemoteExchange *m_remote = nullptr;
     LoopState loop;
     bool inkLineOn = false;   // the operator last started (true) or stopped the ink line

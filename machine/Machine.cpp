@@ -61,6 +61,7 @@ void Machine::buildControlLoop(MainScreenLink *mainScreen)
 {
     m_main = mainScreen;
     m_loop = std::make_unique<ControlLoop>(m_store.get(), mainScreen, m_config.loop);
+    m_loop->setCommands(this);
     m_timer = std::make_unique<QTimer>();
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(ControlTickMs);
@@ -70,6 +71,7 @@ void Machine::buildControlLoop(MainScreenLink *mainScreen)
 void Machine::buildRemoteExchange()
 {
     m_remote = std::make_unique<RemoteExchange>(m_store.get());
+    m_remote->setPrintStateSource([this] { return printState(); });
     m_remote->presetModbusBlocks();
     if (m_loop)
         m_loop->setRemoteExchange(m_remote.get());
@@ -184,3 +186,23 @@ void Machine::resetFaults()
     if (m_main)
         m_main->onLabelFaultRusumePressed();
 }
+
+void Machine::openTank()
+{
+    if (m_main)
+        m_main->openReclaimTank();
+}
+
+void Machine::closeTank()
+{
+    if (m_main)
+        m_main->on_pushButtonReclaimTankClose_pressed();
+}
+
+void Machine::powerOff(bool ask)
+{
+    if (m_main)
+        m_main->_on_pushButtonPowerOff_pressed(ask);
+}
+
+int Machine::printState() const { return m_main ? m_main->getCurrPrintStatus() : MachineCommands::printState(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/ControlLoop.h"
+#include "machine/MachineCommands.h"
 
 #include <QObject>
 #include <memory>
@@ -26,7 +27,7 @@ struct MachineConfig {
 // 10 ms control loop and its tick, the remote exchange (Modbus blocks, received files) and the
 // three services. The window builds it where the store comes into being, binds its pages to
 // the store and tells it which page is shown. GUI thread only.
-class Machine : public QObject {
+class Machine : public QObject, public MachineCommands {
     Q_OBJECT
 public:
     using Config = MachineConfig;
@@ -70,14 +71,20 @@ public:
     void setShownPage(ShownPage page) { m_shownPage = page; }
     ShownPage shownPage() const { return m_shownPage; }
 
+    // 1 printing, 2 paused, 3 stopped.
+    int printState() const override;
+
 public slots:
     // One control tick.
     void tick();
     // Commands, from the screen, Modbus, the production server and the loop alike.
-    void startPrint();
-    void pausePrint();
-    void stopPrint();
-    void resetFaults();
+    void startPrint() override;
+    void pausePrint() override;
+    void stopPrint() override;
+    void openTank() override;
+    void closeTank() override;
+    void resetFaults() override;
+    void powerOff(bool ask) override;
 
 signals:
     // Modbus requests for the view (queued from the service's thread).

@@ -36,6 +36,7 @@ public:
     virtual void onReclainTankPositionChanged(int) {}
     virtual void checkForPowerOff() {}
     virtual void on_pushButtonReclaimTankClose_pressed() {}
+    virtual void openReclaimTank() {}
     virtual void on_pushButtonStartPrint_pressed() {}
     virtual void on_pushButtonPausePrint_pressed() {}
     virtual void on_pushButtonStopPrint_pressed() {}

@@ -12,6 +12,7 @@
 #include "net/VpnEdge.h"
 #include "machine/MainScreenLink.h"
 #include "window/MainWindowLink.h"
+#include "window/OperatorBoxes.h"
 #include "machine/RemoteExchange.h"
 #include "window/OtherInfo.h"
 #include "window/SystemSetting.h"
@@ -130,7 +131,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     m_machine->buildControlLoop(m_main);
     ControlLoop *loop = m_machine->controlLoop();
     overSpeedBox = new QMessageBox(this);
-    loop->setOverSpeedBox(overSpeedBox);
+    m_boxes = std::make_unique<OperatorBoxes>(overSpeedBox);
+    loop->setOperatorPrompt(m_boxes.get());
     loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
     form->tabSystemManage->setInkSystem(loop->inkCircuit(), loop->viscosityHeater());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
@@ -171,7 +173,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     m_main->changeEditMode(0);
     onchangeEditMode(0);
     dev->printCtrl(0);
-    m_main->on_pushButtonReclaimTankClose_pressed();
+    m_machine->closeTank();
     setCurrentIndex(0);
     st.pendingBits &= quint8(~0x0F);
     dev->printCtrl(0);
@@ -189,7 +191,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     m_machine->buildRemoteExchange();
     remoteExchange = m_machine->remoteExchange();
     remoteExchange->setDialogParent(this);
-    remoteExchange->setPrintStateSource([this] { return m_main->getCurrPrintStatus(); });
     connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
     connect(this, &InkJetPrinter::updataPara2UI, printPage, &PrintSetting::PrintupdateSysParaToUI,
             Qt::QueuedConnection);

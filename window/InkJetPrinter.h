@@ -29,6 +29,7 @@ class Ui_InkJetPrinter;
 void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show);
 
 class InkCircuit;
+class OperatorBoxes;
 class ViscosityHeater;
 class VpnEdge;
 
@@ -71,6 +72,8 @@ public:
     FileTranseceiver *fileServer = nullptr;   // file transfer and program upload
     ModbusTcp *modbusServer = nullptr;   // Modbus TCP slave
     QMessageBox *overSpeedBox = nullptr;
+    // The machine's notices (the speed warning in overSpeedBox, the over-speed pop-up).
+    OperatorBoxes *operatorBoxes() const { return m_boxes.get(); }
 
     // One pressure step (every second call acts); raise 1 lifts the set-point 20 % for it.
     void pressureAdj(int raise);
@@ -155,6 +158,7 @@ private:
     MainScreenLink *m_main = nullptr;
     std::unique_ptr<MainScreenLink> m_ownMainScreen;
     Config m_config;
+    std::unique_ptr<OperatorBoxes> m_boxes;
     // Goes once the pages are gone (the destructor deletes them), before the main screen's
     // link it calls.
     std::unique_ptr<Machine> m_machine;

@@ -164,6 +164,12 @@ void MainWindowLink::on_pushButtonReclaimTankClose_pressed()
         m_screen->on_pushButtonReclaimTankClose_pressed();
 }
 
+void MainWindowLink::openReclaimTank()
+{
+    if (m_screen)
+        m_screen->on_pushButtonReclaimTanOpen_pressed();
+}
+
 void MainWindowLink::onLabelFaultRusumePressed()
 {
     if (m_screen)

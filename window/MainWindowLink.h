@@ -34,6 +34,7 @@ public:
     void onReclainTankPositionChanged(int value) override;
     void checkForPowerOff() override;
     void on_pushButtonReclaimTankClose_pressed() override;
+    void openReclaimTank() override;
     void onLabelFaultRusumePressed() override;
     bool updatePhaseIndicatorLight() override;
     void _on_pushButtonPowerOff_pressed(bool notice) override;

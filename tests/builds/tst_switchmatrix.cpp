@@ -85,7 +85,8 @@ QString speedWarningText()
     WindowRig rig;
     const int before = runStatusCount();
     rig.status().fpgaStatus.speedBits = 0x08;
-    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->operatorBoxes());
+    watch.setCommands(rig.w->machine());
     watch.overSpeedBoxStep();
     watch.overSpeedBoxStep();
     QMessageBox *box = rig.w->overSpeedBox;
@@ -112,9 +113,10 @@ QString speedOverPause()
     rig.para().printParaRegs.triggerMode = 1;
     rig.para().speedOver = 1;
     rig.status().fpgaStatus.speedBits = 0x08;
-    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->operatorBoxes());
+    watch.setCommands(rig.w->machine());
     watch.speedWarning();
-    QMessageBox *popup = watch.overSpeedPopup();
+    QMessageBox *popup = rig.w->operatorBoxes()->overSpeedPopup();
     return QString("pop-up %1 | %2 | pause %3")
         .arg(popup && !popup->isHidden() ? popup->text() : QString("none"))
         .arg(rig.main.statusLines.join(','))
@@ -199,7 +201,8 @@ QString gearPumpOverspeedLimits()
     st.gearPumpRpm = 3100;
     st.leakStop = 0;
     st.inkCtrlBase = 0;
-    AlarmWatch watch(rig.sp, &rig.main, rig.w->overSpeedBox);
+    AlarmWatch watch(rig.sp, &rig.main, rig.w->operatorBoxes());
+    watch.setCommands(rig.w->machine());
     int seconds = 0;
     while (rig.dev->alarmLevel != 2 && seconds < 60) {
         watch.gearPumpOverspeed(true);

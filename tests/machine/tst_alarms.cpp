@@ -5,6 +5,8 @@
 #include "WindowRig.h"
 #include "builds/BuildProfiles.h"
 #include "machine/AlarmWatch.h"
+#include "window/OperatorBoxes.h"
+#include "ScreenCommands.h"
 #include "machine/RemoteExchange.h"
 
 #include <QMessageBox>
@@ -26,8 +28,9 @@ struct AlarmScreen : MainScreenLink {
 };
 
 struct AlarmRig : SimStoreRig {
-    AlarmRig() : SimStoreRig(Start, false, true), box(new QMessageBox), watch(store, &screen, box)
+    AlarmRig() : SimStoreRig(Start, false, true), box(new QMessageBox), boxes(box), watch(store, &screen, &boxes)
     {
+        watch.setCommands(&commands);
         SysParaRecord &p = store->para;
         p.gearPumpFlags = 0x01;
         p.reclaimPumpEnable = 0;
@@ -69,7 +72,9 @@ struct AlarmRig : SimStoreRig {
     }
 
     AlarmScreen screen;
+    ScreenCommands commands{screen};
     QMessageBox *box;
+    OperatorBoxes boxes;
     AlarmWatch watch;
     int pulse_4s = 0;
 };
@@ -328,8 +333,8 @@ void TestAlarms::overSpeedPopups()
     QVERIFY(r.dev->isGreenLightEnable());
     QVERIFY(!r.dev->isRedLightEnable());
     r.watch.speedWarning();
-    QVERIFY(r.watch.overSpeedPopup()->isVisible());
-    QCOMPARE(r.watch.overSpeedPopup()->text(), boxText);
+    QVERIFY(r.boxes.overSpeedPopup()->isVisible());
+    QCOMPARE(r.boxes.overSpeedPopup()->text(), boxText);
     QCOMPARE(r.screen.statusLines, QStringList{statusText});
     QCOMPARE(r.screen.calls.contains("pause"), pause);
     QCOMPARE(AlarmRig::logCount("速度过快"), 0);
@@ -337,10 +342,10 @@ void TestAlarms::overSpeedPopups()
     r.store->para.speedOver = pause ? 0 : 1;
     r.watch.speedWarning();
     r.watch.speedWarning();
-    QVERIFY(r.watch.overSpeedPopup()->isVisible());
-    QVERIFY(r.watch.overSpeedPopup()->text() != boxText);
+    QVERIFY(r.boxes.overSpeedPopup()->isVisible());
+    QVERIFY(r.boxes.overSpeedPopup()->text() != boxText);
     r.watch.OnSpeedOver(0);
-    QVERIFY(r.watch.overSpeedPopup()->text() != boxText);
+    QVERIFY(r.boxes.overSpeedPopup()->text() != boxText);
 }
 
 void TestAlarms::buzzerEpisode()

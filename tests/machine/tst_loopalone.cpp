@@ -1,6 +1,7 @@
 // The control loop built from the store and a recording main screen, without any window or
 // widget, ticked in virtual time on the simulated panel.
 
+#include "ScreenCommands.h"
 #include "WindowRig.h"
 #include "machine/ControlLoop.h"
 #include "machine/RemoteExchange.h"
@@ -24,6 +25,7 @@ struct LoopRig {
         sim = store->devOp->simPanel();
         remote = std::make_unique<RemoteExchange>(store.get());
         loop = std::make_unique<ControlLoop>(store.get(), &main, config);
+        loop->setCommands(&commands);
         loop->setRemoteExchange(remote.get());
     }
     ~LoopRig()
@@ -47,6 +49,7 @@ struct LoopRig {
 
     TestRoot root;
     RecordingMainScreen main{false};
+    ScreenCommands commands{main};
     std::unique_ptr<SysPara> store;
     SimPanel *sim = nullptr;
     std::unique_ptr<RemoteExchange> remote;

@@ -1,0 +1,45 @@
+#include "window/OperatorBoxes.h"
+
+#include <QMessageBox>
+
+OperatorBoxes::OperatorBoxes(QMessageBox *speedWarningBox) : m_speedWarning(speedWarningBox) {}
+
+OperatorBoxes::~OperatorBoxes()
+{
+    if (m_popup && !m_popup->parent())
+        delete m_popup;
+}
+
+QMessageBox *OperatorBoxes::box(Notice notice)
+{
+    if (notice != Notice::OverSpeed)
+        return m_speedWarning;
+    if (!m_popup) {
+        m_popup = new QMessageBox(m_speedWarning ? m_speedWarning->parentWidget() : nullptr);
+        QObject::connect(m_popup, &QMessageBox::finished, m_popup, &QWidget::hide);
+    }
+    return m_popup;
+}
+
+void OperatorBoxes::showNotice(Notice notice, const QString &text)
+{
+    if (QMessageBox *b = box(notice)) {
+        b->setText(text);
+        // The diagnosis keeps the box as it was made.
+        if (notice != Notice::PressureDiagnosis)
+            b->setModal(false);
+        b->show();
+    }
+}
+
+void OperatorBoxes::setNoticeText(Notice notice, const QString &text)
+{
+    if (QMessageBox *b = box(notice))
+        b->setText(text);
+}
+
+bool OperatorBoxes::noticeShown(Notice notice) const
+{
+    const QMessageBox *b = notice == Notice::OverSpeed ? m_popup : m_speedWarning;
+    return b && b->isVisible();
+}
