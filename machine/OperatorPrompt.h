@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// What the machine shows the operator in a box; the boxes live in the view. A notice does not
-// wait: it opens beside the screen and the tick goes on. The base shows nothing.
+// What the machine shows the operator and asks of them; the boxes live in the view. A notice
+// does not wait: it opens beside the screen and the tick goes on. A question waits for the
+// answer and is asked only from a command, never inside the tick. The base shows nothing and
+// answers no.
 class OperatorPrompt {
 public:
     enum class Notice {
@@ -19,4 +21,7 @@ public:
     // Gives the notice its text without showing it.
     virtual void setNoticeText(Notice, const QString &) {}
     virtual bool noticeShown(Notice) const { return false; }
+
+    // OK and Cancel; true for OK.
+    virtual bool confirm(const QString & /*title*/, const QString & /*text*/) { return false; }
 };

@@ -5,8 +5,8 @@
 #include "platform/FileTransfer.h"
 #include "net/ModbusTcp.h"
 #include "net/filetranseceiver.h"
+#include "machine/OperatorPrompt.h"
 #include "platform/fpga/FpgaDigits.h"
-#include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 
 #include <QCoreApplication>
@@ -74,8 +74,8 @@ void putName(Block &block, int first, const QString &name)
 
 } // namespace
 
-RemoteExchange::RemoteExchange(SysPara *sysPara, QWidget *window, QObject *parent)
-    : QObject(parent), m_sysPara(sysPara), m_window(window)
+RemoteExchange::RemoteExchange(SysPara *sysPara, QObject *parent)
+    : QObject(parent), m_sysPara(sysPara)
 {
 }
 
@@ -186,10 +186,7 @@ void RemoteExchange::onModbusWriteCalendar()
 
 void RemoteExchange::recievedFile2Save(QString fileName)
 {
-    const QMessageBox::StandardButton answer = MessageBoxService::question(
-        m_window, tr("提示"), tr("是否接收新的信息!"), QMessageBox::Ok | QMessageBox::Cancel,
-        QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok) {
+    if (!m_prompt || !m_prompt->confirm(tr("提示"), tr("是否接收新的信息!"))) {
         if (m_fileServer)
             m_fileServer->receivedFiles().drop(fileName);
         return;

@@ -7,7 +7,7 @@
 
 class FileTranseceiver;
 class ModbusTcp;
-class QWidget;
+class OperatorPrompt;
 class SysPara;
 
 // What the top-level window puts into and takes out of the Modbus register blocks, and
@@ -23,11 +23,11 @@ class SysPara;
 class RemoteExchange : public QObject {
     Q_OBJECT
 public:
-    explicit RemoteExchange(SysPara *sysPara, QWidget *window = nullptr, QObject *parent = nullptr);
+    explicit RemoteExchange(SysPara *sysPara, QObject *parent = nullptr);
 
     void setModbus(ModbusTcp *service) { m_modbus = service; }
-    // Where the question about a received message opens.
-    void setDialogParent(QWidget *window) { m_window = window; }
+    // Who is asked whether a received message is taken (not owned); without one none is.
+    void setOperatorPrompt(OperatorPrompt *prompt) { m_prompt = prompt; }
     // The service whose received messages recievedFile2Save() hands to the operator.
     void setFileServer(FileTranseceiver *service);
     // Machine values held outside the store: the main screen's print state (1 printing,
@@ -63,7 +63,7 @@ private:
     int modbusStatus() const;
 
     SysPara *m_sysPara;
-    QWidget *m_window;
+    OperatorPrompt *m_prompt = nullptr;
     ModbusTcp *m_modbus = nullptr;
     QPointer<FileTranseceiver> m_fileServer;
     std::function<int()> m_printState;

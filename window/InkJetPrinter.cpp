@@ -190,7 +190,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     // 56-105 = the last message's file name.
     m_machine->buildRemoteExchange();
     remoteExchange = m_machine->remoteExchange();
-    remoteExchange->setDialogParent(this);
+    remoteExchange->setOperatorPrompt(m_boxes.get());
     connect(remoteExchange, &RemoteExchange::updataPara2UI, this, &InkJetPrinter::updataPara2UI);
     connect(this, &InkJetPrinter::updataPara2UI, printPage, &PrintSetting::PrintupdateSysParaToUI,
             Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "window/OperatorBoxes.h"
 
+#include "platform/MessageBoxService.h"
+
 #include <QMessageBox>
 
 OperatorBoxes::OperatorBoxes(QMessageBox *speedWarningBox) : m_speedWarning(speedWarningBox) {}
@@ -42,4 +44,11 @@ bool OperatorBoxes::noticeShown(Notice notice) const
 {
     const QMessageBox *b = notice == Notice::OverSpeed ? m_popup : m_speedWarning;
     return b && b->isVisible();
+}
+
+bool OperatorBoxes::confirm(const QString &title, const QString &text)
+{
+    QWidget *parent = m_speedWarning ? m_speedWarning->parentWidget() : nullptr;
+    return MessageBoxService::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton)
+           == QMessageBox::Ok;
 }

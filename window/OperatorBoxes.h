@@ -19,6 +19,8 @@ public:
     void showNotice(Notice notice, const QString &text) override;
     void setNoticeText(Notice notice, const QString &text) override;
     bool noticeShown(Notice notice) const override;
+    // A question box over the speed warning box's window.
+    bool confirm(const QString &title, const QString &text) override;
 
     QMessageBox *speedWarningBox() const { return m_speedWarning; }
     // Null until the first pop-up.

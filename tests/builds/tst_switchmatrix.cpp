@@ -10,6 +10,7 @@
 #include "builds/BuildProfiles.h"
 #include "input/dlgmutilanguage.h"
 #include "machine/AlarmWatch.h"
+#include "window/OperatorBoxes.h"
 #include "window/SystemManage.h"
 #include "window/SystemSetting.h"
 #include "window/Ui_SystemManage.h"
