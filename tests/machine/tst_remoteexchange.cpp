@@ -2,6 +2,7 @@
 // panel with a real store and device layer.
 
 #include "machine/RemoteExchange.h"
+#include "window/OperatorBoxes.h"
 
 #include "../core/DevOpRig.h"
 #include "../peers/tst_modbuspeer.h"
@@ -45,6 +46,7 @@ private:
 
     std::unique_ptr<DevOpRig> m_rig;
     std::unique_ptr<ModbusTcp> m_service;
+    OperatorBoxes m_boxes{nullptr};   // the window's questions, with no window
     std::unique_ptr<RemoteExchange> m_exchange;
 };
 
@@ -52,6 +54,7 @@ void TestRemoteExchange::init()
 {
     m_rig = std::make_unique<DevOpRig>();
     m_exchange = std::make_unique<RemoteExchange>(m_rig->store);
+    m_exchange->setOperatorPrompt(&m_boxes);
     MessageBoxService::clearHistory();
 }
 
