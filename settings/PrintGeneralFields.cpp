@@ -15,7 +15,7 @@
 #include "settings/PrintSetting.h"
 #include "settings/PrintSettingBits.h"
 #include "settings/PrintSettingParts.h"
-#include "settings/PrintSpecialModes.h"
+#include "settings/PrintAlternateModes.h"
 #include "settings/Ui_PrintSetting.h"
 
 #include <QCheckBox>

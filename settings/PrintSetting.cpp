@@ -10,7 +10,7 @@
 #include "settings/PrintMetreDisplay.h"
 #include "settings/PrintModelOptions.h"
 #include "settings/PrintSettingParts.h"
-#include "settings/PrintSpecialModes.h"
+#include "settings/PrintAlternateModes.h"
 #include "settings/PrintVarLength.h"
 #include "settings/Ui_PrintSetting.h"
 

@@ -8,7 +8,7 @@
 #include "settings/PrintMetreDisplay.h"
 #include "settings/PrintModelOptions.h"
 #include "settings/PrintSetting.h"
-#include "settings/PrintSpecialModes.h"
+#include "settings/PrintAlternateModes.h"
 #include "settings/PrintVarLength.h"
 
 PrintSettingParts::PrintSettingParts(PrintSetting *page) : QObject(page)
@@ -21,7 +21,7 @@ PrintSettingParts::PrintSettingParts(PrintSetting *page) : QObject(page)
     general = new PrintGeneralFields(page, this);
     counters = new PrintCounterFields(page, this);
     segments = new PrintCounterSegments(page, this);
-    special = new PrintSpecialModes(page, this);
+    special = new PrintAlternateModes(page, this);
 }
 
 PrintSettingParts::~PrintSettingParts()

@@ -10,7 +10,7 @@ class PrintGeneralFields;
 class PrintMetreDisplay;
 class PrintModelOptions;
 class PrintSetting;
-class PrintSpecialModes;
+class PrintAlternateModes;
 class PrintVarLength;
 
 // The parts of the print-settings page, each holding one group of its settings; they reach
@@ -30,7 +30,7 @@ public:
     PrintGeneralFields *general = nullptr;
     PrintCounterFields *counters = nullptr;
     PrintCounterSegments *segments = nullptr;
-    PrintSpecialModes *special = nullptr;
+    PrintAlternateModes *special = nullptr;
     PrintMetreDisplay *metre = nullptr;
     PrintVarLength *varLength = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "settings/PrintSpecialModes.h"
+#include "settings/PrintAlternateModes.h"
 
 #include "core/SysPara.h"
 #include "platform/MessageBoxService.h"
@@ -13,7 +13,7 @@
 
 using PrintSettingBits::listValue;
 
-PrintSpecialModes::PrintSpecialModes(PrintSetting *pageArg, PrintSettingParts *partsArg)
+PrintAlternateModes::PrintAlternateModes(PrintSetting *pageArg, PrintSettingParts *partsArg)
     : PrintSettingPart(pageArg, partsArg)
 {
 }
@@ -35,7 +35,7 @@ void setHiddenImage(SysStatus &s, bool on, bool metre, quint16 multiple)
 
 } // namespace
 
-void PrintSpecialModes::fillHiddenValue()
+void PrintAlternateModes::fillHiddenValue()
 {
     Ui_PrintSetting &u = *ui;
     const SysParaRecord &p = sysPara->para;
@@ -56,7 +56,7 @@ void PrintSpecialModes::fillHiddenValue()
     }
 }
 
-void PrintSpecialModes::applyHiddenValue()
+void PrintAlternateModes::applyHiddenValue()
 {
     SysParaRecord &p = sysPara->para;
     // Dot-picture and scene messages keep the stored hidden value.
@@ -75,7 +75,7 @@ void PrintSpecialModes::applyHiddenValue()
         u.spinBoxConditionValue->showStored(multiple);
 }
 
-void PrintSpecialModes::on_radioButtonSpecialCondition_clicked(bool checked)
+void PrintAlternateModes::on_radioButtonSpecialCondition_clicked(bool checked)
 {
     if (!sysPara || sysPara->para.editMode != 0)
         return;
@@ -87,7 +87,7 @@ void PrintSpecialModes::on_radioButtonSpecialCondition_clicked(bool checked)
     u.spinBoxdecimalpointnum->setEnabled(!checked);
 }
 
-void PrintSpecialModes::fillAlternate()
+void PrintAlternateModes::fillAlternate()
 {
     Ui_PrintSetting &u = *ui;
     const PrintParaRegs &r = sysPara->para.printParaRegs;
@@ -104,7 +104,7 @@ void PrintSpecialModes::fillAlternate()
     u.spinBoxDistanceTail->showStored(r.distanceTail);
 }
 
-void PrintSpecialModes::on_comboBoxAlterPrintEnable_currentIndexChanged(int index)
+void PrintAlternateModes::on_comboBoxAlterPrintEnable_currentIndexChanged(int index)
 {
     Ui_PrintSetting &u = *ui;
     const bool on = index > 0;
@@ -114,7 +114,7 @@ void PrintSpecialModes::on_comboBoxAlterPrintEnable_currentIndexChanged(int inde
     u.spinBoxDistanceTail->setEnabled(index == 3);
 }
 
-void PrintSpecialModes::applyAlternate()
+void PrintAlternateModes::applyAlternate()
 {
     Ui_PrintSetting &u = *ui;
     SysParaRecord &p = sysPara->para;
@@ -161,7 +161,7 @@ void PrintSpecialModes::applyAlternate()
     r.xRepeatTime = quint16(repeat);
 }
 
-void PrintSpecialModes::fillSkipMetre()
+void PrintAlternateModes::fillSkipMetre()
 {
     Ui_PrintSetting &u = *ui;
     const PrintParaRegs &r = sysPara->para.printParaRegs;
@@ -171,7 +171,7 @@ void PrintSpecialModes::fillSkipMetre()
     u.spinBoxJumpStepValue->showStored(r.jumpStep);
 }
 
-void PrintSpecialModes::applySkipMetre()
+void PrintAlternateModes::applySkipMetre()
 {
     Ui_PrintSetting &u = *ui;
     PrintParaRegs &r = sysPara->para.printParaRegs;

@@ -3,10 +3,10 @@
 #include "settings/PrintSettingPart.h"
 
 // Alternate, skip-metre and hidden-value printing on the print-settings page.
-class PrintSpecialModes : public PrintSettingPart {
+class PrintAlternateModes : public PrintSettingPart {
     Q_OBJECT
 public:
-    PrintSpecialModes(PrintSetting *page, PrintSettingParts *parts);
+    PrintAlternateModes(PrintSetting *page, PrintSettingParts *parts);
 
     void fillHiddenValue();
     void applyHiddenValue();
