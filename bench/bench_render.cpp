@@ -2,7 +2,8 @@
 // strips) and its hand-over to the simulated panel: four lines of about 2000 columns with a
 // counter on each line. Prints the figures.
 //
-//   bench_render [mark.png]     (also saves the simulated head's mark of the message there)
+//   bench_render [mark.png [rounds]]   (saves the simulated head's mark of the message there;
+//                                       "-" saves none; rounds default 20)
 
 #include "MainScreenBench.h"
 #include "platform/SimHead.h"
@@ -38,7 +39,7 @@ int main(int argc, char **argv)
 
     screen.PreviewPressed();   // warm-up (fonts, resources)
     const SysStatus &s = store->status;
-    const int rounds = 20;
+    const int rounds = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 20;
     QElapsedTimer t;
     qint64 renderNs = 0, handOverNs = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
                 double(renderNs + handOverNs) / 1e6 / rounds, rounds);
     std::printf("render and hand-over after a change in one line: %.2f ms each (%d rounds)\n",
                 double(editedNs) / 1e6 / rounds, rounds);
-    if (argc > 1 && !SimHead(store->devOp->simPanel()).render().save(QString::fromLocal8Bit(argv[1]), "PNG"))
+    if (argc > 1 && QByteArray(argv[1]) != "-" && !SimHead(store->devOp->simPanel()).render().save(QString::fromLocal8Bit(argv[1]), "PNG"))
         std::fprintf(stderr, "mark not saved to %s\n", argv[1]);
     return 0;
 }

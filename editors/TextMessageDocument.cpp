@@ -3,13 +3,13 @@
 #include "platform/SaveFileLog.h"
 #include "editors/DocFolderView.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -279,16 +279,7 @@ bool TextMessageDocument::write(QTextDocument *doc, const QString &panelPath)
     QTextDocumentWriter writer(&buffer, plain ? QByteArrayLiteral("plaintext") : QByteArrayLiteral("HTML"));
     if (!writer.write(doc))
         return false;
-    const QByteArray data = buffer.data();
-    QSaveFile file(PanelPaths::resolve(panelPath));
-    if (!SaveFileLog::open(file))
-        return false;
-    if (file.write(data) != data.size()) {
-        SaveFileLog::failed(file, "write");
-        file.cancelWriting();
-        return false;
-    }
-    return SaveFileLog::commit(file);
+    return SaveFileLog::write(PanelPaths::resolve(panelPath), buffer.data());
 }
 
 QStringList TextMessageDocument::stickPictures(const QString &html)
@@ -318,10 +309,16 @@ void TextMessageDocument::loadPictures(QTextDocument *doc, const QString &html)
     static const QRegularExpression re(QStringLiteral(R"(<img[^>]*\ssrc=["']([^"']+)["'])"));
     QRegularExpressionMatchIterator it = re.globalMatch(html);
     bool added = false;
+    bool flushed = false;
     while (it.hasNext()) {
         const QString name = it.next().captured(1);
         if (!name.startsWith('/') || documentPath(name).isEmpty())
             continue;
+        if (!flushed) {
+            // A picture still queued for its file is read back, not the file before it.
+            SaveWorker::instance().flush();
+            flushed = true;
+        }
         const QImage image(PanelPaths::resolve(name));
         if (image.isNull())
             continue;

@@ -32,6 +32,19 @@ bool SaveFileLog::open(QSaveFile &file)
     return file.open(QIODevice::WriteOnly) || failed(file, "open");
 }
 
+bool SaveFileLog::write(const QString &file, const QByteArray &bytes)
+{
+    QSaveFile out(file);
+    if (!open(out))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        failed(out, "write");
+        out.cancelWriting();
+        return false;
+    }
+    return commit(out);
+}
+
 void SaveFileLog::reportFailure(const QString &file)
 {
     FailureNotices::instance().fail(noticeKey(file), QCoreApplication::translate("SaveFileLog", "保存失败：%1")

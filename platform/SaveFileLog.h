@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QSaveFile;
 class QString;
 
@@ -14,6 +15,8 @@ public:
     static bool commit(QSaveFile &file);
     // Opens the file for writing, logging a failure.
     static bool open(QSaveFile &file);
+    // Replaces the file with bytes atomically (QSaveFile), logging a failure.
+    static bool write(const QString &file, const QByteArray &bytes);
     // The outcome of a write made without QSaveFile (a picture), for the same notices.
     static void reportFailure(const QString &file);
     static void reportSuccess(const QString &file);

@@ -6,9 +6,12 @@
 #include "net/ModbusTcp.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "print/PrintData.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QSaveFile>
 
 #include <atomic>
@@ -21,6 +24,13 @@ namespace {
 std::atomic<quint8> s_ownPending{0};
 
 QString s_lastFailure;
+
+// The remote picture as its file holds it (GUI thread only).
+QImage s_remotePicture;
+
+QString remoteFile() { return PanelPaths::resolve(QString::fromLatin1(CodeElement::RemotePicture)); }
+
+QString remoteJobKey() { return QStringLiteral("picture:") + remoteFile(); }
 
 } // namespace
 
@@ -96,6 +106,41 @@ bool CodeElement::savePicture(const QImage &image, const QString &panelPath)
     }
     return SaveFileLog::commit(file);
 }
+
+bool CodeElement::saveRemotePicture(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return false;
+    // What a reader of the file gets (a BMP keeps no alpha).
+    s_remotePicture = QImage::fromData(bytes, "BMP");
+    const QString file = remoteFile();
+    if (SaveWorker::inBackground()) {
+        // A removal or an older picture still waiting is replaced: only the newest is written.
+        SaveWorker::instance().post(remoteJobKey(), [file, bytes] { SaveFileLog::write(file, bytes); });
+        return true;
+    }
+    SaveWorker::instance().flush();   // an older picture still queued must not land after this one
+    return SaveFileLog::write(file, bytes);
+}
+
+void CodeElement::removeRemotePicture()
+{
+    s_remotePicture = QImage();
+    const QString file = remoteFile();
+    if (SaveWorker::inBackground())
+        SaveWorker::instance().post(remoteJobKey(), [file] { QFile::remove(file); });
+    else {
+        SaveWorker::instance().flush();
+        QFile::remove(file);
+    }
+}
+
+QImage CodeElement::remotePicture() { return s_remotePicture; }
 
 int CodeElement::topRow(const QrVar &rec, int imageHeight)
 {

@@ -35,6 +35,17 @@ public:
     // Saves a picture (BMP by the suffix) atomically; false for a null image or a failed write.
     static bool savePicture(const QImage &image, const QString &panelPath);
 
+    // The remote picture. The picture as the file holds it (a BMP) stays in memory for the
+    // document that shows it; the file is written atomically at once, or by the save worker
+    // when the caller runs in the background (the control tick). False for a null image or,
+    // when written at once, a failed write.
+    static bool saveRemotePicture(const QImage &image);
+    // No remote picture: the file goes (by the save worker in the background) and the one in
+    // memory is dropped.
+    static void removeRemotePicture();
+    // The remote picture last saved, as read back from its file; null when none.
+    static QImage remotePicture();
+
     // Writes image into the print buffer in use at code record rec: image column x goes to
     // print column startColPos + x (+ 2x in double width), image row y to row
     // max(0, endRowPos - height) + y; a dot is set for an exactly opaque black pixel and cleared

@@ -482,7 +482,7 @@ void QBarCode::ImgSave()
     bool saved;
     if (CodeElement::remotePending()) {
         bitmapPath = CodeElement::RemotePicture;
-        saved = CodeElement::savePicture(image, bitmapPath);
+        saved = CodeElement::saveRemotePicture(image);
         CodeElement::clearRemotePending();
     } else {
         saved = CodeElement::savePicture(image, bitmapPath);

@@ -5,7 +5,7 @@
 #include "core/SysPara.h"
 #include "editors/SceneEditOption.h"
 #include "platform/ClockService.h"
-#include "platform/PanelPaths.h"
+#include "platform/SaveWorker.h"
 #include "print/CodeElement.h"
 #include "print/MyTextEdit.h"
 #include "print/QBarCode.h"
@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
@@ -24,15 +23,13 @@ namespace {
 
 enum : int { InAck = 0, HoldTextFirst = 1 };
 
-QString picturePath() { return PanelPaths::resolve(CodeElement::RemotePicture); }
-
 // The document keeps pictures by name: the new code picture replaces the one it holds.
 // (Set after the HTML: replacing the HTML drops the pictures a document holds.)
 void refreshPicture(MyTextEdit *edit)
 {
     QTextDocument *doc = edit->document();
     doc->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(CodeElement::RemotePicture)),
-                     QImage(picturePath()));
+                     CodeElement::remotePicture());
     doc->markContentsDirty(0, doc->characterCount());
 }
 
@@ -78,7 +75,7 @@ QString RemoteContent::spanOpening() const
 bool RemoteContent::buildCode(const QString &text, bool barcode, bool qr)
 {
     // A code that cannot be made leaves no picture: the last one is never printed for it.
-    QFile::remove(picturePath());
+    CodeElement::removeRemotePicture();
     if (text.isEmpty())
         return false;
     if (barcode) {
@@ -88,7 +85,7 @@ bool RemoteContent::buildCode(const QString &text, bool barcode, bool qr)
         m_screen.qrCode->extSetText(text, qr);
         m_screen.qrCode->GetOption(&m_sp->para.qrOption);
     }
-    return QFileInfo::exists(picturePath());
+    return !CodeElement::remotePicture().isNull();
 }
 
 void RemoteContent::JSON_UpdateDATA()
@@ -109,7 +106,7 @@ void RemoteContent::JSON_UpdateDATA()
     if (m_sp->para.removeCode) {
         QImage blank(5, 5, QImage::Format_Mono);
         blank.fill(1);
-        blank.save(picturePath(), "BMP");
+        CodeElement::saveRemotePicture(blank);
     } else {
         const bool barcode = m_screen.qrCode && (m_screen.qrCode->flags & dlgQrCode::FlagBarcode);
         picture = buildCode(code, barcode, true);
@@ -229,8 +226,10 @@ void RemoteContent::UpdateDateTimeQRCode(const QString &time)
     if (!m_sp || !m_screen.printRunning || !m_screen.printRunning() || !m_sp->para.qrInsertTime
         || m_sp->para.editMode != 0)
         return;
+    // Run for every product: the code picture and the records are written by the save worker.
+    SaveWorker::Background productSaves;
     const QString span = spanOpening();
-    QFile::remove(picturePath());
+    CodeElement::removeRemotePicture();
     const bool barcode = m_screen.qrCode && (m_screen.qrCode->flags & dlgQrCode::FlagBarcode);
     if (barcode) {
         m_screen.barCode->extSetText(QString());

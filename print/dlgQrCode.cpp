@@ -219,7 +219,7 @@ void dlgQrCode::on_pushBtnSave_pressed()
         name = QStringLiteral("modbusQR.bmp");
         ui->labName->setText(name);
         picPath = CodeElement::RemotePicture;
-        CodeElement::savePicture(img1, picPath);
+        CodeElement::saveRemotePicture(img1);
         CodeElement::clearRemotePending();
         return;
     }

@@ -4,6 +4,7 @@
 #include "tst_modbuspeer.h"
 
 #include "core/LogInfo.h"
+#include "platform/SaveWorker.h"
 #include "platform/SimHead.h"
 #include "print/dlgQrCode.h"
 
@@ -175,6 +176,7 @@ void TestRemoteCode::timeCodeAfterRefusedText()
             run(10);
         QCOMPARE(codeText->text(), now);
         QVERIFY(screen->printRunning());
+        SaveWorker::instance().flush();   // the tick's code picture is written by the save worker
         const QImage code(picture);
         QVERIFY(!code.isNull());
         QVERIFY(code != lastCode);
