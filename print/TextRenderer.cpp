@@ -8,6 +8,7 @@
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 #include "print/CharRamData.h"
+#include "print/DocumentPicture.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
 
@@ -108,18 +109,7 @@ void TextRenderer::clearPrintData()
 
 QImage TextRenderer::drawDocument(QTextDocument *doc, int cols)
 {
-    QImage image(qMax(1, cols), ImageRows, QImage::Format_ARGB32);
-    image.fill(0x00FFFFFF);
-    if (doc && cols > 0) {
-        // Shaped glyphs stay with each line's layout, so a block that did not change is not
-        // shaped again at the next render; lines outside the image are not drawn.
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            if (QTextLayout *layout = b.layout(); layout && !layout->cacheEnabled())
-                layout->setCacheEnabled(true);
-        QPainter painter(&image);
-        doc->drawContents(&painter, QRectF(0, 0, image.width(), image.height()));
-    }
-    return image;
+    return DocumentPicture::draw(doc, cols, ImageRows);
 }
 
 int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
@@ -149,7 +139,8 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
         for (int k = 0; k < cols; ++k) {
             if (qAlpha(line[k]) < 0x80)
                 continue;
-            const Marker m = classify(line[k]);
+            // Opaque black, most of the ink, is a dot.
+            const Marker m = line[k] == 0xFF000000u ? Dot : classify(line[k]);
             if (m == Transparent || m == Blank)
                 continue;
             const int c = doubleWidth ? 2 * k : k;

@@ -26,8 +26,20 @@ public:
     };
 
     // Image dot access; out-of-range positions read as clear and are not written.
-    static bool dot(const quint8 *buf, int cols, int col, int row);
-    static void setDot(quint8 *buf, int cols, int col, int row, bool on = true);
+    static bool dot(const quint8 *buf, int cols, int col, int row)
+    {
+        if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
+            return false;
+        return (buf[col * BytesPerCol + row / 8] >> (row % 8)) & 1;
+    }
+    static void setDot(quint8 *buf, int cols, int col, int row, bool on = true)
+    {
+        if (!buf || col < 0 || col >= cols || row < 0 || row >= Rows)
+            return;
+        quint8 &b = buf[col * BytesPerCol + row / 8];
+        const quint8 mask = quint8(1u << (row % 8));
+        b = on ? quint8(b | mask) : quint8(b & ~mask);
+    }
 
     static int stripBytesPerColumn(int rows) { return rows > 0 ? (rows + 7) / 8 : 0; }
     static bool stripDot(const quint8 *strip, int bytesPerCol, int col, int row)

@@ -2,12 +2,17 @@
 
 #include "platform/FontTable.h"
 #include "print/CharRamData.h"
+#include "print/DocumentPicture.h"
 #include "print/MainWindow.h"
+#include "print/MyTextEdit.h"
 #include "platform/fpga/VarCtrlWord.h"
 #include "platform/SaveWorker.h"
 
 #include <QFile>
 #include <QSemaphore>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <cstring>
@@ -21,6 +26,8 @@ private slots:
     void stripsFromFonts_data();
     void stripsFromFonts();
     void recordSaveDoesNotHoldHandOver();
+    void changeInOneLine_data();
+    void changeInOneLine();
 };
 
 namespace {
@@ -229,6 +236,105 @@ void TestHandOver::recordSaveDoesNotHoldHandOver()
     SysParaRecord saved;
     std::memcpy(&saved, after.constData(), sizeof saved);
     QCOMPARE(int(saved.pressureSetpoint), 777);
+}
+
+
+// After an edit only what changed is drawn again; what reaches the FPGA must be what a render
+// of the whole message gives.
+void TestHandOver::changeInOneLine_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("one character") << 1 << "char";
+    QTest::newRow("line made shorter") << 2 << "shorter";
+    QTest::newRow("line made longer") << 2 << "longer";
+    QTest::newRow("word made bold") << 0 << "bold";
+    QTest::newRow("counter moved right") << 3 << "before counter";
+    QTest::newRow("picture replaced") << 1 << "picture";
+    QTest::newRow("line removed") << 3 << "remove line";
+}
+
+void TestHandOver::changeInOneLine()
+{
+    QFETCH(int, line);
+    QFETCH(QString, edit);
+    PrintRig rig(true);
+    FontTable::loadFontFolder();
+    rig.store->status.reclaimTankOpen = 1;
+    MainWindow page;
+    page.bindSysPara(rig.store);
+    MyTextEdit *editor = page.textEditor();
+    editor->clear();
+    QTextDocument *doc = editor->document();
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("/pic.bmp")), picture);
+    const QString words = QStringLiteral("LOT 2026-03-02 LINE 4 ");
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            editor->textCursor().insertBlock();
+        // The first line is the widest: the message keeps its width through the edits.
+        QString html = QStringLiteral("<span style=\"font-family:'osmert'; font-size:6pt;\">")
+                       + words.repeated(i == 0 ? 6 : 4) + QStringLiteral("</span>");
+        if (i == 1)
+            html += QStringLiteral("<img src=\"/pic.bmp\" />");
+        html += QStringLiteral("<img src=':/%1/%1/../image/digitalWidth6.bmp'  height='9' width='36'/>").arg(7 + i % 2);
+        editor->insertHtml(html);
+    }
+
+    auto handOver = [&] {
+        page.PreviewPressed();
+        rig.sim->clearJournal();
+        page.SendPrintDataToFpga(0);
+        return rig.sim->writes();
+    };
+    handOver();   // the whole message is drawn once
+
+    const QTextBlock block = doc->findBlockByNumber(line);
+    QTextCursor c(block);
+    if (edit == "char") {
+        c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        c.insertText(QStringLiteral("X"));
+    } else if (edit == "shorter") {
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.movePosition(QTextCursor::PreviousCharacter);
+        c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 12);
+        c.removeSelectedText();
+    } else if (edit == "longer") {
+        c.insertText(QStringLiteral("12345 "));
+    } else if (edit == "bold") {
+        c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        c.mergeCharFormat(f);
+    } else if (edit == "before counter") {
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.movePosition(QTextCursor::PreviousCharacter);
+        c.insertText(QStringLiteral("  "));
+    } else if (edit == "picture") {
+        QImage other(12, 8, QImage::Format_RGB32);
+        other.fill(Qt::white);
+        for (int x = 0; x < 12; x += 2)
+            other.setPixel(x, 3, qRgb(0, 0, 0));
+        doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("/pic.bmp")), other);
+        doc->markContentsDirty(block.position(), block.length());
+    } else if (edit == "remove line") {
+        c.movePosition(QTextCursor::PreviousCharacter);
+        c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    const QList<SimPanel::Entry> changed = handOver();
+    DocumentPicture::forget(doc);
+    const QList<SimPanel::Entry> whole = handOver();
+
+    QCOMPARE(int(rig.status().variNum), edit == "remove line" ? 3 : 4);
+    QCOMPARE(changed.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QCOMPARE(changed[i].address, whole[i].address);
+        QVERIFY2(changed[i].data == whole[i].data,
+                 qPrintable(QString("write %1 to 0x%2 differs").arg(i).arg(whole[i].address, 0, 16)));
+    }
 }
 
 QTEST_MAIN(TestHandOver)
