@@ -52,7 +52,7 @@ def figures(name, pattern, group=1, nth=0):
 rows = [
     # figure, tarvel, reference, unit, target, lower is better
     ("render + hand-over, 1996 x 39, 4 variables (bench_render)",
-     figures("render", r"both: ([\d.]+) ms"), None, "ms", 1.0),
+     figures("render", r"both: ([\d.]+) ms"), None, "ms", 0.5),
     ("  after a change in one line",
      figures("render", r"change in one line: ([\d.]+) ms"), None, "ms", None),
     ("hand-over, 7996 columns, 8 variables (bench_handover)",
@@ -86,13 +86,13 @@ rows = [
     ("  ratio per paragraph, 100k/1k",
      figures("open", r"per paragraph, load \(100k/1k\) ([\d.]+)"), None, "x", 1.5),
     ("control tick, median of 20000 (bench_controltick)",
-     figures("tick", r"median\s+([\d.]+) us"), None, "us", 50.0),
+     figures("tick", r"median\s+([\d.]+) us"), None, "us", 20.0),
     ("control tick, worst of 20000",
-     figures("tick", r"worst\s+([\d.]+) us"), None, "us", 1000.0),
+     figures("tick", r"worst\s+([\d.]+) us"), None, "us", 300.0),
     ("control tick, median, every page refreshing on the slow tick",
-     figures("tickall", r"median\s+([\d.]+) us"), None, "us", 50.0),
+     figures("tickall", r"median\s+([\d.]+) us"), None, "us", 20.0),
     ("  worst, every page refreshing",
-     figures("tickall", r"worst\s+([\d.]+) us"), None, "us", 1000.0),
+     figures("tickall", r"worst\s+([\d.]+) us"), None, "us", 300.0),
     ("Modbus read of 125 registers, median (bench_modbus)",
      figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=0),
      figures("modbus", r"libmodbus server median ([\d.]+) us", nth=0), "us", None),
@@ -111,13 +111,13 @@ rows = [
     ("  ratio tarvel/floor, 10 masters",
      figures("modbus", r"ratio tarvel/floor with 10 masters ([\d.]+)"), None, "x", 1.10),
     ("start-up, exec to first frame beyond the 3 s wait (bench_startup)",
-     figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 300.0),
+     figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 150.0),
     ("access-code check, 8 digits: 6 codes derived (bench_codecheck)",
      figures("codecheck", r"8 digits \(6 codes\): ([\d.]+) ms"), None, "ms", None),
     ("  longest hold of the GUI thread while it runs in the background",
      figures("codecheck", r"longest hold of the calling thread: ([\d.]+) ms"), None, "ms", 50.0),
     ("resident memory after the self-check",
-     figures("rss", r"self-check: ([\d.]+) MB"), None, "MB", 60.0),
+     figures("rss", r"self-check: ([\d.]+) MB"), None, "MB", 50.0),
 ]
 
 def fmt(v):
