@@ -137,6 +137,14 @@ int TextRenderer::scanMarkers(const QImage &image, int cols, int *markerRows)
     for (int i = 0; i < rows; ++i) {
         const QRgb *line = lines[i];
         for (int k = 0; k < cols; ++k) {
+            // Background (alpha below 0x80) is passed over eight pixels at a time.
+            while (k + 8 <= cols
+                   && !((line[k] | line[k + 1] | line[k + 2] | line[k + 3] | line[k + 4] | line[k + 5] | line[k + 6]
+                         | line[k + 7])
+                        & 0x80000000u))
+                k += 8;
+            if (k >= cols)
+                break;
             if (qAlpha(line[k]) < 0x80)
                 continue;
             // Opaque black, most of the ink, is a dot.
