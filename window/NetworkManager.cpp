@@ -2,20 +2,16 @@
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
+#include "net/Eth0Settings.h"
 #include "net/PrintNet.h"
-#include "platform/FileTransfer.h"
+#include "net/SupplicantLink.h"
 #include "window/NetworkWifi.h"
 #include "window/Ui_NetworkManager.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/NetworkHelper.h"
-#include "platform/PanelPaths.h"
-#include "platform/SystemRunner.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cstring>
@@ -23,26 +19,8 @@
 namespace {
 
 constexpr int DeviceCodeBytes = 9;
-const char *const InterfacesFile = "/etc/network/interfaces";
-const char *const InterfacesDhcpFile = "/etc/network/interfaces_dhcp";
+QString dotted(const quint8 o[4]) { return Eth0Settings::dotted(o); }
 
-QString dotted(const quint8 o[4]) { return QStringLiteral("%1.%2.%3.%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]); }
-
-// Four decimal octets of a dotted text, each 0..255; false for anything else.
-bool parseAddress(const QString &text, quint8 out[4])
-{
-    const QStringList parts = text.split('.', Qt::KeepEmptyParts);
-    if (parts.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const uint v = parts[i].trimmed().toUInt(&ok, 10);
-        if (!ok || v > 255)
-            return false;
-        out[i] = quint8(v);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -96,63 +74,14 @@ void NetworkManager::bindSysPara(SysPara *p)
     }
 }
 
-QString NetworkManager::getCurrentNetworkIP() const
-{
-    const NetworkHelper::Interface eth0 = NetworkHelper::eth0();
-    if (eth0.exists && eth0.address.split('.').size() == 4)
-        return eth0.address;
-    return QStringLiteral("0.0.0.0");
-}
+QString NetworkManager::getCurrentNetworkIP() const { return Eth0Settings::currentAddress(); }
 
 QByteArray NetworkManager::interfacesText(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4])
 {
-    const QByteArray b28(28, ' '), b29(29, ' '), b36(36, ' ');
-    QByteArray t;
-    t += "# The loopback interface \n";
-    t += b28 + "auto lo \n";
-    t += b28 + "iface lo inet loopback \n";
-    t += b28 + "\n";
-    t += b29 + "# Wireless interfaces \n";
-    t += b28 + "auto wlan0 \n";
-    t += b28 + "iface wlan0 inet dhcp \n";
-    t += b36 + "wireless_mode managed \n";
-    t += b36 + "wireless_essid any \n";
-    t += b36 + "wpa-driver wext \n";
-    t += b36 + "wpa-conf /etc/wpa_supplicant.conf\n";
-    t += "  \n";
-    t += "# eth0 interfaces\n";
-    t += "auto eth0\n";
-    t += "iface eth0 inet static\n";
-    t += "address " + dotted(address).toLatin1() + "\n";
-    t += "gateway " + dotted(gateway).toLatin1() + "\n";
-    t += "netmask " + dotted(mask).toLatin1() + "\n";
-    t += " \n";
-    return t;
+    return Eth0Settings::interfacesText(address, gateway, mask);
 }
 
-bool NetworkManager::writeInterfaces(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4])
-{
-    const QString path = PanelPaths::resolve(InterfacesFile);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    const QByteArray text = interfacesText(address, gateway, mask);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text) || f.write(text) != text.size() || !f.commit()) {
-        qDebug() << "打开网络设置文件失败,error=" << f.error() << ",errstr=" << f.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool NetworkManager::setEth0StaticIP()
-{
-    const quint8 address[4] = {192, 168, 0, 66}, gateway[4] = {192, 168, 0, 1}, mask[4] = {255, 255, 255, 0};
-    if (!writeInterfaces(address, gateway, mask))
-        return false;
-    const QStringList args = {"eth0", dotted(address), "netmask", dotted(mask)};
-    qDebug() << "setEth0StaticIP->set argu:" << args;
-    SystemRunner::instance().startDetached("/sbin/ifconfig", args);
-    return true;
-}
+bool NetworkManager::setEth0StaticIP() { return Eth0Settings::setDefaultStatic(); }
 
 void NetworkManager::setEth0StaticIP_Thread()
 {
@@ -239,21 +168,7 @@ void NetworkManager::applyLanUIPara()
     const quint8 mask[4] = {quint8(ui->spinBoxLanMask3->value()), quint8(ui->spinBoxLanMask2->value()),
                             quint8(ui->spinBoxLanMask1->value()), quint8(ui->spinBoxLanMask0->value())};
     const quint8 gateway[4] = {address[0], address[1], address[2], quint8(ui->spinBoxLanGW0->value())};
-    qDebug() << "set ip:" << dotted(address);
-    QStringList args;
-    const bool dhcp = !(address[0] | address[1] | address[2] | address[3]);
-    if (!dhcp) {
-        writeInterfaces(address, gateway, mask);
-        args = QStringList{"eth0", dotted(address), "netmask", dotted(mask)};
-    } else {
-        if (!FileTransfer::copyReplacing(PanelPaths::resolve(InterfacesDhcpFile), PanelPaths::resolve(InterfacesFile)))
-            qDebug() << "cannot copy" << InterfacesDhcpFile << "over" << InterfacesFile;
-        args = QStringList{"eth0", "0.0.0.0"};
-    }
-    qDebug() << "set argu:" << args;
-    SystemRunner::instance().startDetached("/sbin/ifconfig", args);
-    if (dhcp)
-        SystemRunner::instance().startDetached("/sbin/udhcpc", {"-i", "eth0"});
+    Eth0Settings::apply(address, gateway, mask);
 }
 
 void NetworkManager::on_applicate_pushButton_clicked()
@@ -263,7 +178,7 @@ void NetworkManager::on_applicate_pushButton_clicked()
     quint8 address[4];
     bool portOk = false;
     const uint port = ui->server_port_lineEdit->text().trimmed().toUInt(&portOk, 10);
-    if (!parseAddress(ui->SeverIP_lineEdit->text(), address) || !portOk || port > 65535) {
+    if (!Eth0Settings::parseAddress(ui->SeverIP_lineEdit->text(), address) || !portOk || port > 65535) {
         MessageBoxService::information(this, tr("提示"), tr("IP设置错误!"));
         return;
     }
@@ -310,15 +225,7 @@ void NetworkManager::updateAuthorization(int bits)
 // ---------------------------------------------------------------------------------------------
 // Wi-Fi (the supplicant's control interface, in its own part)
 
-QString NetworkManager::loggable(const char *cmd)
-{
-    const QString text = QString::fromUtf8(cmd);
-    const QStringList words = text.split(' ');
-    if (words.size() >= 4 && words[0] == QLatin1String("SET_NETWORK")
-        && (words[2] == QLatin1String("psk") || words[2] == QLatin1String("password")))
-        return QStringList{words[0], words[1], words[2], QStringLiteral("[redacted]")}.join(' ');
-    return text;
-}
+QString NetworkManager::loggable(const char *cmd) { return SupplicantLink::loggable(cmd); }
 
 bool NetworkManager::supplicantAvailable() const { return m_wifi->supplicantAvailable(); }
 int NetworkManager::ctrlRequest(const char *cmd, char *buf, size_t *buflen) { return m_wifi->ctrlRequest(cmd, buf, buflen); }

@@ -91,7 +91,6 @@ public slots:
 
 private:
     void setLanEditing(bool editing);
-    bool writeInterfaces(const quint8 address[4], const quint8 gateway[4], const quint8 mask[4]);
     void scheduleServerTick();
     QString pendingFullText() const;
 

@@ -1,24 +1,19 @@
 #include "window/NetworkWifi.h"
 
+#include "net/SupplicantLink.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PanelPaths.h"
-#include "platform/SystemRunner.h"
 #include "window/NetworkManager.h"
 #include "window/Ui_NetworkManager.h"
 
 #include <QComboBox>
 #include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cstdio>
+#include <cctype>
 #include <cstring>
-#include <dirent.h>
 
 #include <wpa_ctrl.h>
 
@@ -28,7 +23,6 @@ constexpr int PingShownMs = 3000;
 constexpr int PingHiddenMs = 20000;
 constexpr int MaxBssRequests = 64;
 constexpr int ScanReadBudgetMs = 3000;
-const char *const SupplicantConfig = "/etc/wpa_supplicant.conf";
 const char *const KeyConfigured = "[key is configured]";
 
 struct AuthMode {
@@ -59,19 +53,20 @@ bool isHex(const QString &text)
 
 } // namespace
 
-NetworkWifi::NetworkWifi(NetworkManager *pageArg, Ui_NetworkManager *uiArg) : QObject(nullptr), page(pageArg), ui(uiArg)
+NetworkWifi::NetworkWifi(NetworkManager *pageArg, Ui_NetworkManager *uiArg)
+    : QObject(nullptr), page(pageArg), ui(uiArg), m_link(new SupplicantLink(this))
 {
+    connect(m_link, &SupplicantLink::messageReceived, this, [this](char *msg) { processMsg(msg); });
 }
 
-NetworkWifi::~NetworkWifi() { closeCtrlConnection(); }
+NetworkWifi::~NetworkWifi() { m_link->close(); }
 
 void NetworkWifi::start()
 {
-    m_ctrlDir = PanelPaths::resolve(QStringLiteral("/var/run/wpa_supplicant"));
     m_pingTimer = new QTimer(this);
     m_pingTimer->setInterval(PingShownMs);
     connect(m_pingTimer, &QTimer::timeout, page, &NetworkManager::ping);
-    if (openCtrlConnection(nullptr) < 0) {
+    if (m_link->open(nullptr) < 0) {
         qDebug() << "Failed to open control connection to wpa_supplicant.";
         m_supplicantUnavailable = true;
     } else {
@@ -82,93 +77,14 @@ void NetworkWifi::start()
     m_pingTimer->start();
 }
 
-int NetworkWifi::openCtrlConnection(const char *name)
-{
-    if (name) {
-        if (m_ctrlIface != QString::fromUtf8(name))
-            m_ctrlIface = QString::fromUtf8(name);
-    } else {
-        m_ctrlIface.clear();
-        DIR *dir = opendir(QFile::encodeName(m_ctrlDir).constData());
-        if (!dir)
-            return -1;
-        while (dirent *e = readdir(dir)) {
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                continue;
-            if (e->d_type != DT_SOCK && e->d_type != DT_UNKNOWN)
-                continue;
-            m_ctrlIface = QFile::decodeName(e->d_name);
-            std::printf("Selected interface '%s'\n", e->d_name);
-            break;
-        }
-        closedir(dir);
-        if (m_ctrlIface.isEmpty())
-            return -1;
-    }
-    const QByteArray path = QFile::encodeName(m_ctrlDir + '/' + m_ctrlIface);
-    // The client's own socket stays inside the panel root.
-    const QByteArray clientDir = QFile::encodeName(PanelPaths::resolve(QStringLiteral("/tmp")));
-    QDir().mkpath(QString::fromLocal8Bit(clientDir));
-    closeCtrlConnection();
-    std::printf("Trying to connect to '%s'\n", path.constData());
-    m_ctrl = wpa_ctrl_open2(path.constData(), clientDir.constData());
-    if (!m_ctrl)
-        return -1;
-    m_monitor = wpa_ctrl_open2(path.constData(), clientDir.constData());
-    if (!m_monitor) {
-        wpa_ctrl_close(m_ctrl);
-        m_ctrl = nullptr;
-        return -1;
-    }
-    if (wpa_ctrl_attach(m_monitor) == 0) {
-        m_notifier = new QSocketNotifier(wpa_ctrl_get_fd(m_monitor), QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, page, &NetworkManager::receiveMsgs);
-        std::printf("network out to '%s'\n", path.constData());
-        std::fflush(stdout);
-        return 0;
-    }
-    std::printf("Failed to attach to wpa_supplicant\n");
-    closeCtrlConnection();
-    return -1;
-}
-
-void NetworkWifi::closeCtrlConnection()
-{
-    if (m_ctrl) {
-        wpa_ctrl_close(m_ctrl);
-        m_ctrl = nullptr;
-    }
-    if (m_monitor) {
-        delete m_notifier;
-        m_notifier = nullptr;
-        wpa_ctrl_detach(m_monitor);
-        wpa_ctrl_close(m_monitor);
-        m_monitor = nullptr;
-    }
-}
-
 int NetworkWifi::ctrlRequest(const char *cmd, char *buf, size_t *buflen)
 {
-    if (!m_ctrl)
-        return -3;
-    const int ret = wpa_ctrl_request(m_ctrl, cmd, std::strlen(cmd), buf, buflen, nullptr);
-    if (ret == -2)
-        std::printf("'%s' command timed out.\n", qPrintable(NetworkManager::loggable(cmd)));
-    else if (ret < 0)
-        std::printf("'%s' command failed.\n", qPrintable(NetworkManager::loggable(cmd)));
-    std::fflush(stdout);
-    return ret;
+    return m_link->ctrlRequest(cmd, buf, buflen);
 }
 
 bool NetworkWifi::request(const QByteArray &cmd, QByteArray *reply, size_t room)
 {
-    QByteArray buf(int(room) + 1, '\0');
-    size_t len = room;
-    if (ctrlRequest(cmd.constData(), buf.data(), &len) < 0)
-        return false;
-    if (reply)
-        *reply = buf.left(int(len));
-    return true;
+    return m_link->request(cmd, reply, room);
 }
 
 QString NetworkWifi::stateText(const QString &state)
@@ -182,7 +98,7 @@ QString NetworkWifi::stateText(const QString &state)
     if (state == QLatin1String("4WAY_HANDSHAKE")) return NetworkManager::tr("4-Way Handshake");
     if (state == QLatin1String("GROUP_HANDSHAKE")) return NetworkManager::tr("Group Handshake");
     if (state == QLatin1String("COMPLETED")) {
-        SystemRunner::instance().startDetached(PanelPaths::resolve("/home/dov/checkUdhcpcRun.sh"));
+        SupplicantLink::checkDhcpClient();
         return NetworkManager::tr("Completed");
     }
     return NetworkManager::tr("Unknown");
@@ -192,7 +108,7 @@ void NetworkWifi::updateStatus()
 {
     m_pingsToStatusUpdate = 10;
     QByteArray reply;
-    if (!m_ctrl || !request("STATUS", &reply, 2047)) {
+    if (!m_link->isOpen() || !request("STATUS", &reply, 2047)) {
         ui->textStatus->setText(NetworkManager::tr("Could not get status from wpa_supplicant"));
         ui->textSSID->clear();
         ui->textIPAdrr->clear();
@@ -235,7 +151,7 @@ void NetworkWifi::updateNetworks()
     if (m_supplicantUnavailable || !m_networkMayHaveChanged)
         return;
     ui->networkSelect->clear();
-    if (!m_ctrl)
+    if (!m_link->isOpen())
         return;
     QByteArray reply;
     if (!request("LIST_NETWORKS", &reply, 2047))
@@ -308,18 +224,7 @@ void NetworkWifi::processMsg(char *msg)
     }
 }
 
-void NetworkWifi::receiveMsgs()
-{
-    qDebug() << "receiveMsgs";
-    while (m_monitor && wpa_ctrl_pending(m_monitor) > 0) {
-        char buf[256];
-        size_t len = sizeof buf - 1;
-        if (wpa_ctrl_recv(m_monitor, buf, &len) == 0) {
-            buf[len] = '\0';
-            processMsg(buf);
-        }
-    }
-}
+void NetworkWifi::receiveMsgs() { m_link->receiveMessages(); }
 
 void NetworkWifi::on_pushButtonScan_pressed()
 {
@@ -406,12 +311,7 @@ void NetworkWifi::authChanged(int sel)
 
 int NetworkWifi::setNetworkParam(int id, const char *field, const char *value, bool quote)
 {
-    QByteArray cmd = "SET_NETWORK " + QByteArray::number(id) + ' ' + field + ' ';
-    cmd += quote ? QByteArray("\"") + value + "\"" : QByteArray(value);
-    QByteArray reply;
-    if (!request(cmd.left(255), &reply, 10))
-        return -1;
-    return reply.startsWith("OK") ? 0 : -1;
+    return m_link->setNetworkParam(id, field, value, quote);
 }
 
 void NetworkWifi::addNetwork()
@@ -476,15 +376,8 @@ void NetworkWifi::addNetwork()
     triggerUpdate();
     if (enabled) {
         request("SAVE_CONFIG", nullptr, 10);
-        keepSupplicantConfigPrivate();
+        SupplicantLink::keepConfigPrivate();
     }
-}
-
-void NetworkWifi::keepSupplicantConfigPrivate()
-{
-    const QString conf = PanelPaths::resolve(SupplicantConfig);
-    if (QFile::exists(conf))
-        QFile::setPermissions(conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void NetworkWifi::removeNetwork()
@@ -506,7 +399,7 @@ void NetworkWifi::removeNetwork()
     if (request("REMOVE_NETWORK " + QByteArray::number(id), &reply, 10) && reply.startsWith("OK")) {
         triggerUpdate();
         request("SAVE_CONFIG", nullptr, 10);
-        keepSupplicantConfigPrivate();
+        SupplicantLink::keepConfigPrivate();
     } else {
         MessageBoxService::warning(page, NetworkManager::tr("wpa_gui"), NetworkManager::tr("Failed to remove network from wpa_supplicant\nconfiguration."));
     }
@@ -516,7 +409,7 @@ void NetworkWifi::ping()
 {
     if (m_supplicantUnavailable) {
         // A supplicant missing at start is looked for again.
-        if (openCtrlConnection(nullptr) < 0)
+        if (m_link->open(nullptr) < 0)
             return;
         qDebug() << "Reconnected successfully";
         m_supplicantUnavailable = false;
@@ -528,7 +421,8 @@ void NetworkWifi::ping()
         QByteArray reply;
         if (!request("PING", &reply, 9)) {
             qDebug() << "PING failed - trying to reconnect";
-            if (openCtrlConnection(m_ctrlIface.isEmpty() ? nullptr : m_ctrlIface.toUtf8().constData()) >= 0) {
+            const QByteArray iface = m_link->interfaceName().toUtf8();
+            if (m_link->open(iface.isEmpty() ? nullptr : iface.constData()) >= 0) {
                 qDebug() << "Reconnected successfully";
                 m_pingsToStatusUpdate = -1;
                 updateStatus();

@@ -8,10 +8,9 @@
 #include <cstddef>
 
 class NetworkManager;
-class QSocketNotifier;
 class QTimer;
+class SupplicantLink;
 class Ui_NetworkManager;
-struct wpa_ctrl;
 
 // The Wi-Fi part of the network page: the link through the supplicant's control interface
 // (status, configured networks, scan results, adding and removing networks) and the ping that
@@ -45,20 +44,13 @@ public:
     void on_pushButtonDisconnect_pressed();
 
 private:
-    int openCtrlConnection(const char *name);
-    void closeCtrlConnection();
     bool request(const QByteArray &cmd, QByteArray *reply, size_t room);
-    void keepSupplicantConfigPrivate();
     QString stateText(const QString &state);
 
     NetworkManager *const page;
     Ui_NetworkManager *const ui;
     bool m_supplicantUnavailable = false;
-    QString m_ctrlDir;
-    QString m_ctrlIface;
-    wpa_ctrl *m_ctrl = nullptr;
-    wpa_ctrl *m_monitor = nullptr;
-    QSocketNotifier *m_notifier = nullptr;
+    SupplicantLink *const m_link;   // the control interface's sockets
     int m_pingsToStatusUpdate = 0;
     bool m_networkMayHaveChanged = false;
     bool m_scanRequested = false;
