@@ -2,7 +2,7 @@
 
 #include "app/StartupProbe.h"
 #include "core/BuildProfile.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "core/filelogger.h"
@@ -164,7 +164,7 @@ int tarvelMain(int argc, char **argv)
             w.sysPara->foldRunCounts();
             w.sysPara->saveParaToFile();
         }
-        LogInfo::saveRunStatusText();
+        RunStatusLog::instance().save();
         QCoreApplication::exit(0);
     });
 

@@ -1,7 +1,7 @@
 #include "core/DacTableWriter.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "platform/PanelPaths.h"
 
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ void DacTableWriter::send(int addr, const QByteArray &block)
 
 void DacTableWriter::write(const VoltParaTableAlt &t)
 {
-    LogInfo::setRunStatusText(QCoreApplication::translate("DevOp", "Kv23 send DAC Data."));
+    RunStatusLog::instance().addLine(QCoreApplication::translate("DevOp", "Kv23 send DAC Data."));
 
     QByteArray fullDac(96, '\0'), stealDac(96, '\0'), continuousDac(96, '\0');
     QByteArray rowDelay(128, '\0'), head1RowDelay(128, '\0'), byteTables(960, '\0');

@@ -3,28 +3,25 @@
 
 #include "core/Public.h"
 #include "core/RunStatusLog.h"
-#include "platform/FileTransfer.h"
-#include "platform/MyFileDialog.h"
-#include "platform/UsbStick.h"
 #include "platform/ClockService.h"
+#include "platform/FileTransfer.h"
 #include "platform/MessageBoxService.h"
+#include "platform/MyFileDialog.h"
 #include "platform/PanelPaths.h"
+#include "platform/UsbStick.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextEdit>
 
-QTextEdit *LogInfo::textEdit = nullptr;
-QTextEdit *LogInfo::textEdit2 = nullptr;
-QTextEdit *LogInfo::textEditMachInfo = nullptr;
-int LogInfo::runStatusTextIndex = 0;
-QString LogInfo::r_fileName;
-
 namespace {
+// The page that shows the run-status log: the latest one built.
+QPointer<LogInfo> g_page;
+
 void styleView(QTextEdit *view)
 {
     QPalette pal = view->palette();
@@ -45,20 +42,20 @@ LogInfo::LogInfo(QWidget *parent) : QWidget(parent), ui(new Ui::LogInfo)
         // Wide scroll bars for the touch screen.
         view->setStyleSheet("QScrollBar:vertical { width: 40px; }");
     }
-    textEdit = ui->textEditRunStatus;
-    textEdit2 = ui->textEditRunStatus_2;
-    textEditMachInfo = ui->machinInformation;
-
-    runStatusTextIndex = 0;
     m_historyPath.clear();
     ui->labelPreFileName->clear();
-    textEdit2->append(tr("请先打开历史状态文件!"));
+    ui->textEditRunStatus_2->append(tr("请先打开历史状态文件!"));
+
+    RunStatusLog &log = RunStatusLog::instance();
+    if (g_page)
+        disconnect(&log, nullptr, g_page, nullptr);
+    g_page = this;
+    connect(&log, &RunStatusLog::lineAdded, this, &LogInfo::showLine);
+    connect(&log, &RunStatusLog::textReset, ui->textEditRunStatus, &QTextEdit::setPlainText);
+    ui->textEditRunStatus->viewport()->installEventFilter(this);
 
     QDir().mkpath(PanelPaths::home());
-    r_fileName.clear();
     readRunStatusText();
-    // Numbering goes on after the lines already in today's file.
-    runStatusTextIndex = textEdit->toPlainText().isEmpty() ? 1 : textEdit->document()->blockCount() + 1;
 
     if (!QFile::exists(Public::languageFilePath()))
         onReadRecorder();
@@ -67,92 +64,64 @@ LogInfo::LogInfo(QWidget *parent) : QWidget(parent), ui(new Ui::LogInfo)
 LogInfo::~LogInfo()
 {
     delete m_fileDialog;
-    if (textEdit && isAncestorOf(textEdit))
-        textEdit = nullptr;
-    if (textEdit2 && isAncestorOf(textEdit2))
-        textEdit2 = nullptr;
-    if (textEditMachInfo && isAncestorOf(textEditMachInfo))
-        textEditMachInfo = nullptr;
+    if (g_page == this) {
+        RunStatusLog::instance().close();
+        g_page = nullptr;
+    }
     delete ui;
 }
 
+QTextEdit *LogInfo::currentView() const { return ui->textEditRunStatus; }
+QTextEdit *LogInfo::historyView() const { return ui->textEditRunStatus_2; }
+QTextEdit *LogInfo::versionView() const { return ui->machinInformation; }
+
 void LogInfo::readRunStatusText()
 {
-    if (!textEdit)
+    if (g_page != this)
         return;
-    RunStatusLog::ensureFolder();
-    const QDate today = ClockService::instance().today();
-    const QString path = RunStatusLog::dayFile(today);
-    QFile f(path);
-    if (f.exists()) {
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text))
-            textEdit->setPlainText(QString::fromUtf8(f.readAll()));
-        else
-            MessageBoxService::warning(this, tr("警告"), tr("无法打开文件") + path);
-        f.close();
+    const RunStatusLog::Load load = RunStatusLog::instance().open();
+    tellViewLayout();
+    if (load == RunStatusLog::Load::Unreadable)
+        MessageBoxService::warning(this, tr("警告"),
+                                   tr("无法打开文件") + RunStatusLog::dayFile(ClockService::instance().today()));
+    if (load != RunStatusLog::Load::NoFile)
         ui->tabWidget->setCurrentWidget(ui->tab);
-    }
-    RunStatusLog::removeOldDayFiles(today);
 }
 
-void LogInfo::setRunStatusText(QString text)
+void LogInfo::setRunStatusText(QString text) { RunStatusLog::instance().addLine(std::move(text)); }
+
+void LogInfo::saveRunStatusText() { RunStatusLog::instance().save(); }
+
+void LogInfo::showLine(const QString &line)
 {
-    if (!textEdit)
-        return;
-    const QDateTime now = ClockService::instance().now();
-    const QString todayName = RunStatusLog::dayFile(now.date());
-
-    // First event of a new day: the old day's view stays in the old day's file,
-    // the new day's file starts with this event.
-    if (!r_fileName.isEmpty() && r_fileName != todayName) {
-        RunStatusLog::ensureFolder();
-        RunStatusLog::writeWhole(r_fileName, textEdit->toPlainText());
-        textEdit->clear();
-        r_fileName.clear();
-    }
-
-    if (viewHeight() > 2000) {
-        RunStatusLog::ensureFolder();
-        RunStatusLog::appendWithNewline(RunStatusLog::overflowFile(now.date()), textEdit->toPlainText(), false);
-        textEdit->clear();
-    }
-    const int n = runStatusTextIndex++;
-    text.insert(0, QString("%1. %2:").arg(n).arg(now.toString("hh:mm:ss")));
-    textEdit->append(text);
-    saveRunStatusText();
+    QTextEdit *view = ui->textEditRunStatus;
+    // As QTextEdit::append, but plain text: the view follows the new line while it is at the end.
+    QScrollBar *bar = view->verticalScrollBar();
+    const bool atBottom = bar->value() >= bar->maximum();
+    RunStatusLog::appendParagraph(view->document(), line);
+    if (atBottom)
+        bar->setValue(bar->maximum());
 }
 
-qreal LogInfo::viewHeight()
+void LogInfo::tellViewLayout()
 {
-    QTextDocument *doc = textEdit->document();
-    // A view that was never shown has no layout width yet: lay it out at the view's width.
-    if (doc->textWidth() <= 0)
-        doc->setTextWidth(qMax(1, textEdit->viewport()->width() > 0 ? textEdit->viewport()->width()
-                                                                     : textEdit->width()));
-    // The layout works incrementally; asking for the last block's place lays out the whole view.
-    return doc->documentLayout()->blockBoundingRect(doc->lastBlock()).bottom();
+    QTextEdit *view = ui->textEditRunStatus;
+    const int width = view->viewport()->width() > 0 ? view->viewport()->width() : view->width();
+    RunStatusLog::instance().setViewLayout(view->document()->defaultFont(), view->document()->defaultTextOption(),
+                                           width);
 }
 
-void LogInfo::saveRunStatusText()
+bool LogInfo::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!textEdit)
-        return;
-    RunStatusLog::ensureFolder();
-    const QString name = RunStatusLog::dayFile(ClockService::instance().today());
-    RunStatusLog::writeWhole(name, textEdit->toPlainText());
-    r_fileName = name;
+    if (event->type() == QEvent::Resize && watched == ui->textEditRunStatus->viewport() && g_page == this)
+        tellViewLayout();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LogInfo::clearCurrentView()
 {
-    if (!textEdit)
-        return;
-    RunStatusLog::ensureFolder();
-    RunStatusLog::appendWithNewline(RunStatusLog::clearedFile(ClockService::instance().today()),
-                                    textEdit->toPlainText(), true);
-    textEdit->clear();
-    runStatusTextIndex = 0;
-    saveRunStatusText();
+    if (g_page == this)
+        RunStatusLog::instance().clearCurrent();
 }
 
 void LogInfo::onReadRecorder()
@@ -167,7 +136,7 @@ void LogInfo::onReadRecorder()
 
 void LogInfo::showMachineInformation(QString serialNumber, QString softwareVersion, QString fpgaVersion)
 {
-    if (!textEditMachInfo)
+    if (!g_page)
         return;
     QString text = "Serial Number:" + serialNumber + "\n" + "TasmirOden Ver:" + softwareVersion + "\n" +
                    "FPGA Ver:" + fpgaVersion + "\n";
@@ -177,7 +146,7 @@ void LogInfo::showMachineInformation(QString serialNumber, QString softwareVersi
         const QString release = line.split(' ', Qt::SkipEmptyParts).value(2);
         text += "Kernel: " + release + "(" + line.section('#', 1, 1) + ")" + "\n";
     }
-    textEditMachInfo->setPlainText(text);
+    g_page->versionView()->setPlainText(text);
 }
 
 void LogInfo::on_pushButtonClearCurrent_pressed()
@@ -190,13 +159,14 @@ void LogInfo::on_pushButtonClearCurrent_pressed()
 
 void LogInfo::on_pushButtonPreState_pressed()
 {
+    QTextEdit *history = ui->textEditRunStatus_2;
     const QString folder = RunStatusLog::folder();
     if (QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty()) {
-        textEdit2->setPlainText(tr("目前历史文件数量为0个"));
+        history->setPlainText(tr("目前历史文件数量为0个"));
         return;
     }
     if (m_historyPath.isEmpty())
-        textEdit2->clear();
+        history->clear();
     if (!m_fileDialog)
         m_fileDialog = new MyFileDialog(nullptr);
     else
@@ -220,10 +190,11 @@ void LogInfo::onOpen_FIle_select()
     if (PanelPaths::panelPathOf(clean).isNull())
         return;
     m_historyPath = clean;
+    QTextEdit *history = ui->textEditRunStatus_2;
     QFile f(clean);
     if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        textEdit2->setPlainText(QString::fromUtf8(f.readAll()));
-        textEdit2->moveCursor(QTextCursor::End);
+        history->setPlainText(QString::fromUtf8(f.readAll()));
+        history->moveCursor(QTextCursor::End);
         ui->labelPreFileName->setText(QFileInfo(clean).fileName());
     } else {
         MessageBoxService::warning(this, tr("警告"), tr("无法打开文件") + clean);

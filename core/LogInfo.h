@@ -4,32 +4,27 @@
 #include <QString>
 #include <QWidget>
 
-class QTextEdit;
 class MyFileDialog;
+class QTextEdit;
 
 namespace Ui {
 class LogInfo;
 }
 
-// The log page: the day's run-status events, stored day files and version information.
-// Its static members are the run-status event log of the whole program.
+// The log page: the day's run-status events (core's RunStatusLog, which records while the
+// page has it open), stored day files and version information.
 class LogInfo : public QWidget {
     Q_OBJECT
 public:
     explicit LogInfo(QWidget *parent = nullptr);
     ~LogInfo() override;
 
-    // The one entry point of the run-status log (GUI thread only).
+    // The run-status log's entry points (GUI thread only).
     static void setRunStatusText(QString text);
     static void saveRunStatusText();
 
-    // Fills the version view (serial number, software and FPGA version, kernel).
+    // Fills the version view of the page (serial number, software and FPGA version, kernel).
     static void showMachineInformation(QString serialNumber, QString softwareVersion, QString fpgaVersion);
-
-    static QTextEdit *textEdit;          // current-state view
-    static QTextEdit *textEdit2;         // history view
-    static QTextEdit *textEditMachInfo;  // version view
-    static int runStatusTextIndex;
 
     // Clears the current view into the day's "test.txt" file and restarts numbering at 0.
     void clearCurrentView();
@@ -40,6 +35,9 @@ public:
 
     MyFileDialog *historyFileDialog() const { return m_fileDialog; }
     QString historyFilePath() const { return m_historyPath; }
+    QTextEdit *currentView() const;
+    QTextEdit *historyView() const;
+    QTextEdit *versionView() const;
 
 public slots:
     void readRunStatusText();
@@ -49,11 +47,14 @@ public slots:
     void on_pushButtonExportFile_pressed();
     void on_pushButtonClear_pressed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showLine(const QString &line);
+    void tellViewLayout();
+
     Ui::LogInfo *ui;
     MyFileDialog *m_fileDialog = nullptr;
     QString m_historyPath;
-
-    static qreal viewHeight();   // height of the laid-out view in pixels
-    static QString r_fileName;
 };

@@ -1,7 +1,7 @@
 #include "core/PrintParaCompiler.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/PrintVoltageSets.h"
 #include "core/SysPara.h"
 #include "platform/fpga/FpgaDigits.h"
@@ -63,7 +63,7 @@ void PrintParaCompiler::sendByte(int addr, unsigned value) { m_dev.fpgaWrD(addr,
 void PrintParaCompiler::refuse(bool showBox, const QString &title, const QString &text)
 {
     m_refused = true;
-    LogInfo::setRunStatusText(text);
+    RunStatusLog::instance().addLine(text);
     if (showBox)
         MessageBoxService::critical(nullptr, title, text);
 }
@@ -378,7 +378,7 @@ int PrintParaCompiler::compile(bool quiet)
     r.printBits1 = quint8((r.printBits1 & ~0x10) | ((p.printBits3 & 0x01) << 4));
     if (p.diaphragmOffset == 0 || p.diaphragmOffset > 60)
         p.diaphragmOffset = 10;
-    LogInfo::setRunStatusText(QString("dotNumPerCol: %1").arg(r.dotNumPerCol));
+    RunStatusLog::instance().addLine(QString("dotNumPerCol: %1").arg(r.dotNumPerCol));
     if (!m_refused) {
         const quint16 offset = p.diaphragmOffset;
         const quint16 voltStep = p.voltStepReg;

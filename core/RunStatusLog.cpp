@@ -1,16 +1,30 @@
 #include "core/RunStatusLog.h"
 
+#include "platform/ClockService.h"
 #include "platform/SaveFileLog.h"
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <atomic>
 #include <memory>
 #include <unistd.h>
+
+RunStatusLog::RunStatusLog() = default;
+RunStatusLog::~RunStatusLog() = default;
+
+RunStatusLog &RunStatusLog::instance()
+{
+    static RunStatusLog log;
+    return log;
+}
 
 QString RunStatusLog::folder() { return PanelPaths::resolve("/home/dov/loginfo"); }
 
@@ -61,4 +75,119 @@ void RunStatusLog::removeOldDayFiles(const QDate &today)
         if (QFile::exists(path))
             QFile::remove(path);
     }
+}
+
+void RunStatusLog::appendParagraph(QTextDocument *doc, const QString &text)
+{
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    if (!doc->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+RunStatusLog::Load RunStatusLog::open()
+{
+    m_doc = std::make_unique<QTextDocument>();
+    m_doc->setUndoRedoEnabled(false);
+    m_lastFile.clear();
+    ensureFolder();
+    const QDate today = ClockService::instance().today();
+    QFile f(dayFile(today));
+    Load load = Load::NoFile;
+    if (f.exists()) {
+        load = Load::Unreadable;
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            m_doc->setPlainText(QString::fromUtf8(f.readAll()));
+            load = Load::Loaded;
+        }
+    }
+    removeOldDayFiles(today);
+    // Numbering goes on after the lines already in today's file.
+    m_index = m_doc->isEmpty() ? 1 : m_doc->blockCount() + 1;
+    emit textReset(text());
+    return load;
+}
+
+void RunStatusLog::close()
+{
+    m_doc.reset();
+    m_lastFile.clear();
+    m_index = 0;
+}
+
+QString RunStatusLog::text() const { return m_doc ? m_doc->toPlainText() : QString(); }
+
+void RunStatusLog::reset(const QString &text)
+{
+    m_doc->setPlainText(text);
+    emit textReset(text);
+}
+
+void RunStatusLog::addLine(QString text)
+{
+    if (!m_doc)
+        return;
+    const QDateTime now = ClockService::instance().now();
+    const QString todayName = dayFile(now.date());
+
+    // First event of a new day: the old day's lines stay in the old day's file,
+    // the new day's file starts with this event.
+    if (!m_lastFile.isEmpty() && m_lastFile != todayName) {
+        ensureFolder();
+        writeWhole(m_lastFile, this->text());
+        reset(QString());
+        m_lastFile.clear();
+    }
+
+    if (viewHeight() > 2000) {
+        ensureFolder();
+        appendWithNewline(overflowFile(now.date()), this->text(), false);
+        reset(QString());
+    }
+    const int n = m_index++;
+    text.insert(0, QString("%1. %2:").arg(n).arg(now.toString("hh:mm:ss")));
+    appendParagraph(m_doc.get(), text);
+    emit lineAdded(text);
+    save();
+}
+
+void RunStatusLog::save()
+{
+    if (!m_doc)
+        return;
+    ensureFolder();
+    const QString name = dayFile(ClockService::instance().today());
+    writeWhole(name, text());
+    m_lastFile = name;
+}
+
+void RunStatusLog::clearCurrent()
+{
+    if (!m_doc)
+        return;
+    ensureFolder();
+    appendWithNewline(clearedFile(ClockService::instance().today()), text(), true);
+    reset(QString());
+    m_index = 0;
+    save();
+}
+
+void RunStatusLog::setViewLayout(const QFont &font, const QTextOption &option, qreal width)
+{
+    if (!m_doc)
+        return;
+    m_doc->setDefaultFont(font);
+    m_doc->setDefaultTextOption(option);
+    m_doc->setTextWidth(qMax<qreal>(1, width));
+}
+
+qreal RunStatusLog::viewHeight() const
+{
+    if (!m_doc)
+        return 0;
+    // The layout works incrementally; asking for the last block's place lays out the whole text.
+    return m_doc->documentLayout()->blockBoundingRect(m_doc->lastBlock()).bottom();
 }

@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 
-// The per-day run-status files under <home>/loginfo/.
-class RunStatusLog {
+#include <memory>
+
+class QFont;
+class QTextDocument;
+class QTextOption;
+
+// The run-status log: numbered, time-stamped event lines of the day, kept in one document and
+// in the per-day files under <home>/loginfo/. It records while the log page has it open;
+// events before that are dropped. GUI thread only.
+class RunStatusLog : public QObject {
+    Q_OBJECT
 public:
+    static RunStatusLog &instance();
+
     static QString folder();                        // <root>/home/dov/loginfo
     static QString dayFile(const QDate &day);       // .../yyyyMMdd.txt
     static QString overflowFile(const QDate &day);  // .../yyyyMMdd_test.txt
@@ -21,4 +33,41 @@ public:
     static bool appendWithNewline(const QString &path, const QString &text, bool syncToDisk);
     // Removes the day files 5 to 12 days before "today".
     static void removeOldDayFiles(const QDate &today);
+    // Appends the text as a new paragraph, as plain text.
+    static void appendParagraph(QTextDocument *doc, const QString &text);
+
+    enum class Load { NoFile, Loaded, Unreadable };
+    // Starts recording: today's file becomes the log's text (an unreadable one leaves it
+    // empty), old day files go, and numbering goes on after the lines already there.
+    Load open();
+    void close();
+    bool isOpen() const { return bool(m_doc); }
+
+    // One event: "n. hh:mm:ss:" and the text, then the day file is written again.
+    void addLine(QString text);
+    // Writes the log's text into today's file.
+    void save();
+    // Appends the text to the day's "test.txt" file, empties the log and restarts numbering at 0.
+    void clearCurrent();
+
+    QString text() const;
+    int nextIndex() const { return m_index; }
+    // The log moves to the "_test.txt" file once it is laid out taller than 2000 pixels at the
+    // page view's font, wrapping and width.
+    void setViewLayout(const QFont &font, const QTextOption &option, qreal width);
+    qreal viewHeight() const;
+
+signals:
+    void lineAdded(const QString &line);
+    // The whole text was replaced (loaded, emptied).
+    void textReset(const QString &text);
+
+private:
+    RunStatusLog();
+    ~RunStatusLog() override;
+    void reset(const QString &text);
+
+    std::unique_ptr<QTextDocument> m_doc;
+    int m_index = 0;
+    QString m_lastFile;   // file of the previous save; empty after open
 };

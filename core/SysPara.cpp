@@ -3,7 +3,7 @@
 #include "platform/SaveFileLog.h"
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/RecordLimits.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
@@ -56,7 +56,7 @@ void reportCorrected(const QString &file, const QStringList &fields)
 {
     for (const QString &field : fields) {
         qWarning() << file << "field out of range, reset:" << field;
-        LogInfo::setRunStatusText(
+        RunStatusLog::instance().addLine(
             QCoreApplication::translate("SysPara", "参数文件%1的参数超出范围,已恢复默认: %2").arg(file, field));
     }
 }
@@ -506,7 +506,7 @@ void SysPara::loadVolteParaFromFile(PRINT_MODE mode)
     QFile f(file);
     if (file.isEmpty() || !f.exists()) {
         qDebug() << "There is no Volte Para File." << file;
-        LogInfo::setRunStatusText(QCoreApplication::translate("SysPara", "There is no Volte Para File."));
+        RunStatusLog::instance().addLine(QCoreApplication::translate("SysPara", "There is no Volte Para File."));
         return;
     }
     if (!f.open(QIODevice::ReadOnly))
@@ -515,7 +515,7 @@ void SysPara::loadVolteParaFromFile(PRINT_MODE mode)
     const qint64 target = alt ? qint64(sizeof(voltTableAlt)) : qint64(sizeof(voltTable));
     if (f.size() != target) {
         qDebug() << "voltage table" << file << "has" << f.size() << "bytes, expected" << target;
-        LogInfo::setRunStatusText(QCoreApplication::translate("SysPara", "注意，电压文件大小不对！"));
+        RunStatusLog::instance().addLine(QCoreApplication::translate("SysPara", "注意，电压文件大小不对！"));
     }
     if (alt)
         readInto(f, voltTableAlt);

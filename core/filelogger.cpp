@@ -1,6 +1,6 @@
 #include "core/filelogger.h"
 
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/logmessage.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
@@ -154,10 +154,10 @@ void FileLogger::timeOutToDelete()
             continue;
         if (QDir(folder).removeRecursively()) {
             qDebug() << "The directory and all its contents have been removed";
-            LogInfo::setRunStatusText(tr("The directory and all its contents have been removed"));
+            RunStatusLog::instance().addLine(tr("The directory and all its contents have been removed"));
         } else {
             qDebug() << "Failed to remove the directory";
-            LogInfo::setRunStatusText(tr("Failed to remove the directory"));
+            RunStatusLog::instance().addLine(tr("Failed to remove the directory"));
         }
     }
     cleanupTimer.stop();

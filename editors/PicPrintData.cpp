@@ -1,7 +1,7 @@
 #include "editors/PicPrintData.h"
 
 #include "core/CharRamPool.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "editors/PicWidget.h"
 #include "print/PrintData.h"
@@ -130,7 +130,7 @@ int PicPrintData::readVar(SysPara *para, unsigned char split)
                     count = 8;
                     // No modal box inside the print road: one run-status line per scan.
                     if (!warned)
-                        LogInfo::setRunStatusText(PicWidget::tr("信息中的变量数超过了最大值（8）！请减小变量数."));
+                        RunStatusLog::instance().addLine(PicWidget::tr("信息中的变量数超过了最大值（8）！请减小变量数."));
                     warned = true;
                     break;
                 }

@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "machine/MachineCommands.h"
 #include "machine/MainScreenLink.h"
@@ -63,7 +63,7 @@ void AlarmWatch::overSpeedBoxStep()
             const char *logText = older ? QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,信息喷印不全!!")
                                         : QT_TRANSLATE_NOOP("InkJetPrinter", "速度过快,请检查是否漏喷!!!");
             m_prompt->showNotice(OperatorPrompt::Notice::SpeedWarning, tr(boxText));
-            LogInfo::setRunStatusText(tr(logText));
+            RunStatusLog::instance().addLine(tr(logText));
             qDebug() << logText;
         }
         dev->controlRedLight(true);
@@ -120,7 +120,7 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
     // Pressure band.
     if (gearMode && st.selfCheckDone && gearPumpRunNormal
         && (pressure < p.pressureSetpoint - PressureBand || pressure > p.pressureSetpoint + PressureBand))
-        LogInfo::setRunStatusText(tr("压力波动超过设定的5个值."));
+        RunStatusLog::instance().addLine(tr("压力波动超过设定的5个值."));
 
     // Buzzer.
     bool beep = linkBad;
@@ -176,7 +176,7 @@ void AlarmWatch::secondAlarms(bool linkBad, bool inkLineOn, bool gearPumpRunNorm
     // Pressure drop of more than 70 in four seconds in a row.
     if (pressure + PressureDropStep < pre_pressed) {
         if (++press_err_cnt > PressureDropSeconds)
-            LogInfo::setRunStatusText(tr("压力异常:上次压力值%1,当前压力值%2").arg(pre_pressed).arg(pressure));
+            RunStatusLog::instance().addLine(tr("压力异常:上次压力值%1,当前压力值%2").arg(pre_pressed).arg(pressure));
     } else {
         press_err_cnt = 0;
     }
@@ -216,7 +216,7 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
                 dev->alarmLevel = 2;
                 const QString text = tr("齿轮泵转速过高，请立即停机并联系供应商!");
                 if (logNow) {
-                    LogInfo::setRunStatusText(text);
+                    RunStatusLog::instance().addLine(text);
                     qDebug() << text;
                 }
                 m_main->setRunStatus(text);
@@ -230,7 +230,7 @@ void AlarmWatch::gearPumpOverspeed(bool tick1s)
                 dev->alarmLevel = 1;
                 const QString text = tr("齿轮泵转速过高，请清理过滤器或者检查是否泄露!");
                 if (logNow) {
-                    LogInfo::setRunStatusText(text);
+                    RunStatusLog::instance().addLine(text);
                     qDebug() << text;
                 }
                 m_main->setRunStatus(text);

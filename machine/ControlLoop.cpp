@@ -1,7 +1,7 @@
 #include "machine/ControlLoop.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "machine/AlarmWatch.h"
 #include "machine/AlternationCount.h"
@@ -84,7 +84,7 @@ void ControlLoop::applyPowerSource(int answer)
         loop.powerSource = 2;
         m_sp->status.timedPowerOn = 1;
         loop.timedRunCountdown = m_config.timedRunPeriods;
-        LogInfo::setRunStatusText(WindowTexts::tr("定时开机"));
+        RunStatusLog::instance().addLine(WindowTexts::tr("定时开机"));
     } else {
         loop.powerSource = 1;
         m_sp->status.timedPowerOn = 0;
@@ -127,12 +127,12 @@ void ControlLoop::showMessage(const QString &text)
                 m_prompt->showNotice(OperatorPrompt::Notice::PressureDiagnosis, text);
         }
         m_main->setRunStatus(text);
-        LogInfo::setRunStatusText(text);
+        RunStatusLog::instance().addLine(text);
         qDebug() << text;
         return;
     }
     if (logCnt % 30 == 0) {
-        LogInfo::setRunStatusText(text);
+        RunStatusLog::instance().addLine(text);
         qDebug() << text;
     }
     ++logCnt;
@@ -235,7 +235,7 @@ void ControlLoop::step()
                 m_main->setRunStatus(WindowTexts::tr("压力泄漏或压力传感器故障!"));
                 st.leakStop = 1;
                 L.gearPumpRunNormalFlag = false;
-                LogInfo::setRunStatusText(WindowTexts::tr("运行中压力泄漏，停齿轮泵!"));
+                RunStatusLog::instance().addLine(WindowTexts::tr("运行中压力泄漏，停齿轮泵!"));
             }
         } else {
             L.count_3s = 0;
@@ -338,7 +338,7 @@ void ControlLoop::step()
         L.linkLossDeclared = false;
         if (!L.linkBadLastTick) {
             if (st.fpgaLinkLost == 1)
-                LogInfo::setRunStatusText(WindowTexts::tr("与FPGA通信恢复正常"));
+                RunStatusLog::instance().addLine(WindowTexts::tr("与FPGA通信恢复正常"));
             st.fpgaLinkLost = 0;
             if (gearMode && !L.gearPumpRunFlag) {
                 if (L.delay3s) {
@@ -346,7 +346,7 @@ void ControlLoop::step()
                     m_main->setRunStatus(text);
                     if (L.inkMissingFirst) {
                         L.inkMissingFirst = false;
-                        LogInfo::setRunStatusText(text);
+                        RunStatusLog::instance().addLine(text);
                         qDebug() << text;
                     }
                 }
@@ -419,7 +419,7 @@ void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
         post([this] {
             commands()->powerOff(false);
             const QString text = WindowTexts::tr("测试时间结束，准备关机");
-            LogInfo::setRunStatusText(text);
+            RunStatusLog::instance().addLine(text);
             m_main->setRunStatus(text);
         });
     }
@@ -478,7 +478,7 @@ void ControlLoop::hundredSecondDuty(int printState)
         if (L.timedRunCountdown != 0 && --L.timedRunCountdown == 0) {
             post([this] {
                 commands()->powerOff(false);
-                LogInfo::setRunStatusText(WindowTexts::tr("定时开机循环完成，准备关机"));
+                RunStatusLog::instance().addLine(WindowTexts::tr("定时开机循环完成，准备关机"));
                 m_main->setRunStatus(WindowTexts::tr("准备关机"));
             });
         }
@@ -489,7 +489,7 @@ void ControlLoop::declareLinkLoss(int code)
 {
     DevOp *dev = m_sp->devOp;
     m_sp->status.fpgaVersion = 0;
-    LogInfo::setRunStatusText(WindowTexts::tr("与FPGA失去通信!!!"));
+    RunStatusLog::instance().addLine(WindowTexts::tr("与FPGA失去通信!!!"));
     dev->controlCompressPump(false);
     dev->controlCycleValve(false);
     dev->controlInkValve(false);
@@ -507,7 +507,7 @@ void ControlLoop::selfCheckStep(quint32 productCount)
     SysPara &sp = *m_sp;
     LoopState &L = loop;
     if (L.selfCheckTicks == 0) {
-        LogInfo::setRunStatusText(WindowTexts::tr("开始自检,请等待60秒..............."));
+        RunStatusLog::instance().addLine(WindowTexts::tr("开始自检,请等待60秒..............."));
         m_main->enableReclaimCtrlButton(false);
         m_main->enablePrintButton(false);
         sp.devOp->mainInkCtrl();
@@ -523,7 +523,7 @@ void ControlLoop::selfCheckStep(quint32 productCount)
         L.selfCheckTicks = SelfCheckTicks;
         sp.status.selfCheckDone = 1;
         const QString done = WindowTexts::tr("自检完成!!!");
-        LogInfo::setRunStatusText(done);
+        RunStatusLog::instance().addLine(done);
         m_main->setRunStatus(done);
         qDebug() << done;
         emit selfCheckFinished();
@@ -626,7 +626,7 @@ void ControlLoop::detectAndcontrolReclaimTank()
         break;
     case 16: {
         const bool closing = dev->isReclaimTankCloseEnable();
-        LogInfo::setRunStatusText(WindowTexts::tr("电机故障"));
+        RunStatusLog::instance().addLine(WindowTexts::tr("电机故障"));
         m_main->setRunStatus(closing ? WindowTexts::tr("电机故障") : WindowTexts::tr("电机故障!!!"));
         stopTankMotor();
         m_main->resetReclaimCtrlButtonText();
@@ -637,7 +637,7 @@ void ControlLoop::detectAndcontrolReclaimTank()
     case 18: {
         stopTankMotor();
         const QString text = WindowTexts::tr("回收槽卡住或者回收槽开关时间设置错误");
-        LogInfo::setRunStatusText(text);
+        RunStatusLog::instance().addLine(text);
         m_main->setRunStatus(text);
         m_main->resetReclaimCtrlButtonText();
         emit reclaimTankBlock();

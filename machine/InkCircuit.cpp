@@ -1,7 +1,7 @@
 #include "machine/InkCircuit.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "machine/MainScreenLink.h"
 #include "machine/ViscosityHeater.h"
@@ -37,7 +37,7 @@ void InkCircuit::autoControlValvePump()
 
 void InkCircuit::reportFault(const char *runStatusText, const char *statusLineText)
 {
-    LogInfo::setRunStatusText(tr(runStatusText));
+    RunStatusLog::instance().addLine(tr(runStatusText));
     if (m_main)
         m_main->setRunStatus(tr(statusLineText));
 }

@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 
 #include <QCoreApplication>
@@ -205,7 +205,7 @@ void PressureControl::diagnose()
     // Set-point 0: no ratio; treat as in band rather than divide by zero.
     const float rate = setPoint ? float(st.fpgaStatus.inkPressure) / float(setPoint) : 1.0f;
     if (logCnt % 30 == 0)
-        LogInfo::setRunStatusText(QCoreApplication::translate("InkJetPrinter", "pressureRate = %1").arg(rate));
+        RunStatusLog::instance().addLine(QCoreApplication::translate("InkJetPrinter", "pressureRate = %1").arg(rate));
     if (!(p.gearPumpFlags & 0x01) || !p.reclaimPumpEnable)
         return;
     const double r = rate;

@@ -1,7 +1,7 @@
 #include "machine/ViscosityHeater.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "machine/MainScreenLink.h"
 
@@ -25,7 +25,7 @@ ViscosityHeater::ViscosityHeater(SysPara *sp, MainScreenLink *mainScreen, QTimer
 {
 }
 
-void ViscosityHeater::runStatus(const QString &text) { LogInfo::setRunStatusText(text); }
+void ViscosityHeater::runStatus(const QString &text) { RunStatusLog::instance().addLine(text); }
 
 void ViscosityHeater::viscosityCycle(int cycleValveTimer)
 {

@@ -1,7 +1,7 @@
 #include "print/CodeElement.h"
 
 #include "platform/SaveFileLog.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "net/ModbusTcp.h"
 #include "platform/MessageBoxService.h"
@@ -189,5 +189,5 @@ void CodeElement::reportFailure(QWidget *parent, const QString &text, bool inter
     if (text == s_lastFailure)
         return;
     s_lastFailure = text;
-    LogInfo::setRunStatusText(text);
+    RunStatusLog::instance().addLine(text);
 }

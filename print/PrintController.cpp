@@ -1,7 +1,7 @@
 #include "print/PrintController.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
@@ -164,7 +164,7 @@ void PrintController::start()
     const int handedOver = m_screen.sendPrintData ? m_screen.sendPrintData() : 0;
     if (handedOver < 0) {
         // The print parameters did not reach the FPGA: printing must not run on them.
-        LogInfo::setRunStatusText(MainWindow::tr("打印参数无法装入，未开始打印"));
+        RunStatusLog::instance().addLine(MainWindow::tr("打印参数无法装入，未开始打印"));
         MessageBoxService::critical(
             m_screen.dialogParent, MainWindow::tr("错误"),
             MainWindow::tr("打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."));
@@ -174,7 +174,7 @@ void PrintController::start()
     }
 
     if (!(para.qrInsertTime && printOn()))
-        LogInfo::setRunStatusText(MainWindow::tr("开始打印"));
+        RunStatusLog::instance().addLine(MainWindow::tr("开始打印"));
 
     if (m_screen.colDelayLabel)
         m_screen.colDelayLabel->clear();
@@ -205,7 +205,7 @@ void PrintController::pause()
     DevOp *dev = m_store->devOp;
     dev->printCtrl(PrintPause);
     const bool wasRunning = printRunning();
-    LogInfo::setRunStatusText(wasRunning ? MainWindow::tr("暂停打印") : MainWindow::tr("继续打印"));
+    RunStatusLog::instance().addLine(wasRunning ? MainWindow::tr("暂停打印") : MainWindow::tr("继续打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
 
@@ -241,7 +241,7 @@ void PrintController::stop()
     dev->printCtrl2(1);
     dev->printCtrl(PrintStop);
 
-    LogInfo::setRunStatusText(MainWindow::tr("停止打印"));
+    RunStatusLog::instance().addLine(MainWindow::tr("停止打印"));
     if (m_screen.startButton)
         m_screen.startButton->setEnabled(true);
     if (m_screen.pauseButton)
@@ -266,8 +266,8 @@ void PrintController::randomExportPrompt()
                                    QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(MainWindow::tr("正在导出随机码文件到U盘......"));
-    LogInfo::setRunStatusText(m_store->devOp->RandTxtBakup(0));
+    RunStatusLog::instance().addLine(MainWindow::tr("正在导出随机码文件到U盘......"));
+    RunStatusLog::instance().addLine(m_store->devOp->RandTxtBakup(0));
 }
 
 void PrintController::openPicture(const QString &panelPath)
@@ -289,7 +289,7 @@ void PrintController::openPicture(const QString &panelPath)
         m_screen.loadPicture(hostPath);
     if (m_screen.showFileName)
         m_screen.showFileName(fileName);
-    LogInfo::setRunStatusText(MainWindow::tr("打开文件:") + fileName);
+    RunStatusLog::instance().addLine(MainWindow::tr("打开文件:") + fileName);
 
     m_store->paraFileName = SysPara::dpnPanelPath(panelPath);
     m_store->loadParaFromFile();

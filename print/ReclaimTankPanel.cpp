@@ -1,7 +1,7 @@
 #include "print/ReclaimTankPanel.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/MainInkPumpPulse.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
@@ -95,7 +95,7 @@ void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()
     dev->highVoltageCtrl(0);
     parts->status->setRunStatus(closing ? MainWindow::tr("正在关闭回收槽...") : MainWindow::tr("停止关闭"));
     if (sp->para.reclaimTankTime == 0)
-        LogInfo::setRunStatusText(MainWindow::tr("警告!回收槽开关时间未设置!"));
+        RunStatusLog::instance().addLine(MainWindow::tr("警告!回收槽开关时间未设置!"));
     st.tankCloseDir = 1;
     st.reclaimTankOpen = 0;
 }
@@ -172,7 +172,7 @@ void ReclaimTankPanel::reclaimTanOpen()
     dev->highVoltageCtrl(0);
     parts->status->setRunStatus(opening ? MainWindow::tr("正在打开回收槽...") : MainWindow::tr("停止打开"));
     if (sp->para.reclaimTankTime == 0)
-        LogInfo::setRunStatusText(MainWindow::tr("警告!回收槽开关时间未设置!"));
+        RunStatusLog::instance().addLine(MainWindow::tr("警告!回收槽开关时间未设置!"));
     st.tankCloseDir = 0;
     st.reclaimTankOpen = 0;
 }
@@ -270,7 +270,7 @@ void ReclaimTankPanel::Test_Start_Stop()
     if (test_flag == 0)
         return;
     if (test_flag > LastTestStep) {
-        LogInfo::setRunStatusText(MainWindow::tr("回收槽开关检测完成!"));
+        RunStatusLog::instance().addLine(MainWindow::tr("回收槽开关检测完成!"));
         test_flag = 0;
         return;
     }

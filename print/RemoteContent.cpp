@@ -1,6 +1,6 @@
 #include "print/RemoteContent.h"
 
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "editors/SceneEditOption.h"
@@ -111,7 +111,7 @@ void RemoteContent::JSON_UpdateDATA()
         const bool barcode = m_screen.qrCode && (m_screen.qrCode->flags & dlgQrCode::FlagBarcode);
         picture = buildCode(code, barcode, true);
         if (!picture)
-            LogInfo::setRunStatusText(QCoreApplication::translate("MainWindow", "远程二维码生成失败"));
+            RunStatusLog::instance().addLine(QCoreApplication::translate("MainWindow", "远程二维码生成失败"));
     }
     const QString unique = fieldText(task.ProductUniqueCode, sizeof task.ProductUniqueCode).toHtmlEscaped();
     QString html = span + content + QStringLiteral("</span>") + (picture ? pictureTag() : QString());
@@ -133,7 +133,7 @@ void RemoteContent::refuseRemoteText(const QString &why)
 {
     // Not done: the control loop does not acknowledge this request on the next product.
     m_sp->status.remoteCodeRefused = 1;
-    LogInfo::setRunStatusText(why);
+    RunStatusLog::instance().addLine(why);
 }
 
 void RemoteContent::modbusUpdateQRCode()
@@ -170,8 +170,8 @@ void RemoteContent::runModbusText()
         refuseRemoteText(QCoreApplication::translate("MainWindow", "点阵图模式不能使用远程内容"));
         return;
     }
-    LogInfo::setRunStatusText(QCoreApplication::translate("MainWindow", "获取DM码内容:"));
-    LogInfo::setRunStatusText(QCoreApplication::translate("MainWindow", "receiveContent").arg(text));
+    RunStatusLog::instance().addLine(QCoreApplication::translate("MainWindow", "获取DM码内容:"));
+    RunStatusLog::instance().addLine(QCoreApplication::translate("MainWindow", "receiveContent").arg(text));
 
     const bool same = text == lastReceiveContent();
     if (mode == 0) {
@@ -191,7 +191,7 @@ void RemoteContent::runModbusText()
         m_screen.textEdit->moveCursor(QTextCursor::End);
     }
     if (same) {
-        LogInfo::setRunStatusText(QCoreApplication::translate("MainWindow", "获取DM码内容跟上次相同"));
+        RunStatusLog::instance().addLine(QCoreApplication::translate("MainWindow", "获取DM码内容跟上次相同"));
         const int token = m_ackToken;
         ClockService::instance().singleShot(200, this, [this, token] {
             if (token == m_ackToken && m_sp)

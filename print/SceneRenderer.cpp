@@ -1,6 +1,6 @@
 #include "print/SceneRenderer.h"
 
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "editors/PicScene.h"
 #include "editors/PicTextItem.h"
@@ -281,7 +281,7 @@ void SceneRenderer::render()
     }
     if (digits > TextRenderer::MaxVariables) {
         const QString text = tr("变量数大于8个，某些变量将不起作用!!!");
-        LogInfo::setRunStatusText(text);
+        RunStatusLog::instance().addLine(text);
         warning(text + QStringLiteral("\r\n") + tr("请减少信息中的变量(或计数器)数量."));
     }
     // The code records take their size again for the positions of pass 2.

@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
 #include "platform/FailureNotices.h"
@@ -303,7 +303,7 @@ void StatusDisplay::RefreshStatusLight()
             if (printingRuns()) {
                 parts->callPausePrint();
                 const QString text = MainWindow::tr("高压故障，暂停打印");
-                LogInfo::setRunStatusText(text);
+                RunStatusLog::instance().addLine(text);
                 setRunStatus(text);
                 warningTitle = MainWindow::tr("高压故障，暂停打印.");
                 st.hvFaultLatched = 1;
@@ -314,7 +314,7 @@ void StatusDisplay::RefreshStatusLight()
                     st.backFlushWait = 100;
                     parts->tank->on_pushButtonReclaimTankClose_pressed();
                     st.tankPositionSuspect = 1;
-                    LogInfo::setRunStatusText(MainWindow::tr("高压故障，关回收槽"));
+                    RunStatusLog::instance().addLine(MainWindow::tr("高压故障，关回收槽"));
                     setRunStatus(MainWindow::tr("高压故障，关回收槽和墨线"));
                 }
                 st.pendingBits |= 0x08;
@@ -348,7 +348,7 @@ void StatusDisplay::RefreshStatusLight()
             ++st.reclaimBadCount;
             setLamp(ui->labelStatusRecycleWarn, Lamp::Yellow);
             if (st.reclaimBadCount % 10 == 9)
-                LogInfo::setRunStatusText(MainWindow::tr("回收异常,墨线可能偏离.(%1)").arg(st.reclaimBadCount));
+                RunStatusLog::instance().addLine(MainWindow::tr("回收异常,墨线可能偏离.(%1)").arg(st.reclaimBadCount));
         } else {
             st.reclaimHoldOff = 50;
             setLamp(ui->labelStatusRecycleWarn, Lamp::Red);
@@ -359,7 +359,7 @@ void StatusDisplay::RefreshStatusLight()
                 parts->callStopPrint();
                 parts->tank->on_pushButtonReclaimTankClose_pressed();
                 const QString text = MainWindow::tr("回收故障，关闭回收槽，关墨线");
-                LogInfo::setRunStatusText(text);
+                RunStatusLog::instance().addLine(text);
                 setRunStatus(text);
             }
         }
@@ -525,16 +525,16 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                 setLamp(ui->labelStatusChargefault, Lamp::Red);
                 st.phaseFault = 1;
                 if (sync & 0x80)
-                    LogInfo::setRunStatusText(MainWindow::tr("相位故障:飞行时间错误!"));
+                    RunStatusLog::instance().addLine(MainWindow::tr("相位故障:飞行时间错误!"));
                 if (sync & 0x40)
-                    LogInfo::setRunStatusText(MainWindow::tr("相位故障:相位检测错误!"));
+                    RunStatusLog::instance().addLine(MainWindow::tr("相位故障:相位检测错误!"));
             }
             if (p.powerOffAfterPhaseFault != 0) {
                 if (st.phasePowerOffStarted == 0) {
                     st.phasePowerOffStarted = 1;
                     parts->shutDown->request(false);
                     const QString text = MainWindow::tr("相位故障，准备关机");
-                    LogInfo::setRunStatusText(text);
+                    RunStatusLog::instance().addLine(text);
                     setRunStatus(text);
                     warningTitle = text;
                 }
@@ -543,7 +543,7 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                     if (!st.phaseChargeMasked) {
                         sp->devOp->printCtrl(3);
                         st.phaseChargeMasked = 1;
-                        LogInfo::setRunStatusText(MainWindow::tr("相位故障，屏蔽DAC输出"));
+                        RunStatusLog::instance().addLine(MainWindow::tr("相位故障，屏蔽DAC输出"));
                         const QString text = MainWindow::tr("相位故障，屏蔽充电");
                         setRunStatus(text);
                         warningTitle = text;
@@ -551,7 +551,7 @@ bool StatusDisplay::updatePhaseIndicatorLight()
                 } else if (printingRuns()) {
                     parts->callPausePrint();
                     const QString text = MainWindow::tr("相位故障，暂停打印");
-                    LogInfo::setRunStatusText(text);
+                    RunStatusLog::instance().addLine(text);
                     setRunStatus(text);
                     warningTitle = text;
                 }

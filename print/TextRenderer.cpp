@@ -1,7 +1,7 @@
 #include "print/TextRenderer.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/MessageBoxService.h"
@@ -446,7 +446,7 @@ void TextRenderer::renderText()
     const int markers = scanMarkers(image, n, &markerRows);
     if (markers > MaxVariables) {
         const QString text = tr("变量数大于8个，某些变量将不起作用!!!");
-        LogInfo::setRunStatusText(text);
+        RunStatusLog::instance().addLine(text);
         warning(text + QStringLiteral("\r\n") + tr("请减少信息中的变量(或计数器)数量."));
     }
 

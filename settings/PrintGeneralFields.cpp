@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/RandomCodeLog.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
@@ -478,9 +478,9 @@ void PrintGeneralFields::on_pushButtonRanddomBackUP_pressed()
     if (MessageBoxService::warning(page, PrintSetting::tr("提示"), PrintSetting::tr("随机码文本将展出到U盘，请插入U盘"),
                                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(PrintSetting::tr("正在导出随机码文件到U盘......"));
+    RunStatusLog::instance().addLine(PrintSetting::tr("正在导出随机码文件到U盘......"));
     // The device layer checks the stick and every move; its text tells what happened.
-    LogInfo::setRunStatusText(sysPara && sysPara->devOp
+    RunStatusLog::instance().addLine(sysPara && sysPara->devOp
                                   ? sysPara->devOp->RandTxtBakup(1)
                                   : RandomCodeLog::exportMessage(RandomCodeLog::Export::Failed));
 }

@@ -1,7 +1,7 @@
 #include "settings/PrintModelOptions.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "settings/PrintSetting.h"
 #include "settings/PrintSettingBits.h"
@@ -32,10 +32,10 @@ void PrintModelOptions::getFpgaVersionSetDisable()
     dev->readFpgaVersionNum();
     const int model = s.machineModel;
     const int type = s.fpgaVersion >> 12;
-    LogInfo::setRunStatusText(PrintSetting::tr("builTime:%1").arg(model));
-    LogInfo::setRunStatusText(PrintSetting::tr("fpgaVersionNum: %1").arg(s.fpgaVersion));
-    LogInfo::setRunStatusText(PrintSetting::tr("FPGAType: %1").arg(type));
-    LogInfo::setRunStatusText(PrintSetting::tr("FPGAChip: %1").arg(s.fpgaChip == 1 ? "E15" : s.fpgaChip == 2 ? "E22" : "Null"));
+    RunStatusLog::instance().addLine(PrintSetting::tr("builTime:%1").arg(model));
+    RunStatusLog::instance().addLine(PrintSetting::tr("fpgaVersionNum: %1").arg(s.fpgaVersion));
+    RunStatusLog::instance().addLine(PrintSetting::tr("FPGAType: %1").arg(type));
+    RunStatusLog::instance().addLine(PrintSetting::tr("FPGAChip: %1").arg(s.fpgaChip == 1 ? "E15" : s.fpgaChip == 2 ? "E22" : "Null"));
 
     // First match wins; an unknown model keeps the class it had.
     if (model == 66)
@@ -46,8 +46,8 @@ void PrintModelOptions::getFpgaVersionSetDisable()
         s.modelClass = 3;
     else if (model == 73 && type != 4)
         s.modelClass = 4;
-    LogInfo::setRunStatusText(PrintSetting::tr("FPGAVersion: %1").arg(model));
-    LogInfo::setRunStatusText(PrintSetting::tr("FPGAType: %1").arg(s.modelClass));
+    RunStatusLog::instance().addLine(PrintSetting::tr("FPGAVersion: %1").arg(model));
+    RunStatusLog::instance().addLine(PrintSetting::tr("FPGAType: %1").arg(s.modelClass));
 
     if (model == 67) {
         s.shortBuffer2 = 1;

@@ -3,6 +3,7 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "platform/FailureNotices.h"
 #include "core/SysPara.h"
 #include "platform/FileTransfer.h"
@@ -221,7 +222,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const 
     // A failure that stands without a box (a background save, a service without its port)
     // gets one run-status line when it starts; the main screen's status line keeps it.
     connect(&FailureNotices::instance(), &FailureNotices::raised, this,
-            [](const QString &text) { LogInfo::setRunStatusText(text); });
+            [](const QString &text) { RunStatusLog::instance().addLine(text); });
     connectMachine();
     m_machine->startServices();
     fileServer = m_machine->fileServer();

@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/MainInkPumpPulse.h"
 #include "core/SysPara.h"
 #include "machine/InkCircuit.h"
@@ -757,7 +757,7 @@ void SystemManage::getCurrentScrennType()
     QFile f(PanelPaths::resolve(StartupScriptFile));
     if (!f.open(QIODevice::ReadOnly)) {
         qDebug() << "open /etc/init.d/tarvel.sh failed";
-        LogInfo::setRunStatusText("open /etc/init.d/tarvel.sh failed");
+        RunStatusLog::instance().addLine("open /etc/init.d/tarvel.sh failed");
         ui->pushButtonChangeScreen->setEnabled(false);
         return;
     }
@@ -789,7 +789,7 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
                                        QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
-    LogInfo::setRunStatusText(QString("flagOfTouchScreenType: %1").arg(flagOfTouchScreenType));
+    RunStatusLog::instance().addLine(QString("flagOfTouchScreenType: %1").arg(flagOfTouchScreenType));
     const bool resistive = flagOfTouchScreenType == 1;
     const QString sources[] = {startupScriptResource(resistive), calibrateScriptResource(resistive)};
     QByteArray contents[2];
@@ -797,7 +797,7 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
         QFile r(sources[i]);
         if (!r.open(QIODevice::ReadOnly)) {
             qDebug() << "open failed" << sources[i];
-            LogInfo::setRunStatusText(QString("open %1 failed").arg(sources[i]));
+            RunStatusLog::instance().addLine(QString("open %1 failed").arg(sources[i]));
             return;
         }
         contents[i] = r.readAll();
@@ -808,7 +808,7 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
         QSaveFile out(PanelPaths::resolve(targets[i]));
         if (!out.open(QIODevice::WriteOnly)) {
             qDebug() << QString("open %1 failed").arg(targets[i]);
-            LogInfo::setRunStatusText(QString("open %1 failed").arg(targets[i]));
+            RunStatusLog::instance().addLine(QString("open %1 failed").arg(targets[i]));
             ok = false;
             continue;
         }
@@ -818,7 +818,7 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
         if (out.write(contents[i]) != contents[i].size() || !out.commit()) {
             out.cancelWriting();
             qDebug() << QString("write %1 failed").arg(targets[i]);
-            LogInfo::setRunStatusText(QString("write %1 failed").arg(targets[i]));
+            RunStatusLog::instance().addLine(QString("write %1 failed").arg(targets[i]));
             ok = false;
         }
     }

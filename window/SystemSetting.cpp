@@ -2,7 +2,7 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "input/dlgmutilanguage.h"
 #include "machine/PressureControl.h"
@@ -447,7 +447,7 @@ void SystemSetting::hvDataStep()
     if (n > HvRunLastStep) {
         p.hvSamples[9] = p.hvSamples[8];
         st.hvDetectRunning = 0;
-        LogInfo::setRunStatusText(tr("高压设置完成"));
+        RunStatusLog::instance().addLine(tr("高压设置完成"));
         p.printParaRegs.printBits1 &= quint8(~HvRunFlag);
         dev->writeFpgaPrintPara(true);
         searchProgress->hide();
@@ -460,7 +460,7 @@ void SystemSetting::hvDataStep()
     dev->maxHighVoltageDACCtrl(0);
     dev->resumeFault();
     searchProgress->setValue(n);
-    LogInfo::setRunStatusText(tr("High voltage %1   ---  value %2").arg(n).arg(p.hvSamples[n]));
+    RunStatusLog::instance().addLine(tr("High voltage %1   ---  value %2").arg(n).arg(p.hvSamples[n]));
     // A high reading repeats its level once per run.
     if (p.hvSamples[n] <= HvHighReading) {
         ++n;
@@ -486,7 +486,7 @@ void SystemSetting::voltSearchStep()
         for (int k = 0; k < 64; ++k)
             score = qMax<int>(score, sampleAt(st, k));
     const int k = st.searchStep;
-    LogInfo::setRunStatusText(tr("Oscillator voltage %1   --- 最长高电平时钟 %2").arg(2 * k).arg(score));
+    RunStatusLog::instance().addLine(tr("Oscillator voltage %1   --- 最长高电平时钟 %2").arg(2 * k).arg(score));
     if (score > st.searchBestScore) {
         st.searchBestScore = score;
         st.searchBestVolt = 2 * k;
@@ -501,7 +501,7 @@ void SystemSetting::voltSearchStep()
         p.printParaRegs.oscVoltIndex = quint8(st.searchBestVolt);
         searchProgress->hide();
         searchTimer->stop();
-        LogInfo::setRunStatusText(tr("最佳晶振电压完成"));
+        RunStatusLog::instance().addLine(tr("最佳晶振电压完成"));
         enableSearchButtons();
     }
 }
@@ -526,7 +526,7 @@ void SystemSetting::freqSearchStep()
     }
     const int k = st.searchStep;
     const int start = st.searchStartFreq;
-    LogInfo::setRunStatusText(
+    RunStatusLog::instance().addLine(
         tr("Oscillator Freq %1   --- 最长高电平时钟 %2").arg(start + SearchFreqStep * k).arg(score));
     if (score > st.searchBestScore) {
         st.searchBestScore = score;
@@ -545,7 +545,7 @@ void SystemSetting::freqSearchStep()
         p.printParaRegs.divideRatio = quint16(ratio);
         searchProgress->hide();
         searchTimer->stop();
-        LogInfo::setRunStatusText(tr("最佳晶振频率完成"));
+        RunStatusLog::instance().addLine(tr("最佳晶振频率完成"));
         enableSearchButtons();
     }
 }

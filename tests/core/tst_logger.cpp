@@ -1,3 +1,4 @@
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/filelogger.h"
 #include "platform/ClockService.h"
@@ -229,7 +230,7 @@ void TestLogger::midnightAndCleanup()
                  qPrintable(QString::number(age)));
     for (int age : {6, 15})
         QVERIFY(QDir(root.path("/home/dov/loginfo/" + newDay.addDays(-age).toString("yyyy-MM-dd"))).exists());
-    QCOMPARE(LogInfo::textEdit->toPlainText().count("The directory and all its contents have been removed"), 3);
+    QCOMPARE(RunStatusLog::instance().text().count("The directory and all its contents have been removed"), 3);
 }
 
 QTEST_MAIN(TestLogger)

@@ -1,4 +1,5 @@
 #include "builds/BuildProfiles.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "platform/MyFileDialog.h"
 #include "platform/ClockService.h"
@@ -60,7 +61,7 @@ private slots:
     void exportNeedsMountedStick();
     void exportCopiesTree();
     void deleteHistoryKeepsTodaysLoggerFolder();
-    void staticsEndWithPage();
+    void logEndsWithPage();
 };
 
 void TestLogPage::startShowsPromptAndChangeHistory_data()
@@ -77,11 +78,11 @@ void TestLogPage::startShowsPromptAndChangeHistory()
     if (english)
         root.writeFile("/home/dov/UseEn", "English\n");
     LogInfo page;
-    QCOMPARE(LogInfo::textEdit2->toPlainText(), QString("请先打开历史状态文件!"));
+    QCOMPARE(page.historyView()->toPlainText(), QString("请先打开历史状态文件!"));
     QCOMPARE(page.findChild<QTabWidget *>("tabWidget")->currentIndex(), 0);
-    QCOMPARE(LogInfo::textEditMachInfo->toPlainText().startsWith("6.2.01"), !english);
+    QCOMPARE(page.versionView()->toPlainText().startsWith("6.2.01"), !english);
     if (english)
-        QVERIFY(LogInfo::textEditMachInfo->toPlainText().isEmpty());
+        QVERIFY(page.versionView()->toPlainText().isEmpty());
 }
 
 void TestLogPage::machineInformation_data()
@@ -111,7 +112,7 @@ void TestLogPage::machineInformation()
     LogInfo page;
     const QString version = BuildProfile::current().machineInfoVersion();
     LogInfo::showMachineInformation("QString SerialNum", version, "No:73");
-    QCOMPARE(LogInfo::textEditMachInfo->toPlainText(),
+    QCOMPARE(page.versionView()->toPlainText(),
              "Serial Number:QString SerialNum\nTasmirOden Ver:" + version + "\nFPGA Ver:No:73\n" + kernelLine);
     QVERIFY(version.startsWith(profile.left(6)));
     BuildProfile::select(before);
@@ -124,7 +125,7 @@ void TestLogPage::openHistoryWithoutFiles()
     // The page made the folder; take it away again, as on a panel that never logged.
     QDir(root.path("/home/dov/loginfo")).removeRecursively();
     page.on_pushButtonPreState_pressed();
-    QCOMPARE(LogInfo::textEdit2->toPlainText(), QString("目前历史文件数量为0个"));
+    QCOMPARE(page.historyView()->toPlainText(), QString("目前历史文件数量为0个"));
     QVERIFY(!page.historyFileDialog());
 }
 
@@ -139,19 +140,19 @@ void TestLogPage::openHistoryFile()
     QVERIFY(chooser->isVisible());
     QCOMPARE(chooser->windowTitle(), QString("选择历史记录文件"));
     QCOMPARE(QDir(chooser->directory()).absolutePath(), root.path("/home/dov/loginfo"));
-    QVERIFY(LogInfo::textEdit2->toPlainText().isEmpty());
+    QVERIFY(page.historyView()->toPlainText().isEmpty());
 
     chooser->selectFile(root.path("/home/dov/loginfo/20260224.txt"));
     QMetaObject::invokeMethod(chooser, "accept");
-    QCOMPARE(LogInfo::textEdit2->toPlainText(), QString("1. 08:00:00:开始打印\n2. 08:10:00:停止打印"));
-    QVERIFY(LogInfo::textEdit2->textCursor().atEnd());
+    QCOMPARE(page.historyView()->toPlainText(), QString("1. 08:00:00:开始打印\n2. 08:10:00:停止打印"));
+    QVERIFY(page.historyView()->textCursor().atEnd());
     QCOMPARE(page.findChild<QLabel *>("labelPreFileName")->text(), QString("20260224.txt"));
     QCOMPARE(page.findChild<QTabWidget *>("tabWidget")->currentWidget()->objectName(), QString("tab_2"));
 
     // Opened again: the chooser is reused with one receiver, and the shown file stays until a new choice.
     page.on_pushButtonPreState_pressed();
     QCOMPARE(page.historyFileDialog(), chooser);
-    QVERIFY(!LogInfo::textEdit2->toPlainText().isEmpty());
+    QVERIFY(!page.historyView()->toPlainText().isEmpty());
     root.writeFile("/home/dov/loginfo/note.log", "x");
     chooser->selectFile(root.path("/home/dov/loginfo/note.log"));
     QMetaObject::invokeMethod(chooser, "accept");
@@ -163,7 +164,7 @@ void TestLogPage::clearCurrentButton()
 {
     TestRoot root;
     LogInfo page;
-    LogInfo::setRunStatusText("开机");
+    RunStatusLog::instance().addLine("开机");
     MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Cancel); });
     page.on_pushButtonClearCurrent_pressed();
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 09:30:00:开机"));
@@ -180,7 +181,7 @@ void TestLogPage::exportNeedsMountedStick()
     TestRoot root;
     root.writeFile("/proc/mounts", "/dev/root / ext4 rw 0 0\n");
     LogInfo page;
-    LogInfo::setRunStatusText("开机");
+    RunStatusLog::instance().addLine("开机");
     page.on_pushButtonExportFile_pressed();
     QVERIFY(!QDir(root.path("/udisk")).exists());
     QCOMPARE(boxTexts(), (QStringList{"提示/是否确认将所有日志文件导出到U盘?", "警告/U盘未插入或无法识别,请重新插拔设备!"}));
@@ -193,7 +194,7 @@ void TestLogPage::exportCopiesTree()
     root.writeFile("/home/dov/loginfo/2026-02-26/app.log", "logger");
     root.writeFile("/udisk/log/20260227.txt", "old copy");
     LogInfo page;
-    LogInfo::setRunStatusText("开机");
+    RunStatusLog::instance().addLine("开机");
     page.on_pushButtonExportFile_pressed();
     QCOMPARE(tree(root.path("/udisk/log")), (QStringList{"2026-02-26", "2026-02-26/app.log", "20260227.txt"}));
     QCOMPARE(root.readFile("/udisk/log/20260227.txt"), QByteArray("1. 09:30:00:开机"));
@@ -209,24 +210,33 @@ void TestLogPage::deleteHistoryKeepsTodaysLoggerFolder()
     QFile::link(root.path("/home/dov/doc"), root.path("/home/dov/loginfo/link"));
     root.writeFile("/home/dov/doc/keep.html", "kept");
     LogInfo page;
-    LogInfo::setRunStatusText("开机");
-    LogInfo::textEdit2->setPlainText("shown");
+    RunStatusLog::instance().addLine("开机");
+    page.historyView()->setPlainText("shown");
     page.on_pushButtonClear_pressed();
     QCOMPARE(tree(root.path("/home/dov/loginfo")), (QStringList{"2026-02-27", "2026-02-27/today.log", "20260227.txt"}));
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 09:30:00:开机"));
     QCOMPARE(root.readFile("/home/dov/doc/keep.html"), QByteArray("kept"));
-    QCOMPARE(LogInfo::textEdit2->toPlainText(), QString("shown"));
+    QCOMPARE(page.historyView()->toPlainText(), QString("shown"));
 }
 
-void TestLogPage::staticsEndWithPage()
+void TestLogPage::logEndsWithPage()
 {
     TestRoot root;
     {
         LogInfo page;
-        QVERIFY(LogInfo::textEdit && LogInfo::textEdit2 && LogInfo::textEditMachInfo);
+        QVERIFY(RunStatusLog::instance().isOpen());
+        {
+            // A second page takes the log over; the log ends with the page that shows it.
+            LogInfo second;
+            LogInfo::setRunStatusText("a");
+            QCOMPARE(second.currentView()->toPlainText(), QString("1. 09:30:00:a"));
+            QVERIFY(page.currentView()->toPlainText().isEmpty());
+        }
+        QVERIFY(!RunStatusLog::instance().isOpen());
     }
-    QVERIFY(!LogInfo::textEdit && !LogInfo::textEdit2 && !LogInfo::textEditMachInfo);
+    LogInfo::setRunStatusText("b");
     LogInfo::showMachineInformation("a", "b", "c");
+    QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 09:30:00:a"));
 }
 
 QTEST_MAIN(TestLogPage)

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestRunStatusLog : public QObject {
@@ -24,13 +25,14 @@ private slots:
     void retention();
     void dayChangeKeepsFirstEventOfNewDay();
     void linesFromTheTickDoNotWait();
+    void pageShowsTheLog();
 };
 
 void TestRunStatusLog::droppedWithoutPage()
 {
     TestRoot root;
-    QVERIFY(!LogInfo::textEdit);
-    LogInfo::setRunStatusText("停止打印");
+    QVERIFY(!RunStatusLog::instance().isOpen());
+    RunStatusLog::instance().addLine("停止打印");
     QVERIFY(!QFile::exists(RunStatusLog::dayFile(QDate(2026, 2, 27))));
 }
 
@@ -52,17 +54,17 @@ void TestRunStatusLog::numberingFromTheView()
         root.writeFile("/home/dov/loginfo/20260227.txt", existing);
     {
         LogInfo page;
-        LogInfo::setRunStatusText("停止打印");
+        RunStatusLog::instance().addLine("停止打印");
         QTEST(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")), "expected");
     }
-    QVERIFY(!LogInfo::textEdit);
+    QVERIFY(!RunStatusLog::instance().isOpen());
 }
 
 void TestRunStatusLog::lineBreakInEvent()
 {
     TestRoot root;
     LogInfo page;
-    LogInfo::setRunStatusText("first\nsecond");
+    RunStatusLog::instance().addLine("first\nsecond");
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("1. 08:15:02:first\nsecond"));
 }
@@ -71,13 +73,13 @@ void TestRunStatusLog::clearRestartsAtZero()
 {
     TestRoot root;
     LogInfo page;
-    LogInfo::setRunStatusText("a");
-    LogInfo::setRunStatusText("b");
+    RunStatusLog::instance().addLine("a");
+    RunStatusLog::instance().addLine("b");
     page.clearCurrentView();
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227test.txt"),
              QByteArray("1. 08:15:02:a\n2. 08:15:02:b\n"));
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray());
-    LogInfo::setRunStatusText("c");
+    RunStatusLog::instance().addLine("c");
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("0. 08:15:02:c"));
 }
 
@@ -87,11 +89,11 @@ void TestRunStatusLog::overflowGoesToTestFile()
     LogInfo page;
     page.resize(400, 300);
     int n = 0;
-    while (LogInfo::textEdit->document()->size().height() <= 2000 && n < 5000)
-        LogInfo::setRunStatusText(QString("event %1").arg(++n));
+    while (RunStatusLog::instance().viewHeight() <= 2000 && n < 5000)
+        RunStatusLog::instance().addLine(QString("event %1").arg(++n));
     QVERIFY(n < 5000);
-    const QString before = LogInfo::textEdit->toPlainText();
-    LogInfo::setRunStatusText("next");
+    const QString before = RunStatusLog::instance().text();
+    RunStatusLog::instance().addLine("next");
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227_test.txt")), before + "\n");
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("%1. 08:15:02:next").arg(n + 1));
@@ -118,10 +120,10 @@ void TestRunStatusLog::dayChangeKeepsFirstEventOfNewDay()
     TestRoot root;
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 2, 27), QTime(23, 59, 59)));
     LogInfo page;
-    LogInfo::setRunStatusText("late");
+    RunStatusLog::instance().addLine("late");
     ClockService::instance().advance(2000);
-    LogInfo::setRunStatusText("early");
-    LogInfo::setRunStatusText("later");
+    RunStatusLog::instance().addLine("early");
+    RunStatusLog::instance().addLine("later");
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 23:59:59:late"));
     QCOMPARE(root.readFile("/home/dov/loginfo/20260228.txt"), QByteArray("2. 00:00:01:early\n3. 00:00:01:later"));
 }
@@ -137,15 +139,35 @@ void TestRunStatusLog::linesFromTheTickDoNotWait()
     SaveWorker::instance().post(QString(), [&] { hold.acquire(); });   // the worker is busy
     {
         SaveWorker::Background tick;
-        LogInfo::setRunStatusText("a");
-        LogInfo::setRunStatusText("b");
-        LogInfo::setRunStatusText("c");
+        RunStatusLog::instance().addLine("a");
+        RunStatusLog::instance().addLine("b");
+        RunStatusLog::instance().addLine("c");
     }
     const bool writtenWhileBusy = QFile::exists(file);
     hold.release();
     QVERIFY(!writtenWhileBusy);
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("1. 08:15:02:a\n2. 08:15:02:b\n3. 08:15:02:c"));
+}
+
+// The page's view follows the log through its signals; event texts are kept as they are,
+// markup included.
+void TestRunStatusLog::pageShowsTheLog()
+{
+    TestRoot root;
+    root.writeFile("/home/dov/loginfo/20260227.txt", "1. 07:00:00:a");
+    LogInfo page;
+    QCOMPARE(page.currentView()->toPlainText(), QString("1. 07:00:00:a"));
+    QSignalSpy lines(&RunStatusLog::instance(), &RunStatusLog::lineAdded);
+    LogInfo::setRunStatusText("<b>file.dpn</b> & more");
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).at(0).toString(), QString("2. 08:15:02:<b>file.dpn</b> & more"));
+    QCOMPARE(page.currentView()->toPlainText(), QString("1. 07:00:00:a\n2. 08:15:02:<b>file.dpn</b> & more"));
+    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")), page.currentView()->toPlainText());
+    page.clearCurrentView();
+    QVERIFY(page.currentView()->toPlainText().isEmpty());
+    LogInfo::setRunStatusText("c");
+    QCOMPARE(page.currentView()->toPlainText(), QString("0. 08:15:02:c"));
 }
 
 QTEST_MAIN(TestRunStatusLog)

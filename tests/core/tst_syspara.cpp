@@ -1,4 +1,5 @@
 #include "builds/BuildProfiles.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/RecordLimits.h"
 #include "core/SysPara.h"
@@ -69,7 +70,7 @@ QByteArray inRange(const QByteArray &image)
     return out + image.mid(out.size());
 }
 
-QString runStatusText() { return LogInfo::textEdit ? LogInfo::textEdit->toPlainText() : QString(); }
+QString runStatusText() { return RunStatusLog::instance().text(); }
 
 } // namespace
 

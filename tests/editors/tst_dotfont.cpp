@@ -4,6 +4,7 @@
 #include "TestRoot.h"
 
 #include "core/CharRamPool.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/DotFontFiles.h"
@@ -350,7 +351,7 @@ void TestDotFont::ninthVariableIsAStatusLine()
     QCOMPARE(store.status.variNum, 8);
     QCOMPARE(store.status.vars[7].startColPos, 7 * 12);
     QVERIFY(MessageBoxService::history().isEmpty());
-    QVERIFY(LogInfo::textEdit && LogInfo::textEdit->toPlainText().contains("超过了最大值"));
+    QVERIFY(RunStatusLog::instance().isOpen() && RunStatusLog::instance().text().contains("超过了最大值"));
 }
 
 void TestDotFont::stripPassSkipsOnlyBadRecords()

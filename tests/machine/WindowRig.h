@@ -6,6 +6,7 @@
 #include "FreePorts.h"
 #include "TestRoot.h"
 #include "core/DevOp.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
@@ -166,7 +167,7 @@ struct WindowRig {
     SysStatus &status() { return sp->status; }
     SysParaRecord &para() { return sp->para; }
 
-    static QString runStatusLog() { return LogInfo::textEdit ? LogInfo::textEdit->toPlainText() : QString(); }
+    static QString runStatusLog() { return RunStatusLog::instance().text(); }
     static int logCount(const QString &text) { return int(runStatusLog().count(text)); }
 
     QStringList tabTitles() const

@@ -55,7 +55,7 @@ struct AlarmRig : SimStoreRig {
         dev->alarmLevel = 0;
     }
     ~AlarmRig() { delete box; }
-    static QString log() { return LogInfo::textEdit ? LogInfo::textEdit->toPlainText() : QString(); }
+    static QString log() { return RunStatusLog::instance().text(); }
     static int logCount(const QString &t) { return int(log().count(t)); }
     // n seconds of the once-a-second alarms.
     void seconds(int n, bool linkBad = false, bool inkLineOn = true, bool runNormal = false)

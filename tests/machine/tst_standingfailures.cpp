@@ -4,7 +4,6 @@
 
 #include "ScreenWindowRig.h"
 
-#include "core/LogInfo.h"
 #include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "net/filetranseceiver.h"
@@ -21,7 +20,7 @@ namespace {
 
 QString statusLine(const ScreenWindowRig &rig) { return rig.screen->findChild<QLabel *>("labelRunStatus")->text(); }
 
-int logLinesWith(const QString &text) { return int(LogInfo::textEdit->toPlainText().count(text)); }
+int logLinesWith(const QString &text) { return int(RunStatusLog::instance().text().count(text)); }
 
 QString dayFile()
 {

@@ -535,7 +535,7 @@ void TestSystemManageStick::touchScreenType()
     QCOMPARE(page.ui->pushButtonChangeScreen->text(), caption);
     QCOMPARE(page.ui->pushButtonChangeScreen->isEnabled(), !installed.isEmpty());
     if (installed.isEmpty())
-        QVERIFY(LogInfo::textEdit->toPlainText().contains("open /etc/init.d/tarvel.sh failed"));
+        QVERIFY(RunStatusLog::instance().text().contains("open /etc/init.d/tarvel.sh failed"));
 }
 
 void TestSystemManageStick::touchScreenSwitch_data()
@@ -578,7 +578,7 @@ void TestSystemManageStick::touchScreenSwitch()
     const bool toResistive = !resistiveInstalled;
     if (blockCalibrate) {
         QCOMPARE(boxes.last(), QString("切换失败"));
-        QVERIFY(LogInfo::textEdit->toPlainText().contains("open /home/dov/calibrate failed"));
+        QVERIFY(RunStatusLog::instance().text().contains("open /home/dov/calibrate failed"));
         QVERIFY(page.ui->pushButtonChangeScreen->isEnabled());
         return;
     }

@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(rig.ui().spinBoxOscillatorFreqFix->value(), rig.store->para.oscillatorFreqFix);
         QCOMPARE(int(rig.store->para.printParaRegs.divideRatio), 50000000 / best);
         QCOMPARE(rig.bytesWritten(RegDivideRatio, 2).last(), 50000000 / best);
-        QVERIFY(LogInfo::textEdit->toPlainText().contains("最佳晶振频率完成"));
+        QVERIFY(RunStatusLog::instance().text().contains("最佳晶振频率完成"));
     }
 
     void frequencySearchStartOutOfRange()

@@ -6,7 +6,7 @@
 #include "ProductionServer.h"
 #include "ScreenWindowRig.h"
 
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "window/NetworkManager.h"
 #include "net/PrintNet.h"
@@ -25,7 +25,7 @@ const QString UsedPath = QStringLiteral("UsedProductUniqueCode");
 int stopLines()
 {
     int n = 0;
-    for (const QString &line : LogInfo::textEdit->toPlainText().split('\n'))
+    for (const QString &line : RunStatusLog::instance().text().split('\n'))
         n += line.endsWith(QStringLiteral(":停止打印"));
     return n;
 }

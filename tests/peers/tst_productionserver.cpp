@@ -4,7 +4,7 @@
 #include "TestRoot.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
 #include "window/Ui_InkJetPrinter.h"
@@ -281,7 +281,7 @@ private slots:
         };
         auto stops = [] {
             int n = 0;
-            for (const QString &line : LogInfo::textEdit->toPlainText().split('\n'))
+            for (const QString &line : RunStatusLog::instance().text().split('\n'))
                 n += line.endsWith(QStringLiteral(":停止打印"));
             return n;
         };

@@ -3,6 +3,7 @@
 #include "ScreenWindowRig.h"
 #include "tst_modbuspeer.h"
 
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "platform/SaveWorker.h"
 #include "platform/SimHead.h"
@@ -87,7 +88,7 @@ void TestRemoteCode::codeTextsWhilePrinting()
     QVERIFY(markHolds(QImage(SimHead::markFile()), code));
 
     // The same text: only acknowledged, about 200 ms later, without a restart.
-    const int startsBefore = LogInfo::textEdit ? int(LogInfo::textEdit->toPlainText().count("开始打印")) : 0;
+    const int startsBefore = int(RunStatusLog::instance().text().count("开始打印"));
     sim->setProductsPerSecond(0);
     send(78, "LOT-0042-A");
     run(100);
@@ -153,7 +154,7 @@ void TestRemoteCode::timeCodeAfterRefusedText()
     regs[0] = 91;
     QCOMPARE(modbus_write_registers(master.ctx(), 0, 55, regs.data()), 55);
     QCOMPARE(modbus_write_register(master.ctx(), 119, 1), 1);
-    QTRY_VERIFY(LogInfo::textEdit && LogInfo::textEdit->toPlainText().contains("获取DM码内容为空!"));
+    QTRY_VERIFY(RunStatusLog::instance().isOpen() && RunStatusLog::instance().text().contains("获取DM码内容为空!"));
     QCOMPARE(readAck(), 0);
 
     auto *codeText = screen->qrCodeDialog()->findChild<QLineEdit *>("lineEditIn");

@@ -6,6 +6,7 @@
 #include "PrintRig.h"
 #include "ResourceOverlay.h"
 
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
@@ -81,7 +82,7 @@ struct ScreenRig : PrintRig {
     }
     QStringList logLines() const
     {
-        return LogInfo::textEdit ? LogInfo::textEdit->toPlainText().split('\n', Qt::SkipEmptyParts) : QStringList();
+        return RunStatusLog::instance().text().split('\n', Qt::SkipEmptyParts);
     }
     bool logHas(const QString &text) const
     {

@@ -4,6 +4,7 @@
 #include "ScreenWindowRig.h"
 
 #include "core/DevOp.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
@@ -85,7 +86,7 @@ void TestEndToEnd::typedMessageIsPrinted()
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 40; ++r)
             QVERIFY(!SimHead::dot(mark, c, r));
-    QVERIFY(LogInfo::textEdit && LogInfo::textEdit->toPlainText().contains("开始打印"));
+    QVERIFY(RunStatusLog::instance().isOpen() && RunStatusLog::instance().text().contains("开始打印"));
 
 }
 

@@ -1,5 +1,6 @@
 #include "PrintRig.h"
 
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "platform/MessageBoxService.h"
 #include "platform/FontTable.h"
@@ -102,7 +103,7 @@ QStringList runStatusLines()
     static const QStringList others{"dotNumPerCol"};
     QStringList out;
     static const QRegularExpression stamp(QStringLiteral("^\\d+\\. \\d\\d:\\d\\d:\\d\\d:"));
-    for (QString line : LogInfo::textEdit->toPlainText().split('\n', Qt::SkipEmptyParts))
+    for (QString line : RunStatusLog::instance().text().split('\n', Qt::SkipEmptyParts))
     {
         line.remove(stamp);
         if (!std::any_of(others.begin(), others.end(), [&](const QString &o) { return line.startsWith(o); }))

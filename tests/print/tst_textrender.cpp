@@ -1,5 +1,6 @@
 #include "PrintRig.h"
 
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "core/Public.h"
 #include "editors/TextMessageDocument.h"
@@ -434,7 +435,7 @@ void TestTextRender::moreThanEightVariables()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("警告"));
     QCOMPARE(boxes[0].text, QString("变量数大于8个，某些变量将不起作用!!!\r\n请减少信息中的变量(或计数器)数量."));
-    QVERIFY(LogInfo::textEdit->toPlainText().contains("变量数大于8个，某些变量将不起作用!!!"));
+    QVERIFY(RunStatusLog::instance().text().contains("变量数大于8个，某些变量将不起作用!!!"));
     const SysStatus &s = rig.status();
     QCOMPARE(int(s.variNum), 8);
     // The eighth variable keeps its own tag; the ninth is not used.

@@ -3,6 +3,7 @@
 #include "PrintSettingRig.h"
 
 #include "DebugCapture.h"
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 
 #include <QCheckBox>
@@ -144,11 +145,11 @@ void TstMachineModel::statusLinesAndDebug()
     rig.logPage = std::make_unique<LogInfo>();
     rig.sim->setModel(72, 0x1234, 1);
     rig.page->updateSysParaToUI(true);
-    const int before = LogInfo::textEdit->toPlainText().split('\n', Qt::SkipEmptyParts).size();
+    const int before = RunStatusLog::instance().text().split('\n', Qt::SkipEmptyParts).size();
     DebugCapture debug;
     rig.page->getFpgaVersionSetDisable();
 
-    QStringList lines = LogInfo::textEdit->toPlainText().split('\n', Qt::SkipEmptyParts).mid(before);
+    QStringList lines = RunStatusLog::instance().text().split('\n', Qt::SkipEmptyParts).mid(before);
     for (QString &l : lines)
         l = l.section(':', 3, -1);
     QCOMPARE(lines, (QStringList{"builTime:72", "fpgaVersionNum: 4660", "FPGAType: 1", "FPGAChip: E15",

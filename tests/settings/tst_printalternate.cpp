@@ -2,6 +2,7 @@
 // the random-code log: what the page stores, what reaches the FPGA, what the operator is told.
 #include "PrintSettingRig.h"
 
+#include "core/RunStatusLog.h"
 #include "core/LogInfo.h"
 #include "settings/FieldSpinBox.h"
 
@@ -432,14 +433,14 @@ void TstPrintAlternate::randomExport()
         insertStick(rig.root);
     if (stickGone)   // listed as mounted, but its folder cannot be reached
         QVERIFY(QDir(rig.root.path("/udisk")).removeRecursively());
-    const QString before = LogInfo::textEdit->toPlainText();
+    const QString before = RunStatusLog::instance().text();
     MessageBoxService::clearHistory();
 
     QMetaObject::invokeMethod(rig.page.get(), "on_pushButtonRanddomBackUP_pressed");
 
     QCOMPARE(boxTexts(), boxes);
     QStringList shown;
-    for (const QString &l : LogInfo::textEdit->toPlainText().mid(before.size()).split('\n', Qt::SkipEmptyParts))
+    for (const QString &l : RunStatusLog::instance().text().mid(before.size()).split('\n', Qt::SkipEmptyParts))
         shown << l.section(':', 3, -1);   // "n. hh:mm:ss:" before the text
     QCOMPARE(shown, lines);
     QCOMPARE(QFileInfo::exists(log), logBytes >= 0 && !moved);

@@ -431,8 +431,7 @@ void TstPrintSetting::perBuild()
         QCOMPARE(!rig.writesTo(0xA444).isEmpty(), pushOnLoad);
 
         // The machine information of the log page carries the build's version.
-        QVERIFY(LogInfo::textEditMachInfo);
-        QVERIFY(LogInfo::textEditMachInfo->toPlainText().contains(profile->machineInfoVersion()));
+        QVERIFY(logPage.versionView()->toPlainText().contains(profile->machineInfoVersion()));
 
         // Trace lines of the segment apply and the reload, by build.
         g_lines.clear();
