@@ -1,7 +1,7 @@
 #include "settings/PrintSetting.h"
 
 #include "core/BuildProfile.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/Public.h"
 #include "settings/PrintAccessCodes.h"
 #include "settings/PrintCounterFields.h"

@@ -2,8 +2,8 @@
 
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
 #include "core/RunStatusLog.h"
+#include "window/LogInfo.h"
 #include "platform/FailureNotices.h"
 #include "core/SysPara.h"
 #include "platform/FileTransfer.h"

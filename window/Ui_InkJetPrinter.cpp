@@ -1,6 +1,6 @@
 #include "window/Ui_InkJetPrinter.h"
 
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "editors/PicEdit.h"
 #include "editors/ZkEdit.h"
 #include "machine/MainScreenLink.h"

@@ -110,7 +110,7 @@ void TestLayerCheck::plantedInclude_data()
     QTest::newRow("machine -> app") << "machine/ControlLoop.cpp" << "#include \"app/Globals.h\"" << true;
     QTest::newRow("Modbus core -> platform") << "net/modbus/mb.cpp" << "#include \"platform/PanelPaths.h\"" << true;
     QTest::newRow("Modbus core -> Qt") << "net/modbus/mbtcp.cpp" << "#include <QString>" << true;
-    QTest::newRow("form names a widget above") << "core/LogInfo.ui" << "<header>print/MainWindow.h</header>"
+    QTest::newRow("form names a widget above") << "window/LogInfo.ui" << "<header>app/Globals.h</header>"
                                                << true;
     QTest::newRow("core -> <machine/...>") << "core/DevOp.cpp" << "#include <machine/ControlLoop.h>" << true;
     QTest::newRow("platform -> <print/...>") << "platform/SimHead.cpp" << "#include<print/PrintData.h>" << true;

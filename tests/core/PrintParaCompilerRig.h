@@ -4,7 +4,7 @@
 
 #include "SimStoreRig.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"

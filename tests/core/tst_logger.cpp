@@ -1,5 +1,5 @@
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/filelogger.h"
 #include "platform/ClockService.h"
 #include "TestRoot.h"

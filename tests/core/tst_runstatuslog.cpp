@@ -1,4 +1,4 @@
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/RunStatusLog.h"
 #include "platform/ClockService.h"
 #include "platform/SaveWorker.h"

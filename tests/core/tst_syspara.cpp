@@ -1,6 +1,6 @@
 #include "builds/BuildProfiles.h"
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/RecordLimits.h"
 #include "core/SysPara.h"
 #include "platform/MessageBoxService.h"

@@ -5,7 +5,7 @@
 
 #include "core/CharRamPool.h"
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/DotFontFiles.h"
 #include "editors/PicWidget.h"

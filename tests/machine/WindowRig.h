@@ -7,7 +7,7 @@
 #include "TestRoot.h"
 #include "core/DevOp.h"
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
 #include "net/ModbusTcp.h"

@@ -4,7 +4,7 @@
 #include "tst_modbuspeer.h"
 
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "platform/SaveWorker.h"
 #include "platform/SimHead.h"
 #include "print/dlgQrCode.h"

@@ -7,7 +7,7 @@
 #include "ResourceOverlay.h"
 
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
 #include "print/MainWindow.h"

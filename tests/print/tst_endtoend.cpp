@@ -5,7 +5,7 @@
 
 #include "core/DevOp.h"
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
 #include "platform/ClockService.h"

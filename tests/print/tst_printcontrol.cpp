@@ -1,7 +1,7 @@
 #include "PrintRig.h"
 
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "platform/MessageBoxService.h"
 #include "platform/FontTable.h"
 #include "print/MainWindow.h"

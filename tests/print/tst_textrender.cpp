@@ -1,7 +1,7 @@
 #include "PrintRig.h"
 
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/Public.h"
 #include "editors/TextMessageDocument.h"
 #include "platform/FontTable.h"

@@ -4,7 +4,7 @@
 
 #include "DebugCapture.h"
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -3,7 +3,7 @@
 #include "PrintSettingRig.h"
 
 #include "core/RunStatusLog.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "settings/FieldSpinBox.h"
 
 #include <QDir>

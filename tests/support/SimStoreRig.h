@@ -5,7 +5,7 @@
 
 #include "TestRoot.h"
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"

@@ -1,4 +1,4 @@
-#include "core/LogInfo.h"
+#include "window/LogInfo.h"
 #include "ui_LogInfo.h"
 
 #include "core/Public.h"
