@@ -7,6 +7,7 @@
 #include "core/SysPara.h"
 #include "core/filelogger.h"
 #include "input/MyInputMethod.h"
+#include "input/WidgetMessageBoxes.h"
 #include "window/InkJetPrinter.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
@@ -105,6 +106,9 @@ int tarvelMain(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Windows"));
+    // The service's boxes on the screen, for the whole run.
+    static WidgetMessageBoxes boxes;
+    MessageBoxService::setPresenter(&boxes);
     FontTable::loadFontFolder();
 
     const StartupLanguage lang = Startup::chooseLanguage();

@@ -24,7 +24,7 @@ struct MainScreenBench {
     {
         FontTable::loadFontFolder();
         ClockService::instance().setVirtual(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 0)));
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
         store = new SysPara;
         store->devOp->simPanel()->setJournalLimit(64);
         screen = new MainWindow;

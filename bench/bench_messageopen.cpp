@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestRoot root(true);
     FontTable::loadFontFolder();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 
     SysPara store;
     MyTextEdit editor;

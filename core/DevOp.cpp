@@ -99,7 +99,7 @@ DevOp::DevOp(SysPara *sysParaArg) : QObject(nullptr), sysPara(sysParaArg)
     }
 
     if (!sysPara)
-        MessageBoxService::critical(nullptr, tr("错误"), tr("DevOp构造函数的sysParam不能为空"), QMessageBox::Ok);
+        MessageBoxService::critical(nullptr, tr("错误"), tr("DevOp构造函数的sysParam不能为空"), MessageBoxService::Ok);
 }
 
 DevOp::~DevOp() = default;

@@ -166,7 +166,7 @@ bool SysPara::ensureFolders()
         return true;
     MessageBoxService::warning(nullptr, "warnning",
                                QString("Path") + ConfFolder + "not Found.",
-                               QMessageBox::Ok, QMessageBox::Ok);
+                               MessageBoxService::Ok, MessageBoxService::Ok);
     return false;
 }
 

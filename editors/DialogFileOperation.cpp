@@ -114,7 +114,7 @@ bool DialogFileOperation::stickReady()
 void DialogFileOperation::on_pushButtonExport_pressed()
 {
     if (MessageBoxService::question(this, tr("提示"), tr("是否确认将所有文件导出到U盘?"),
-                                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                    MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     if (!stickReady())
         return;
@@ -130,7 +130,7 @@ void DialogFileOperation::on_pushButtonExport_pressed()
 void DialogFileOperation::on_pushButtonImport_pressed()
 {
     if (MessageBoxService::question(this, tr("提示"), tr("是否确认从U盘导入所有文件?"),
-                                    QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                    MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     if (!stickReady())
         return;
@@ -154,7 +154,7 @@ void DialogFileOperation::on_pushButtonImport_pressed()
 void DialogFileOperation::on_pushButtonDelAll_pressed()
 {
     if (MessageBoxService::warning(this, tr("警告"), tr("是否确认删除所有文件?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     if (usbView()) {
         // The stick's view clears the stick and nothing else.
@@ -178,7 +178,7 @@ void DialogFileOperation::on_pushButtonDelAll_pressed()
 void DialogFileOperation::on_pushButtonDelFile_pressed()
 {
     if (MessageBoxService::warning(this, tr("警告"), tr("是否确认删除当前文件?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     const int row = ui->listViewFile->currentIndex().row();
     const QString name = PanelPaths::safeBaseName(DocFolderView::currentEntry(ui->listViewFile));

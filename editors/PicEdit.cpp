@@ -311,7 +311,7 @@ bool PicEdit::maybeSave()
 {
     if (!ui->widgetPic->isModified())
         return true;
-    const int answer = MessageBoxService::showCustom(this, QMessageBox::Information, tr("提示"), tr("图片已经改变，是否保存?"),
+    const int answer = MessageBoxService::showCustom(this, MessageBoxService::Information, tr("提示"), tr("图片已经改变，是否保存?"),
                                                      {tr("保存"), tr("放弃保存"), cancelText()}, 0);
     if (answer == 0) {
         newAfterSave = true;
@@ -488,7 +488,7 @@ void PicEdit::printThisFileNow(QString path)
         newPicture();
         return;
     }
-    const int answer = MessageBoxService::showCustom(this, QMessageBox::Information, tr("提示"), tr("是否立即喷印当前的文件?"),
+    const int answer = MessageBoxService::showCustom(this, MessageBoxService::Information, tr("提示"), tr("是否立即喷印当前的文件?"),
                                                      {tr("是"), tr("否"), cancelText()}, 0);
     if (answer == 0) {
         emit openCurrentFile(path, false);

@@ -228,7 +228,7 @@ bool SceneEditOption::maybeSave()
     if (currentPath.startsWith(QLatin1String(":/")))
         return true;
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    const int answer = MessageBoxService::showCustom(nullptr, QMessageBox::Information, tr("提示"),
+    const int answer = MessageBoxService::showCustom(nullptr, MessageBoxService::Information, tr("提示"),
                                                      tr("文档已经改变，是否保存?"),
                                                      {tr("保存"), tr("放弃保存"), cancel}, 0);
     if (answer == 0) {

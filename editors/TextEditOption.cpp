@@ -302,7 +302,7 @@ bool TextEditOption::maybeSave()
         return true;
     const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     const int answer =
-        MessageBoxService::showCustom(this, QMessageBox::Information, tr("提示"), tr("文档已经改变，是否保存?"),
+        MessageBoxService::showCustom(this, MessageBoxService::Information, tr("提示"), tr("文档已经改变，是否保存?"),
                                       {tr("保存"), tr("放弃保存"), cancel}, 0);
     if (answer == 0) {
         m_newAfterSave = true;
@@ -485,8 +485,8 @@ void TextEditOption::openText(const QString &path, bool insertFlag, bool fullOpe
     if (insertFlag) {
         if (MessageBoxService::warning(this, QStringLiteral("Application"),
                                        tr("是否确认将文件内容追加到打开的文件?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-            == QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+            == MessageBoxService::Ok)
             insertHtml(html);
         return;
     }
@@ -568,8 +568,8 @@ void TextEditOption::copyStickPictures()
     for (const QString &name : Doc::stickPictures(html)) {
         if (MessageBoxService::information(this, tr("提醒"),
                                            tr("检测到有图片 %1 来自U盘，是否拷贝图片到本地?").arg(name),
-                                           QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+                                           MessageBoxService::Ok | MessageBoxService::Cancel)
+            != MessageBoxService::Ok)
             continue;
         const QString from = PanelPaths::inFolder(QLatin1String(Doc::StickFolder), name);
         const QString to = PanelPaths::inFolder(QLatin1String(Doc::LocalFolder), name);
@@ -585,8 +585,8 @@ bool TextEditOption::saveFile()
         return false;
     if (m_currentPath.endsWith(QLatin1String(".txt"))
         && MessageBoxService::warning(this, tr("警告"), tr("以.txt保存将丢失所有格式，你是否愿意保存为.html格式?"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-            == QMessageBox::Ok)
+                                      MessageBoxService::Ok | MessageBoxService::Cancel)
+            == MessageBoxService::Ok)
         m_currentPath += QLatin1String(".html");
 
     copyStickPictures();

@@ -58,7 +58,7 @@ void ZkEdit::on_pushButtonNew_pressed()
 {
     if (ui->widgetPic->isModified()) {
         const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        const int answer = MessageBoxService::showCustom(nullptr, QMessageBox::Information, tr("提示"),
+        const int answer = MessageBoxService::showCustom(nullptr, MessageBoxService::Information, tr("提示"),
                                                          tr("图片已经改变，是否保存?"), {tr("保存"), tr("放弃保存"), cancel}, 0);
         if (answer == 0) {
             newPending = true;

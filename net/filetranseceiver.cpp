@@ -42,10 +42,10 @@ FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAdd
         connect(this, &FileTranseceiver::upgradeFinished, app, [](bool ok) {
             if (ok)
                 MessageBoxService::information(nullptr, tr("提示"), tr("软件更新成功,重启后生效!"),
-                                               QMessageBox::Ok, QMessageBox::Ok);
+                                               MessageBoxService::Ok, MessageBoxService::Ok);
             else
-                MessageBoxService::critical(nullptr, tr("错误"), tr("更新失败！"), QMessageBox::Ok,
-                                            QMessageBox::Ok);
+                MessageBoxService::critical(nullptr, tr("错误"), tr("更新失败！"), MessageBoxService::Ok,
+                                            MessageBoxService::Ok);
         }, Qt::QueuedConnection);
     }
 

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <QWidget>
 
 #include <atomic>
 #include <cstring>

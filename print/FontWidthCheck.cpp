@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -15,7 +16,7 @@ enum : quint8 { SynPrintBit = 0x02 };   // "同步打印" with photo-eye trigger
 
 void tell(QWidget *parent, const QString &text)
 {
-    MessageBoxService::information(parent, FontWidthCheck::tr("提示"), text, QMessageBox::Ok);
+    MessageBoxService::information(parent, FontWidthCheck::tr("提示"), text, MessageBoxService::Ok);
 }
 
 } // namespace

@@ -41,8 +41,8 @@ SysPara *PageControls::store() const { return page->sysPara; }
 bool PageControls::confirm(const char *question)
 {
     return MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr(question),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+                                      MessageBoxService::Ok | MessageBoxService::Cancel)
+        == MessageBoxService::Ok;
 }
 
 void PageControls::onLabelProductCntPressed()
@@ -92,7 +92,7 @@ void PageControls::on_bottonEditText_pressed()
         if (sp->status.textWidth > quint32(limit))
             MessageBoxService::warning(page, MainWindow::tr("警告"),
                                        MainWindow::tr("最多支持的列数目为:%1请减小信息长度.").arg(limit),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         break;
     }
     case 1:

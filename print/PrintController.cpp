@@ -261,10 +261,10 @@ void PrintController::randomExportPrompt()
     const SysStatus &s = m_store->status;
     if (s.randomExportCount < RandomExportDue || s.fpgaStatus.randomCount == 0)
         return;
-    const QMessageBox::StandardButton answer =
+    const MessageBoxService::StandardButton answer =
         MessageBoxService::warning(m_screen.dialogParent, MainWindow::tr("提示"), MainWindow::tr("随机码文本将展出到U盘，请插入U盘"),
-                                   QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel);
+    if (answer != MessageBoxService::Ok)
         return;
     RunStatusLog::instance().addLine(MainWindow::tr("正在导出随机码文件到U盘......"));
     RunStatusLog::instance().addLine(m_store->devOp->RandTxtBakup(0));

@@ -64,8 +64,8 @@ void ReclaimTankPanel::enablePushButtonStart(bool on) { ui->pushButtonStart->set
 bool ReclaimTankPanel::askTakePosition()
 {
     return MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr(PositionQuestion),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+                                      MessageBoxService::Ok | MessageBoxService::Cancel)
+        == MessageBoxService::Ok;
 }
 
 void ReclaimTankPanel::on_pushButtonReclaimTankClose_pressed()

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QWidget>
 
 SceneRenderer::SceneRenderer(SysPara *store, TextRenderer::Screen screen, QGraphicsScene *scene)
     : m_store(store), m_screen(screen), m_scene(scene), m_steps(store, std::move(screen))

@@ -45,8 +45,8 @@ void ShutDownSequence::request(bool notice)
         if (notice
             && MessageBoxService::warning(page, MainWindow::tr("警告"),
                                           MainWindow::tr("回收槽未关，是否关闭回收槽后关机!"),
-                                          QMessageBox::Ok | QMessageBox::Cancel)
-                != QMessageBox::Ok)
+                                          MessageBoxService::Ok | MessageBoxService::Cancel)
+                != MessageBoxService::Ok)
             return;
         const QString backup = PanelPaths::resolve(QString::fromLatin1(BackupFolder));
         QDir().mkpath(backup);
@@ -64,8 +64,8 @@ void ShutDownSequence::request(bool notice)
 
     if (notice
         && MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr("是否确认关机?"),
-                                      QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+                                      MessageBoxService::Ok | MessageBoxService::Cancel)
+            != MessageBoxService::Ok)
         return;
     st.powerOffPending = 1;
     checkForPowerOff();

@@ -141,7 +141,7 @@ void PrintAlternateModes::applyAlternate()
     if (start >= gap) {
         start = qMax(startMin, gap - 1);
         u.spinBoxXStartValue->showStored(start);
-        MessageBoxService::information(page, title, PrintSetting::tr("要求：起始位置<交替间隔"), QMessageBox::Ok);
+        MessageBoxService::information(page, title, PrintSetting::tr("要求：起始位置<交替间隔"), MessageBoxService::Ok);
     }
     if (start + repeat >= gap) {
         repeat = gap - start - 1;
@@ -154,7 +154,7 @@ void PrintAlternateModes::applyAlternate()
         u.spinBoxXStartValue->showStored(start);
         u.spinBoxXGapValue->showStored(gap);
         u.spinBoxXRepeatTimeValue->showStored(repeat);
-        MessageBoxService::information(page, title, PrintSetting::tr("要求：（重复次数+起始位置）<交替间隔"), QMessageBox::Ok);
+        MessageBoxService::information(page, title, PrintSetting::tr("要求：（重复次数+起始位置）<交替间隔"), MessageBoxService::Ok);
     }
     r.xStart = quint16(start);
     r.xGap = quint16(gap);

@@ -239,18 +239,18 @@ void PrintCounterSegments::removeRow(int counter)
     // The FPGA's running row stays while its segments print.
     const quint8 running = counter == 0 ? sysPara->status.cnt1GroupRow : sysPara->status.cnt2GroupRow;
     if (groupEnable(counter) && sysPara->status.printing && row == running) {
-        MessageBoxService::warning(page, PrintSetting::tr("错误"), PrintSetting::tr("正在打印第%1组设置,不可删除").arg(row + 1), QMessageBox::Ok);
+        MessageBoxService::warning(page, PrintSetting::tr("错误"), PrintSetting::tr("正在打印第%1组设置,不可删除").arg(row + 1), MessageBoxService::Ok);
         return;
     }
     if (MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr("是否确认删除第%1组设置?").arg(row + 1),
-                                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) == QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel, MessageBoxService::NoButton) == MessageBoxService::Ok)
         t->removeRow(row);
 }
 
 void PrintCounterSegments::removeAllRows(int counter)
 {
     if (MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr("是否确认删除全部设置?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     QTableWidget *t = groupTableWidget(counter);
     for (int r = t->rowCount() - 1; r >= 0; --r)
@@ -299,7 +299,7 @@ void PrintCounterSegments::clearLoopCount(int counter)
     const char *text = counter == 0
         ? QT_TRANSLATE_NOOP("PrintSetting", "是否确认清零计数器1的循环值已经打印次数?")
         : QT_TRANSLATE_NOOP("PrintSetting", "是否确认清零计数器2的循环值已经打印次数?");
-    if (MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr(text), QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+    if (MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr(text), MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     if (!sysPara || !sysPara->devOp)
         return;

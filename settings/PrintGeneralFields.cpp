@@ -288,15 +288,15 @@ void PrintGeneralFields::applyUIPara()
     // A refused compile has shown its own message; no success box follows it.
     if (dev && dev->writeFpgaPrintPara(false) != -1)
         MessageBoxService::information(page, PrintSetting::tr("提示"), PrintSetting::tr("应用成功"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
     parts->counters->resetCurrentFields();
 }
 
 void PrintGeneralFields::on_pushButtonRecommendedSetting_clicked()
 {
     if (MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr("是否确认使用推荐设置?"),
-                                   QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return;
     Ui_PrintSetting &u = *ui;
     const int i = u.comboBoxIndustry->currentIndex();
@@ -447,7 +447,7 @@ void PrintGeneralFields::on_spinBoxColDelay_valueChanged(int value)
         r.setColDelay(quint32(value));
     } else if (value == 0) {
         MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr("字体宽度不能为0"),
-                                   QMessageBox::Ok | QMessageBox::Cancel);
+                                   MessageBoxService::Ok | MessageBoxService::Cancel);
         parts->filling = true;
         ui->spinBoxColDelay->showStored(int(r.colDelay()));
         parts->filling = false;
@@ -472,11 +472,11 @@ void PrintGeneralFields::on_pushButtonRanddomBackUP_pressed()
 {
     // A missing log counts as empty.
     if (QFileInfo(RandomCodeLog::logPath()).size() < 100) {
-        MessageBoxService::warning(page, PrintSetting::tr("提示"), PrintSetting::tr("随机码文件为空，不需要导出"), QMessageBox::Ok);
+        MessageBoxService::warning(page, PrintSetting::tr("提示"), PrintSetting::tr("随机码文件为空，不需要导出"), MessageBoxService::Ok);
         return;
     }
     if (MessageBoxService::warning(page, PrintSetting::tr("提示"), PrintSetting::tr("随机码文本将展出到U盘，请插入U盘"),
-                                   QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                   MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     RunStatusLog::instance().addLine(PrintSetting::tr("正在导出随机码文件到U盘......"));
     // The device layer checks the stick and every move; its text tells what happened.

@@ -57,9 +57,9 @@ void PrintMetreDisplay::refreshtimerHandler()
         // The box waits with the event loop running: the ticks inside it only refresh.
         m_restartAsking = true;
         const auto answer = MessageBoxService::warning(page, PrintSetting::tr("警告"), PrintSetting::tr("是否立即重新计米?"),
-                                                       QMessageBox::Ok | QMessageBox::Cancel);
+                                                       MessageBoxService::Ok | MessageBoxService::Cancel);
         m_restartAsking = false;
-        if (answer == QMessageBox::Ok) {
+        if (answer == MessageBoxService::Ok) {
             if (sysPara->devOp)
                 sysPara->devOp->clearProductCnt(19);
             sysPara->para.planCounter = 0;

@@ -85,5 +85,5 @@ void PrintVarLength::on_VarLenSet()
     // Stored either way; the print-parameter write takes them with the next Apply.
     if (p.synPrintLen < d.adjustLength1 || p.synPrintLen < d.adjustLength2)
         MessageBoxService::information(page, PrintSetting::tr("提示：可变长度参数不正确"), PrintSetting::tr("要求：调整长度小于喷印间隔"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
 }

@@ -152,7 +152,7 @@ void LogInfo::showMachineInformation(QString serialNumber, QString softwareVersi
 void LogInfo::on_pushButtonClearCurrent_pressed()
 {
     if (MessageBoxService::information(this, tr("提示"), tr("是否确认将当前日志全部清除?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     clearCurrentView();
 }
@@ -205,7 +205,7 @@ void LogInfo::onOpen_FIle_select()
 void LogInfo::on_pushButtonExportFile_pressed()
 {
     if (MessageBoxService::information(this, tr("提示"), tr("是否确认将所有日志文件导出到U盘?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     // Only onto a mounted stick, never into the panel's own /udisk folder.
     if (!UsbStick::isMounted()) {
@@ -221,7 +221,7 @@ void LogInfo::on_pushButtonExportFile_pressed()
 void LogInfo::on_pushButtonClear_pressed()
 {
     if (MessageBoxService::information(this, tr("提示"), tr("是否确认将历史日志文件全部清除?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel) != MessageBoxService::Ok)
         return;
     const QString folder = RunStatusLog::folder();
     if (QDir(folder).exists()) {

@@ -294,9 +294,9 @@ void NetworkManager::on_GetJsonpushButton_clicked()
     }
     m_askingForData = true;
     const auto answer = MessageBoxService::question(this, tr("提示"), tr("是否去获取数据!"),
-                                                    QMessageBox::Ok | QMessageBox::Cancel);
+                                                    MessageBoxService::Ok | MessageBoxService::Cancel);
     m_askingForData = false;
-    if (answer != QMessageBox::Ok)
+    if (answer != MessageBoxService::Ok)
         return;
     const QString code = QString::fromUtf8(sysPara->para.deviceCode, int(qstrnlen(sysPara->para.deviceCode, 10)));
     m_printNet->PrintNetGetData(fetchAddress(), code);

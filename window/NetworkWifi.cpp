@@ -390,7 +390,7 @@ void NetworkWifi::removeNetwork()
         MessageBoxService::warning(page, NetworkManager::tr("wpa_gui"), NetworkManager::tr("Choose a configured network to remove."));
         return;
     }
-    const int answer = MessageBoxService::showCustom(page, QMessageBox::Question, NetworkManager::tr("wpa_gui"),
+    const int answer = MessageBoxService::showCustom(page, MessageBoxService::Question, NetworkManager::tr("wpa_gui"),
         NetworkManager::tr("This will permanently remove the network\nfrom the configuration. Do you really want\nto remove this network?"),
         {NetworkManager::tr("Yes"), NetworkManager::tr("No")}, 0);
     if (answer != 0)

@@ -49,6 +49,7 @@ bool OperatorBoxes::noticeShown(Notice notice) const
 bool OperatorBoxes::confirm(const QString &title, const QString &text)
 {
     QWidget *parent = m_speedWarning ? m_speedWarning->parentWidget() : nullptr;
-    return MessageBoxService::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton)
-           == QMessageBox::Ok;
+    return MessageBoxService::question(parent, title, text, MessageBoxService::Ok | MessageBoxService::Cancel,
+                                      MessageBoxService::NoButton)
+           == MessageBoxService::Ok;
 }

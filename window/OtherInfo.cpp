@@ -66,7 +66,7 @@ void OtherInfo::applyUIPara()
     r.blinkLightPeriod = quint16(ui->spinBoxBlickLightPeriod->value());
     r.chargeFullTime = 1;
     if (sysPara->devOp->writeFpgaPrintPara(false) != -1)
-        MessageBoxService::information(this, tr("提示"), tr("应用成功"), QMessageBox::Ok);
+        MessageBoxService::information(this, tr("提示"), tr("应用成功"), MessageBoxService::Ok);
 }
 
 void OtherInfo::on_pushButtonApply_pressed()

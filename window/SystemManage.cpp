@@ -183,8 +183,8 @@ void SystemManage::on_pushButtonControlByHand_pressed()
     if (st.inkCtrlBase) {
         if (MessageBoxService::warning(this, SystemManage::tr("警告"),
                                        SystemManage::tr("请先确认已经关闭回收槽，确认进入自动模式?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+            != MessageBoxService::Ok)
             return;
         if (deferred) {
             if (manualPressureTimer && manualPressureTimer->isActive())
@@ -198,8 +198,8 @@ void SystemManage::on_pushButtonControlByHand_pressed()
         inkCloseTimer->start(InkCloseMs);
     } else {
         if (MessageBoxService::warning(this, SystemManage::tr("警告"), SystemManage::tr("是否确认进入手动模式?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+            != MessageBoxService::Ok)
             return;
         if (inkCloseTimer->isActive())
             inkCloseTimer->stop();
@@ -416,7 +416,7 @@ void SystemManage::toggleTankMotor(bool opening)
         return;
     if (!sysPara->para.magnet && !(sysPara->status.fpgaStatus.faultBits & 0x02)) {
         MessageBoxService::warning(this, SystemManage::tr("警告"), SystemManage::tr("请先移开喷头盖!"),
-                                   QMessageBox::Ok);
+                                   MessageBoxService::Ok);
         return;
     }
     // Starting one direction stops the other; a second press stops the motor.
@@ -470,13 +470,13 @@ void SystemManage::updateSysStatusToUI()
 void SystemManage::on_pushButtonAutoClean_pressed()
 {
     if (MessageBoxService::information(this, SystemManage::tr("警告"), SystemManage::tr("是否确认启动自动清洗?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return;
     if (MessageBoxService::information(this, SystemManage::tr("警告"),
                                        SystemManage::tr("是否确认墨水排除，加入清洗剂?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return;
     if (autoCleanProgress)
         delete autoCleanProgress.data();
@@ -632,8 +632,8 @@ void SystemManage::on_pushButtonPushAir_pressed()
     mainInkPumpCtrlCnt = 0;
     autoCleanTimer->start(PurgeTickMs);
     const auto answer = MessageBoxService::information(this, SystemManage::tr("提示"),
-                                                       SystemManage::tr("正在排气,是否停止?"), QMessageBox::Ok);
-    if (answer != QMessageBox::Ok)
+                                                       SystemManage::tr("正在排气,是否停止?"), MessageBoxService::Ok);
+    if (answer != MessageBoxService::Ok)
         return;
     autoCleanTimer->stop();
     st.purgeRunning = 0;
@@ -711,7 +711,7 @@ void SystemManage::on_pushButtonFactorySetting_pressed()
     sysPara->loadDefaultPara();
     sysPara->saveParaToFile();
     MessageBoxService::information(this, SystemManage::tr("提示"),
-                                   SystemManage::tr("恢复出厂设置成功，请重新关机上电"), QMessageBox::Ok);
+                                   SystemManage::tr("恢复出厂设置成功，请重新关机上电"), MessageBoxService::Ok);
 }
 
 QList<QPushButton *> SystemManage::calibrationGuardedButtons() const
@@ -729,8 +729,8 @@ void SystemManage::on_pushButtonScreenAdjust_pressed()
         b->setEnabled(false);
     if (MessageBoxService::information(nullptr, SystemManage::tr("校准触摸屏"),
                                        SystemManage::tr("是否确认开始校准程序？请小心进行校准！"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok) {
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+        == MessageBoxService::Ok) {
         const QString script = PanelPaths::resolve(CalibrateScriptFile);
         QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                           | QFileDevice::ExeOther);
@@ -786,8 +786,8 @@ void SystemManage::getCurrentScrennType()
 void SystemManage::on_pushButtonChangeScreen_clicked()
 {
     if (MessageBoxService::information(nullptr, SystemManage::tr("提示"), SystemManage::tr("是否确认切换屏幕!"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return;
     RunStatusLog::instance().addLine(QString("flagOfTouchScreenType: %1").arg(flagOfTouchScreenType));
     const bool resistive = flagOfTouchScreenType == 1;
@@ -824,10 +824,10 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
     }
     if (!ok) {
         MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("切换失败"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         return;
     }
-    MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("切换成功"), QMessageBox::Ok);
+    MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("切换成功"), MessageBoxService::Ok);
     ui->pushButtonChangeScreen->setEnabled(false);
 }
 
@@ -836,17 +836,17 @@ void SystemManage::on_pushButtonChangeScreen_clicked()
 
 namespace {
 bool confirm(QWidget *page, const char *title, const char *text,
-             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+             MessageBoxService::StandardButton defaultButton = MessageBoxService::NoButton)
 {
     return MessageBoxService::information(page, SystemManage::tr(title), SystemManage::tr(text),
-                                          QMessageBox::Ok | QMessageBox::Cancel, defaultButton)
-        == QMessageBox::Ok;
+                                          MessageBoxService::Ok | MessageBoxService::Cancel, defaultButton)
+        == MessageBoxService::Ok;
 }
 
 void updateFailed(QWidget *page)
 {
     MessageBoxService::information(page, SystemManage::tr("错误"), SystemManage::tr("更新失败！"),
-                                   QMessageBox::Ok);
+                                   MessageBoxService::Ok);
 }
 } // namespace
 
@@ -858,14 +858,14 @@ void SystemManage::on_pushButtonExportConfToUDisk_clicked()
     switch (StickTransfers::exportConfig()) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("成功导出配置到U盘"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         break;
     case StickTransfers::Result::NoStick:
         MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("检测不到U盘"),
-                                   QMessageBox::Ok);
+                                   MessageBoxService::Ok);
         break;
     default:
-        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), MessageBoxService::Ok);
         break;
     }
 }
@@ -878,19 +878,19 @@ void SystemManage::on_pushButtonImportConfFromUdisk_clicked()
     switch (StickTransfers::importConfig()) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"),
-                                       SystemManage::tr("从U盘成功导入配置，重启后生效!"), QMessageBox::Ok);
+                                       SystemManage::tr("从U盘成功导入配置，重启后生效!"), MessageBoxService::Ok);
         emit configChanged();
         break;
     case StickTransfers::Result::NoFile:
         MessageBoxService::warning(this, SystemManage::tr("错误"),
-                                   SystemManage::tr("配置文件/udisk/sysPara.bin不存在!"), QMessageBox::Ok);
+                                   SystemManage::tr("配置文件/udisk/sysPara.bin不存在!"), MessageBoxService::Ok);
         break;
     case StickTransfers::Result::BadSize:
         MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("配置文件大小不对,导入失败!"),
-                                   QMessageBox::Ok);
+                                   MessageBoxService::Ok);
         break;
     default:
-        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导入失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导入失败!"), MessageBoxService::Ok);
         break;
     }
 }
@@ -902,11 +902,11 @@ void SystemManage::on_pushButtonUpdateCharLib_pressed()
     switch (StickTransfers::installFonts()) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"),
-                                       SystemManage::tr("更新字库成功,重启后生效!"), QMessageBox::Ok);
+                                       SystemManage::tr("更新字库成功,重启后生效!"), MessageBoxService::Ok);
         break;
     case StickTransfers::Result::NothingToInstall:
         MessageBoxService::information(this, SystemManage::tr("提示"),
-                                       SystemManage::tr("没找到对应字库，更新失败!"), QMessageBox::Ok);
+                                       SystemManage::tr("没找到对应字库，更新失败!"), MessageBoxService::Ok);
         break;
     default:
         updateFailed(this);
@@ -922,14 +922,14 @@ void SystemManage::on_pushButtonFontToUdisk_pressed()
     switch (StickTransfers::exportFonts()) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("字库导出完成!"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         break;
     case StickTransfers::Result::NoStick:
         MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("U盘不可识别!"),
-                                   QMessageBox::Ok);
+                                   MessageBoxService::Ok);
         break;
     default:
-        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), QMessageBox::Ok);
+        MessageBoxService::warning(this, SystemManage::tr("错误"), SystemManage::tr("导出失败!"), MessageBoxService::Ok);
         break;
     }
 }
@@ -949,7 +949,7 @@ void SystemManage::checkServicePassword(DialogAuthorization *prompt, const QStri
                 return;
             }
             MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("密码不正确！"),
-                                           QMessageBox::Ok);
+                                           MessageBoxService::Ok);
         });
     if (started)
         prompt->setChecking(true);
@@ -971,16 +971,16 @@ void SystemManage::on_dialogSysUpdateAuthorizationAccepted()
 void SystemManage::runKernelUpdate()
 {
     if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
-                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新系统?"), QMessageBox::Ok))
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新系统?"), MessageBoxService::Ok))
         return;
     switch (StickTransfers::updateKernel()) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"),
-                                       SystemManage::tr("系统更新成功,重启后生效!"), QMessageBox::Ok);
+                                       SystemManage::tr("系统更新成功,重启后生效!"), MessageBoxService::Ok);
         break;
     case StickTransfers::Result::NoFile:
         MessageBoxService::information(this, SystemManage::tr("提示"), SystemManage::tr("文件不存在!"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         break;
     default:
         updateFailed(this);
@@ -1019,17 +1019,17 @@ void SystemManage::ondialogAuthorizationAccepted()
 void SystemManage::runSoftwareUpdate()
 {
     if (!confirm(this, QT_TRANSLATE_NOOP("SystemManage", "警告"),
-                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新软件?"), QMessageBox::Ok))
+                 QT_TRANSLATE_NOOP("SystemManage", "是否确认更新软件?"), MessageBoxService::Ok))
         return;
     const bool legacy = BuildProfile::current().updateInstallSet == BuildProfile::UpdateInstallSet::Reference;
     switch (StickTransfers::updateSoftware(legacy)) {
     case StickTransfers::Result::Done:
         MessageBoxService::information(this, SystemManage::tr("提示"),
-                                       SystemManage::tr("软件更新成功,重启后生效!"), QMessageBox::Ok);
+                                       SystemManage::tr("软件更新成功,重启后生效!"), MessageBoxService::Ok);
         break;
     case StickTransfers::Result::NothingToInstall:
         MessageBoxService::information(this, SystemManage::tr("错误"), SystemManage::tr("找不到更新软件！"),
-                                       QMessageBox::Ok);
+                                       MessageBoxService::Ok);
         break;
     default:
         updateFailed(this);

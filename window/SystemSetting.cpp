@@ -148,7 +148,7 @@ void SystemSetting::applyUIPara()
     // Below 763 Hz the ratio would not fit its 16-bit register: refused like a frequency of 0.
     const int actual = p.oscillatorFreqFix + nominalFrequency(p.oscillatorFreq);
     if (actual < MinCrystalHz)
-        MessageBoxService::critical(this, tr("错误"), tr("实际频率不能为%1").arg(actual), QMessageBox::Ok);
+        MessageBoxService::critical(this, tr("错误"), tr("实际频率不能为%1").arg(actual), MessageBoxService::Ok);
     else
         p.printParaRegs.divideRatio = quint16(DivideClock / actual);
 
@@ -157,7 +157,7 @@ void SystemSetting::applyUIPara()
     p.diaphragmOffset = quint16(ui->comboBoxDiaphramOffset->currentText().toUInt());
 
     if (sysPara->devOp->writeFpgaPrintPara(false) != -1)
-        MessageBoxService::information(this, tr("提示"), tr("应用成功"), QMessageBox::Ok);
+        MessageBoxService::information(this, tr("提示"), tr("应用成功"), MessageBoxService::Ok);
     emit changeEditMode(p.editMode);
 }
 
@@ -327,14 +327,14 @@ void SystemSetting::ondialogAuthorizationAccepted()
     if (!sysPara || searchRunning())
         return;
     if (MessageBoxService::information(this, "Application", tr("是否更新高压包电流数据?"),
-                                       QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+                                       MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return;
     DevOp *dev = sysPara->devOp;
     dev->readFgaStatus();
     SysStatus &st = sysPara->status;
     if (st.fpgaStatus.faultBits & HeadCoverOpen) {
-        MessageBoxService::information(this, tr("错误"), tr("喷头盖未关,请先关喷头盖!"), QMessageBox::Ok);
+        MessageBoxService::information(this, tr("错误"), tr("喷头盖未关,请先关喷头盖!"), MessageBoxService::Ok);
         return;
     }
     st.hvDataRetried = 0;
@@ -364,7 +364,7 @@ bool SystemSetting::searchStartAllowed()
     else if (!st.reclaimTankOpen)
         refusal = QT_TR_NOOP("回收槽未全部打开!");
     if (refusal) {
-        MessageBoxService::information(this, tr("错误"), tr(refusal), QMessageBox::Ok);
+        MessageBoxService::information(this, tr("错误"), tr(refusal), MessageBoxService::Ok);
         return false;
     }
     return true;
@@ -374,8 +374,8 @@ bool SystemSetting::beginSearch(const QString &question, int steps)
 {
     if (!searchStartAllowed())
         return false;
-    if (MessageBoxService::information(this, "Application", question, QMessageBox::Ok | QMessageBox::Cancel)
-        != QMessageBox::Ok)
+    if (MessageBoxService::information(this, "Application", question, MessageBoxService::Ok | MessageBoxService::Cancel)
+        != MessageBoxService::Ok)
         return false;
     sysPara->devOp->printCtrl(0);
     sysPara->devOp->highVoltageCtrl(0);
@@ -411,7 +411,7 @@ void SystemSetting::on_pushButtonSearchBestOscillatorFreq_pressed()
     const int start = ratio == 0 ? 63000 : 100000000 / (2 * ratio) - SearchFreqSpan;
     st.searchStartFreq = start;
     if (ratio != 0 && (start < 50000 || start > 110000)) {
-        MessageBoxService::critical(this, tr("错误"), tr("搜索的起始频率%1 HZ超出范围?").arg(start), QMessageBox::Ok);
+        MessageBoxService::critical(this, tr("错误"), tr("搜索的起始频率%1 HZ超出范围?").arg(start), MessageBoxService::Ok);
         searchProgress->hide();
         return;
     }
@@ -563,7 +563,7 @@ void SystemSetting::on_pushButtonCleanUP_pressed()
     if (!sysPara)
         return;
     const QString action = cleanUpStep != 0 ? tr("停止清洗") : tr("开始清洗");
-    const int choice = MessageBoxService::showCustom(this, QMessageBox::Information, tr("提示"),
+    const int choice = MessageBoxService::showCustom(this, MessageBoxService::Information, tr("提示"),
                                                      tr("自动清洗时间约为一分钟，然后自动停止"),
                                                      {action, tr("Cancel")}, 1);
     if (choice != 0)

@@ -161,7 +161,7 @@ QString autoFontWidthCheck()
     rig.para().printParaRegs.triggerMode = 3;
     rig.para().synPrintLen = 100.f;
     rig.para().printParaRegs.setColDelay(20);
-    answerAll(QMessageBox::Ok);
+    answerAll(MessageBoxService::Ok);
     FontWidthCheck::run(rig.sp, 100);
     MessageBoxService::clearResponder();
     return QString("font width 20 -> %1").arg(rig.para().printParaRegs.colDelay());
@@ -284,7 +284,7 @@ QString updateInstallSet()
     rig.root.writeFile("/udisk/tarvel_cn", SignedFile::sign(armProgram("cn"), "program-cn", "1", sk));
     rig.root.writeFile("/udisk/tarvel_en", SignedFile::sign(armProgram("en"), "program-en", "1", sk));
     page->softwareUpdatePrompt->ui->lineEditAuth->setText("1234505");   // code 12345 on the 5th
-    answerAll(QMessageBox::Ok);
+    answerAll(MessageBoxService::Ok);
     page->ondialogAuthorizationAccepted();
     if (!QTest::qWaitFor([page] { return !page->softwareUpdatePrompt->isChecking(); }, 10000))
         qWarning("the service password check did not end");
@@ -310,7 +310,7 @@ QString cleaningSequence()
     SystemSetting *page = rig.w->form->tabSystemSetting;
     QStringList lines;
     QObject::connect(page, &SystemSetting::setRunStatus, page, [&lines](const QString &t) { lines << t; });
-    answerAll(QMessageBox::Ok);
+    answerAll(MessageBoxService::Ok);
     page->on_pushButtonCleanUP_pressed();
     const bool gearStopped = p.gearPumpValue == 0;
     ClockService::instance().advance(2000 + 5500 + 1500);
@@ -333,7 +333,7 @@ QString deferredAutoSwitch()
         r.pressureSetpoint = 500;
     });
     SystemManage *page = rig.w->form->tabSystemManage;
-    answerAll(QMessageBox::Ok);
+    answerAll(MessageBoxService::Ok);
     page->on_pushButtonControlByHand_pressed();
     rig.status().fpgaStatus.inkPressure = 100;
     page->on_pushButtonControlByHand_pressed();
@@ -364,7 +364,7 @@ QString meteringResetScope()
     rig.store->para.printParaRegs.alterPrintEnable = 1;
     rig.store->para.alterHalf = 2;
     rig.status().alterCounter = 6;
-    ScreenRig::answerBoxes(QMessageBox::Ok);
+    ScreenRig::answerBoxes(MessageBoxService::Ok);
     rig.controls()->onPushButtonCNTResetNowPressed();
     return QString("counters cleared %1, half %2, alternation count %3")
         .arg(yesNo(!rig.writesTo(DevOp::RegClearCnt).isEmpty()))
@@ -390,7 +390,7 @@ QString changeScreenButtonEnabled()
 QString startupScripts()
 {
     WindowRig rig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), withStartupScript);
-    answerAll(QMessageBox::Ok);
+    answerAll(MessageBoxService::Ok);
     rig.w->form->tabSystemManage->on_pushButtonChangeScreen_clicked();
     MessageBoxService::clearResponder();
     const QByteArray script = rig.root.readFile("/etc/init.d/tarvel.sh");

@@ -350,7 +350,7 @@ void TestPrintParaCompiler::refusals()
 
     bool shown = false;
     for (const MessageBoxService::Request &box : MessageBoxService::history())
-        shown |= box.icon == QMessageBox::Critical && box.title == title && box.text == text;
+        shown |= box.icon == MessageBoxService::Critical && box.title == title && box.text == text;
     QCOMPARE(shown, !quiet);
     if (quiet)
         QVERIFY(MessageBoxService::history().isEmpty());
@@ -392,7 +392,7 @@ void TestPrintParaCompiler::warningsGoOn()
         QVERIFY(boxes.isEmpty());
     } else {
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes[0].icon, MessageBoxService::Warning);
         QCOMPARE(boxes[0].title, QString("警告"));
         QCOMPARE(boxes[0].text, text);
     }

@@ -66,7 +66,7 @@ private slots:
     void init()
     {
         MessageBoxService::clearHistory();
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     }
     void cleanup() { MessageBoxService::clearResponder(); }
 
@@ -304,12 +304,12 @@ void TestFileDialogs::exportAndImport()
     root.writeFile("/udisk/doc/VoltParaStd.bin", "std");
     root.writeFile("/home/dov/conf/VoltParaHi.bin", "old");
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-        return int(r.text.contains("导入") && r.title == "提示" && r.text.startsWith("是否") ? QMessageBox::Cancel
-                                                                                             : QMessageBox::Ok);
+        return int(r.text.contains("导入") && r.title == "提示" && r.text.startsWith("是否") ? MessageBoxService::Cancel
+                                                                                             : MessageBoxService::Ok);
     });
     dlg.on_pushButtonImport_pressed();
     QCOMPARE(root.readFile("/home/dov/doc/a.html"), QByteArray("local a"));
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     dlg.on_pushButtonImport_pressed();
     QCOMPARE(root.readFile("/home/dov/doc/a.html"), QByteArray("stick a"));
     QCOMPARE(root.readFile("/home/dov/conf/VoltParaHi.bin"), QByteArray("hi"));

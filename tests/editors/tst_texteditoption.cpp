@@ -59,7 +59,7 @@ struct Boxes {
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             if (answers.contains(r.title))
                 return answers.value(r.title);
-            return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+            return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : 0;
         });
     }
     ~Boxes() { MessageBoxService::clearResponder(); }
@@ -529,10 +529,10 @@ void TestTextEditOption::openMessage()
 
     // Inserting a message asks first.
     Boxes boxes;
-    boxes.answers["Application"] = QMessageBox::Cancel;
+    boxes.answers["Application"] = MessageBoxService::Cancel;
     p.panel.onFileOpen("/home/dov/doc/m.html", true);
     QCOMPARE(p.editor.toPlainText(), QStringLiteral("第一行\ntwo\nthree"));
-    boxes.answers["Application"] = QMessageBox::Ok;
+    boxes.answers["Application"] = MessageBoxService::Ok;
     p.panel.onFileOpen("/home/dov/doc/m.html", true);
     QCOMPARE(p.editor.toPlainText().count(QStringLiteral("第一行")), 2);
     QCOMPARE(names.size(), 1);
@@ -678,12 +678,12 @@ void TestTextEditOption::openFromStickAndSaveLocally()
     QCOMPARE(shown.value<QImage>().size(), QSize(6, 6));
 
     // Saving copies the pictures the operator agrees to, and stores local paths for all.
-    boxes.answers["提醒"] = QMessageBox::Ok;
+    boxes.answers["提醒"] = MessageBoxService::Ok;
     int asked = 0;
     MessageBoxService::setResponder([&](const MessageBoxService::Request &r) {
         if (r.title == "提醒")
-            return ++asked == 1 ? int(QMessageBox::Ok) : int(QMessageBox::Cancel);
-        return int(QMessageBox::Ok);
+            return ++asked == 1 ? int(MessageBoxService::Ok) : int(MessageBoxService::Cancel);
+        return int(MessageBoxService::Ok);
     });
     p.panel.onSaveASFile("/home/dov/doc/copy", false);
     QCOMPARE(asked, 2);
@@ -732,8 +732,8 @@ void TestTextEditOption::saveAsNames_data()
     QTest::newRow("no suffix") << "m" << 0 << "m.html" << true << false;
     QTest::newRow("Html") << "m.Html" << 0 << "m.Html" << true << false;
     QTest::newRow("TXT") << "m.TXT" << 0 << "m.TXT" << false << false;
-    QTest::newRow("txt, keep formats") << "m.txt" << int(QMessageBox::Ok) << "m.txt.html" << true << true;
-    QTest::newRow("txt, plain") << "m.txt" << int(QMessageBox::Cancel) << "m.txt" << false << true;
+    QTest::newRow("txt, keep formats") << "m.txt" << int(MessageBoxService::Ok) << "m.txt.html" << true << true;
+    QTest::newRow("txt, plain") << "m.txt" << int(MessageBoxService::Cancel) << "m.txt" << false << true;
 }
 
 void TestTextEditOption::saveAsNames()

@@ -228,7 +228,7 @@ void TestMyInputMethod::missingDictionaryIsReportedOnce()
     InputRig rig;   // language file names TEST_utf8.txt, which is absent
     const auto boxes = MessageBoxService::history();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.first().icon, MessageBoxService::Critical);
     QCOMPARE(boxes.first().title, QString("错误"));
     QCOMPARE(boxes.first().text, QString("找不到输入法初始化文件TEST_utf8.txt"));
     // The keyboard still types.

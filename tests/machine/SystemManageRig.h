@@ -19,7 +19,7 @@ struct SystemManageRig : WindowRig {
     {
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([this](const MessageBoxService::Request &) {
-            return answers.isEmpty() ? int(QMessageBox::Ok) : answers.takeFirst();
+            return answers.isEmpty() ? int(MessageBoxService::Ok) : answers.takeFirst();
         });
         sim->clearJournal();
         main.calls.clear();
@@ -68,7 +68,7 @@ struct SystemManageRig : WindowRig {
     }
     void enterManual()
     {
-        answers = {QMessageBox::Ok};
+        answers = {MessageBoxService::Ok};
         page->on_pushButtonControlByHand_pressed();
         sim->clearJournal();
         main.calls.clear();

@@ -46,7 +46,7 @@ struct AccessRig : WindowRig {
                     })
     {
         MessageBoxService::clearHistory();
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
         addStandInPages();
         page = w->printSetting();
         w->onAuthChanged(0);
@@ -176,7 +176,7 @@ void TstAccessLevels::wrongCodeAndWait()
         QCOMPARE(rig.page->parts()->access->authLevel, 0);
         const auto boxes = MessageBoxService::history();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].icon, MessageBoxService::Critical);
         QCOMPARE(boxes[0].title, QString("错误"));
         QCOMPARE(boxes[0].text, QString("密码： 不存在"));
     }
@@ -384,7 +384,7 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
     QVERIFY(service->codes.setCode(SystemManage::ServiceCodeName, "12345"));
     const QString password = "12345" + QString::asprintf("%02d", ClockService::instance().today().day());
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-        return int(r.text == "是否确认更新软件?" ? QMessageBox::Cancel : QMessageBox::Ok);
+        return int(r.text == "是否确认更新软件?" ? MessageBoxService::Cancel : MessageBoxService::Ok);
     });
     auto unlock = [&] {
         service->on_pushButtonUpdateSoftware_pressed();

@@ -587,7 +587,7 @@ void TstControlLoop::commandsWaitOutsideTheTick()
             open = false;
         }
         rig.main.calls << "answered";
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     rig.main.beforeCommand = [](const QString &name) { MessageBoxService::warning(nullptr, "警告", name); };
 
@@ -645,7 +645,7 @@ void TstControlLoop::autoRestartBoxInRealTime()
         const int before = int(pages.size());
         QTest::qWait(1000);
         pagesWhileOpen = int(pages.size()) - before;
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     rig.sim->setFaultBits(0x02);   // head cover open
     rig.store->para.miscBits |= 0x10;

@@ -263,7 +263,7 @@ void TstLanguageLayout::everyPageFits()
     root.installTranslations();
     QVERIFY(root.writeFile("/home/dov/UseEn", language + "\r\nWINPY_utf8.txt\r\n"));
     FontTable::loadFontFolder();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     const QFont appFont = QApplication::font();
 
     MissRecorder recorder;

@@ -30,7 +30,7 @@ struct PhaseRig : SimStoreRig {
     {
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             boxes << r.title + "|" + r.text;
-            return int(QMessageBox::Ok);
+            return int(MessageBoxService::Ok);
         });
         if (record)
             record(store->para);

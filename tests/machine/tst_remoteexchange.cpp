@@ -312,16 +312,16 @@ void TestRemoteExchange::receivedFile_data()
     QTest::addColumn<QByteArray>("stored"); // document folder afterwards ("-" none)
     QTest::addColumn<bool>("opened");
 
-    QTest::newRow("accepted") << "a.txt" << int(QMessageBox::Ok) << true << QByteArray("new") << true;
-    QTest::newRow("replaces the stored file") << "old.txt" << int(QMessageBox::Ok) << true << QByteArray("new") << true;
-    QTest::newRow("cancelled") << "a.txt" << int(QMessageBox::Cancel) << true << QByteArray("-") << false;
-    QTest::newRow("cancelled keeps the old one") << "old.txt" << int(QMessageBox::Cancel) << true
+    QTest::newRow("accepted") << "a.txt" << int(MessageBoxService::Ok) << true << QByteArray("new") << true;
+    QTest::newRow("replaces the stored file") << "old.txt" << int(MessageBoxService::Ok) << true << QByteArray("new") << true;
+    QTest::newRow("cancelled") << "a.txt" << int(MessageBoxService::Cancel) << true << QByteArray("-") << false;
+    QTest::newRow("cancelled keeps the old one") << "old.txt" << int(MessageBoxService::Cancel) << true
                                                  << QByteArray("old") << false;
-    QTest::newRow("upload missing, still opened") << "a.txt" << int(QMessageBox::Ok) << false << QByteArray("-") << true;
-    QTest::newRow("upload missing keeps the old one") << "old.txt" << int(QMessageBox::Ok) << false
+    QTest::newRow("upload missing, still opened") << "a.txt" << int(MessageBoxService::Ok) << false << QByteArray("-") << true;
+    QTest::newRow("upload missing keeps the old one") << "old.txt" << int(MessageBoxService::Ok) << false
                                                       << QByteArray("old") << true;
-    QTest::newRow("climbs out") << "../a.txt" << int(QMessageBox::Ok) << true << QByteArray("-") << false;
-    QTest::newRow("dot dot") << ".." << int(QMessageBox::Ok) << false << QByteArray("-") << false;
+    QTest::newRow("climbs out") << "../a.txt" << int(MessageBoxService::Ok) << true << QByteArray("-") << false;
+    QTest::newRow("dot dot") << ".." << int(MessageBoxService::Ok) << false << QByteArray("-") << false;
 }
 
 void TestRemoteExchange::receivedFile()
@@ -348,7 +348,7 @@ void TestRemoteExchange::receivedFile()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("提示"));
     QCOMPARE(boxes[0].text, QString("是否接收新的信息!"));
-    QCOMPARE(boxes[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(boxes[0].buttons, MessageBoxService::Ok | MessageBoxService::Cancel);
     const QString doc = "/home/dov/doc/" + base;
     if (stored == "-")
         QCOMPARE(QDir(root.path("/home/dov/doc")).entryList(QDir::Files), QStringList{"old.txt"});

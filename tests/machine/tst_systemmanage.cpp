@@ -94,7 +94,7 @@ void TestSystemManage::manualMode()
     SystemManageRig rig([gearPump](SysParaRecord &r) { r.gearPumpFlags = gearPump ? 1 : 0; });
     QSignalSpy reclaim(rig.page, &SystemManage::enableReclaimButton);
 
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonControlByHand_pressed();
     QCOMPARE(rig.boxTexts(), QStringList{"警告/是否确认进入手动模式?"});
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));
@@ -120,7 +120,7 @@ void TestSystemManage::manualMode()
     QVERIFY(!rig.page->manualEntryTimer->isActive());
 
     rig.sim->clearJournal();
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonControlByHand_pressed();
     QCOMPARE(rig.boxTexts().last(), QString("警告/请先确认已经关闭回收槽，确认进入自动模式?"));
     QCOMPARE(rig.trace(), QStringList{"gear 300"});
@@ -153,7 +153,7 @@ void TestSystemManage::cancelChangesNothing()
     const bool inkClose = rig.page->inkCloseTimer->isActive();
     const bool entry = rig.page->manualEntryTimer->isActive();
     const QString label = rig.ui->labelControlByHand->text();
-    rig.answers = {QMessageBox::Cancel};
+    rig.answers = {MessageBoxService::Cancel};
     rig.page->on_pushButtonControlByHand_pressed();
     QCOMPARE(rig.status().inkCtrlBase, quint8(fromManual ? 1 : 0));
     QCOMPARE(rig.trace(), QStringList());
@@ -318,7 +318,7 @@ void TestSystemManage::automaticCleaning()
 {
     SystemManageRig rig(gearPumpMachine);
     rig.enterManual();
-    rig.answers = {QMessageBox::Ok, QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok, MessageBoxService::Ok};
     rig.page->on_pushButtonAutoClean_pressed();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认启动自动清洗?", "警告/是否确认墨水排除，加入清洗剂?"}));
     QCOMPARE(rig.page->autoCleanStep, quint8(1));
@@ -372,7 +372,7 @@ void TestSystemManage::cleaningCancelledInStepTwo()
 {
     SystemManageRig rig;
     rig.enterManual();
-    rig.answers = {QMessageBox::Ok, QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok, MessageBoxService::Ok};
     rig.page->on_pushButtonAutoClean_pressed();
     for (int i = 0; i < 70; ++i)
         rig.page->autoCleanTimerHandler();
@@ -402,8 +402,8 @@ void TestSystemManage::cleaningConfirmationCancelled()
     rig.sim->clearJournal();
     rig.answers.clear();
     for (int i = 0; i < okBoxes; ++i)
-        rig.answers << QMessageBox::Ok;
-    rig.answers << QMessageBox::Cancel;
+        rig.answers << MessageBoxService::Ok;
+    rig.answers << MessageBoxService::Cancel;
     rig.page->on_pushButtonAutoClean_pressed();
     QCOMPARE(rig.trace(), QStringList());
     QVERIFY(!rig.page->autoCleanTimer->isActive());
@@ -443,7 +443,7 @@ void TestSystemManage::airPurgeTicks()
             pump << (rig.dev->isMainInkPumpOpen() ? "1" : "0");
             cycle << rig.dev->isCycleValveOpen();
         }
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     rig.page->on_pushButtonPushAir_pressed();
     // On for 16 ticks, off one, on one, then about nine off and nine on.
@@ -497,7 +497,7 @@ void TestSystemManage::deferredSwitch()
     });
     rig.enterManual();
     QSignalSpy reclaim(rig.page, &SystemManage::enableReclaimButton);
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonControlByHand_pressed();
     QVERIFY(rig.page->autoSwitchTimer->isActive());
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));
@@ -538,7 +538,7 @@ void TestSystemManage::perBuild()
     });
     // Deferred switch: with the reclaim pump fitted, leaving manual mode waits for pressure.
     rig.enterManual();
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonControlByHand_pressed();
     QCOMPARE(rig.status().inkCtrlBase, quint8(profile.deferredAutoSwitch ? 1 : 0));
 
@@ -578,7 +578,7 @@ void TestSystemManage::realTimeWindow()
             QTest::qWait(600);   // the purge ticks run while the box is open
             purgeTicks << sp->status.purgeTicks;
         }
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     sp = w->sysPara;

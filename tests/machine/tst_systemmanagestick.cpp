@@ -104,7 +104,7 @@ void TestSystemManageStick::exportConfig()
     rig.sp->saveParaToFile();
     if (stick)
         QDir().mkpath(rig.root.path("/udisk"));
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonExportConfToUDisk_clicked();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认导出配置到U盘?", box}));
     if (stick)
@@ -140,7 +140,7 @@ void TestSystemManageStick::importConfig()
         rig.root.writeFile("/udisk/sysPara.bin", data);
     }
     QSignalSpy changed(rig.page, &SystemManage::configChanged);
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonImportConfFromUdisk_clicked();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认从U盘导入配置?", box}));
     QCOMPARE(changed.size(), loaded ? 1 : 0);
@@ -172,7 +172,7 @@ void TestSystemManageStick::servicePassword()
     SystemManageRig rig;
     QVERIFY(rig.page->codes.setCode(SystemManage::ServiceCodeName, "12345"));
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(typed);
-    rig.answers = {QMessageBox::Cancel};   // the confirmation
+    rig.answers = {MessageBoxService::Cancel};   // the confirmation
     rig.page->ondialogAuthorizationAccepted();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(bool(rig.status().pendingBits & 0x01), accepted);
@@ -181,7 +181,7 @@ void TestSystemManageStick::servicePassword()
         return;
     // Unlocked: the next press goes straight to the confirmation, the kernel still asks.
     MessageBoxService::clearHistory();
-    rig.answers = {QMessageBox::Cancel};
+    rig.answers = {MessageBoxService::Cancel};
     rig.page->on_pushButtonUpdateSoftware_pressed();
     QCOMPARE(rig.boxTexts(), QStringList{"警告/是否确认更新软件?"});
     MessageBoxService::clearHistory();
@@ -263,7 +263,7 @@ void TestSystemManageStick::softwareUpdate()
     rig.root.writeFile("/udisk/ss", stick == "bad script only" ? script : sign(script, "update-script"));
 
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->ondialogAuthorizationAccepted();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新软件?", box}));
@@ -301,7 +301,7 @@ void TestSystemManageStick::legacyProgramsPerBuild()
     rig.root.writeFile("/udisk/tarvel_cn", sign(armProgram("cn"), "program-cn"));
     rig.root.writeFile("/udisk/tarvel_en", sign(armProgram("en"), "program-en"));
     rig.page->softwareUpdatePrompt->ui->lineEditAuth->setText(Password);
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->ondialogAuthorizationAccepted();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.page->softwareUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts().last(), QString("提示/软件更新成功,重启后生效!"));
@@ -338,7 +338,7 @@ void TestSystemManageStick::kernelUpdate()
     // The kernel flashed before.
     QVERIFY(SignedUpdate::recordVersion(SignedUpdate::Role::Kernel, QVersionNumber(3, 1)));
     rig.page->systemUpdatePrompt->ui->lineEditAuth->setText(Password);
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_dialogSysUpdateAuthorizationAccepted();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.page->systemUpdatePrompt->isChecking(), 10000);
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认更新系统?", box}));
@@ -390,7 +390,7 @@ void TestSystemManageStick::fonts()
         rig.root.writeFile("/udisk/new.qpf2", "QPF2" + QByteArray(2000, 'q'));
     if (stick == "bad script")
         rig.root.writeFile("/udisk/ss", "#!/bin/sh\necho done\n");
-    rig.answers = {QMessageBox::Ok};
+    rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonUpdateCharLib_pressed();
     QCOMPARE(rig.boxTexts(), (QStringList{"Application/是否确认更新字库?", box}));
     const bool installed = stick == "valid";
@@ -416,7 +416,7 @@ void TestSystemManageStick::realTimeStickUpdate()
     MessageBoxService::setResponder([&boxes](const MessageBoxService::Request &r) {
         QTest::qWait(50);
         boxes << r.title + "/" + r.text;
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     const QByteArray oldProgram = sign(armProgram(OldProgramBody), "program", "6.2.1");
     rig.root.writeFile("/home/dov/Tarvel", oldProgram);
@@ -563,9 +563,9 @@ void TestSystemManageStick::touchScreenSwitch()
     LogInfo log;
     SystemManage page;
     MessageBoxService::clearHistory();
-    QList<int> answers{QMessageBox::Cancel};
+    QList<int> answers{MessageBoxService::Cancel};
     MessageBoxService::setResponder([&](const MessageBoxService::Request &) {
-        return answers.isEmpty() ? int(QMessageBox::Ok) : answers.takeFirst();
+        return answers.isEmpty() ? int(MessageBoxService::Ok) : answers.takeFirst();
     });
     page.on_pushButtonChangeScreen_clicked();   // Cancel: nothing written
     QCOMPARE(root.readFile("/etc/init.d/tarvel.sh"), resource(installedScript));
@@ -600,8 +600,8 @@ void TestSystemManageStick::touchScreenSwitch()
 void TestSystemManageStick::screenCalibration_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("ok") << int(QMessageBox::Ok);
-    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    QTest::newRow("ok") << int(MessageBoxService::Ok);
+    QTest::newRow("cancel") << int(MessageBoxService::Cancel);
 }
 
 void TestSystemManageStick::screenCalibration()
@@ -619,7 +619,7 @@ void TestSystemManageStick::screenCalibration()
     for (QPushButton *b : {rig.ui->pushButtonFactorySetting, rig.ui->pushButtonExportConfToUDisk,
                            rig.ui->pushButtonImportConfFromUdisk, rig.ui->pushButtonControlByHand})
         QVERIFY(b->isEnabled());
-    QCOMPARE(ranPrograms(), answer == QMessageBox::Ok ? QStringList{"calibrate"} : QStringList());
+    QCOMPARE(ranPrograms(), answer == MessageBoxService::Ok ? QStringList{"calibrate"} : QStringList());
 }
 
 void TestSystemManageStick::codeFileHoldsNoCode()

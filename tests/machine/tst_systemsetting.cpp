@@ -38,7 +38,7 @@ struct PageRig : SimStoreRig {
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             boxes << r.title + "|" + r.text;
-            return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+            return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : 0;
         });
         page = new SystemSetting;
         page->bindSysPara(store);

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(page->form()->labelMotorCurrent->text(), QString("1337"));
 
         // Apply goes to the window's edit-mode switch and the main screen.
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
         rig.main.calls.clear();
         page->form()->comboBoxEditMode->setCurrentIndex(2);
         page->on_pushButtonApply_pressed();
@@ -143,7 +143,7 @@ private slots:
             TestRoot root;
             const InkJetPrinter::Config windowPorts = freeWindowPorts();
             MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-                return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+                return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : 0;
             });
             auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
             w->stopControlTick();
@@ -165,7 +165,7 @@ private slots:
         TestRoot root;
         const InkJetPrinter::Config windowPorts = freeWindowPorts();
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-            return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : 0;
+            return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : 0;
         });
         RecordingMainScreen main;
         auto *w = new InkJetPrinter(nullptr, &main, windowPorts);

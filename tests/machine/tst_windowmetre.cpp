@@ -50,7 +50,7 @@ void TstWindowMetre::realTime()
             ++restartQuestions;
             QTest::qWait(1200);   // refresh ticks run while the box is open
         }
-        return int(QMessageBox::Ok);
+        return int(MessageBoxService::Ok);
     });
     auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     SysPara *sp = w->sysPara;

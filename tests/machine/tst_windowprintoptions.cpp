@@ -67,7 +67,7 @@ void TstWindowPrintOptions::realTimeRun()
     TestRoot root(true);
     FontTable::loadFontFolder();
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     const InkJetPrinter::Config windowPorts = freeWindowPorts();
     qputenv("TARVEL_SIM_MODEL", "73,0x0001,2");
     auto *window = new InkJetPrinter(nullptr, nullptr, windowPorts);

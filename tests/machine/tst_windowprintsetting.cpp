@@ -119,7 +119,7 @@ void TstWindowPrintSetting::applyRunsFontWidthCheck()
             r.charWidthSet = 1;
             r.printParaRegs.setColDelay(20);
         });
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
         rig.status().selfCheckDone = 1;
         rig.status().machineModel = 67;
         rig.status().textWidth = 100;
@@ -155,7 +155,7 @@ void TstWindowPrintSetting::applyKeepsCorrectedScale()
     if (!factory)
         record = [stored](SysParaRecord &r) { r.dacScaled = quint16(stored); };
     WindowRig rig(record);
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     PrintSetting *page = rig.w->printSetting();
     QCOMPARE(page->findChild<QSpinBox *>("dacScaledSpinBox")->value(), applied);
     page->on_pushButtonApply_pressed();
@@ -189,7 +189,7 @@ void TstWindowPrintSetting::untouchedPageAppliesQuietly()
         };
     WindowRig rig(record);
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     PrintSetting *page = rig.w->printSetting();
     page->PrintupdateSysParaToUI();
     page->on_pushButtonApply_pressed();

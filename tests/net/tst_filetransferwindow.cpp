@@ -55,8 +55,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("accepted") << int(QMessageBox::Ok) << true;
-        QTest::newRow("cancelled") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("accepted") << int(MessageBoxService::Ok) << true;
+        QTest::newRow("cancelled") << int(MessageBoxService::Cancel) << false;
     }
     void receivedFileOpens()
     {
@@ -104,7 +104,7 @@ private slots:
         MessageBoxService::setResponder([&storm](const MessageBoxService::Request &) {
             while (storm && storm->running())   // the operator reads while the storm goes on
                 QTest::qWait(10);
-            return int(QMessageBox::Ok);
+            return int(MessageBoxService::Ok);
         });
         QSignalSpy open(rig.w, &InkJetPrinter::openFile);
         const int count = 600;

@@ -70,7 +70,7 @@ QByteArray collect(PeerEnd &peer, int ms)
 class TstPrintSettingLinks : public QObject {
     Q_OBJECT
 private slots:
-    void init() { MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); }); }
+    void init() { MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); }); }
     void cleanup() { MessageBoxService::clearResponder(); }
     void modbusCounterWriteShows();
     void displayFramesOnTheSecondLink_data();

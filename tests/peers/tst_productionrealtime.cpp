@@ -44,7 +44,7 @@ struct ServerWindow {
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             asked << r.text;
             QTest::qWait(1200);   // ticks, replies and reports go on while the box is open
-            return r.buttons & QMessageBox::Ok ? int(QMessageBox::Ok) : int(r.defaultButton);
+            return r.buttons & MessageBoxService::Ok ? int(MessageBoxService::Ok) : int(r.defaultButton);
         });
         page = rig->window->form->tabNetworkManager;
         SysPara *store = rig->store;

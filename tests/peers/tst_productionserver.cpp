@@ -95,7 +95,7 @@ private slots:
         hadGetIndoorTemperature = 0;
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-            return r.buttons & QMessageBox::Ok ? int(QMessageBox::Ok) : int(r.defaultButton);
+            return r.buttons & MessageBoxService::Ok ? int(MessageBoxService::Ok) : int(r.defaultButton);
         });
         server = new ProductionServer;
         server->setMode("ok");

@@ -110,7 +110,7 @@ private slots:
         answer = 0;
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             boxes << r;
-            return r.customButtons.isEmpty() ? int(QMessageBox::Ok) : answer;
+            return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : answer;
         });
     }
     void cleanup() { MessageBoxService::clearResponder(); }

@@ -147,17 +147,17 @@ void TestPanelServices::messageBoxesAnswered()
 {
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
-        return r.customButtons.isEmpty() ? int(QMessageBox::No) : 1;
+        return r.customButtons.isEmpty() ? int(MessageBoxService::No) : 1;
     });
-    QCOMPARE(MessageBoxService::question(nullptr, "提示", "确定?"), QMessageBox::No);
-    QCOMPARE(MessageBoxService::showCustom(nullptr, QMessageBox::Question, "提示", "x", {"是", "否"}), 1);
+    QCOMPARE(MessageBoxService::question(nullptr, "提示", "确定?"), MessageBoxService::No);
+    QCOMPARE(MessageBoxService::showCustom(nullptr, MessageBoxService::Question, "提示", "x", {"是", "否"}), 1);
     MessageBoxService::clearResponder();
     // Nobody to answer: the default comes back at once.
-    QCOMPARE(MessageBoxService::warning(nullptr, "警告", "w"), QMessageBox::Ok);
+    QCOMPARE(MessageBoxService::warning(nullptr, "警告", "w"), MessageBoxService::Ok);
     const auto h = MessageBoxService::history();
     QCOMPARE(h.size(), 3);
     QCOMPARE(h[0].title, QString("提示"));
-    QCOMPARE(h[2].icon, QMessageBox::Warning);
+    QCOMPARE(h[2].icon, MessageBoxService::Warning);
 }
 
 void TestPanelServices::messageBoxHistoryBounded_data()

@@ -99,7 +99,7 @@ struct ScreenRig : PrintRig {
             out << quint8(e.data.at(0));
         return out;
     }
-    static void answerBoxes(QMessageBox::StandardButton answer)
+    static void answerBoxes(MessageBoxService::StandardButton answer)
     {
         MessageBoxService::setResponder([answer](const MessageBoxService::Request &) { return int(answer); });
     }

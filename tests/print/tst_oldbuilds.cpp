@@ -189,7 +189,7 @@ void TestOldBuilds::fontWidthCheck()
     sp->para.synPrintLen = synLenMm;
     sp->para.pulsesPerMm = pulsesPerMm;
     QFile::remove(rig.root.path(SysPara::SysParaFile));
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 
     const FontWidthCheck::Result r = FontWidthCheck::run(sp, unsigned(columns));
 
@@ -247,7 +247,7 @@ void TestOldBuilds::fontWidthCheckIdle()
     sp->para.printParaRegs.eyeIntervalMs = eyeIntervalMs;
     sp->para.synPrintLen = 1.9f;   // truncated to 1 mm: always too small
     sp->para.printParaRegs.setColDelay(30);
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 
     const FontWidthCheck::Result r = FontWidthCheck::run(sp, unsigned(columns));
 
@@ -287,7 +287,7 @@ void TestOldBuilds::mainScreenRunsCheck()
     sp->para.synPrintLen = 100.f;
     sp->para.printParaRegs.setColDelay(20);
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 
     emit screen->autoUpdateFontWidthByMainWindow(100);
 

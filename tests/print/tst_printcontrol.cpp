@@ -170,12 +170,12 @@ private slots:
     void throughThePage();
 
 private:
-    int boxAnswer = QMessageBox::Ok;
+    int boxAnswer = MessageBoxService::Ok;
 };
 
 void TestPrintControl::init()
 {
-    boxAnswer = QMessageBox::Ok;
+    boxAnswer = MessageBoxService::Ok;
     MessageBoxService::clearHistory();
     MessageBoxService::setResponder([this](const MessageBoxService::Request &) { return boxAnswer; });
 }
@@ -497,11 +497,11 @@ void TestPrintControl::randomExport_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("prompt");
     QTest::addColumn<bool>("exported");
-    QTest::newRow("stop, OK") << true << 6 << 3 << int(QMessageBox::Ok) << true << true;
-    QTest::newRow("stop, Cancel") << true << 7 << 3 << int(QMessageBox::Cancel) << true << false;
-    QTest::newRow("pause, OK") << false << 6 << 1 << int(QMessageBox::Ok) << true << true;
-    QTest::newRow("five pending") << true << 5 << 3 << int(QMessageBox::Ok) << false << false;
-    QTest::newRow("no codes waiting") << true << 9 << 0 << int(QMessageBox::Ok) << false << false;
+    QTest::newRow("stop, OK") << true << 6 << 3 << int(MessageBoxService::Ok) << true << true;
+    QTest::newRow("stop, Cancel") << true << 7 << 3 << int(MessageBoxService::Cancel) << true << false;
+    QTest::newRow("pause, OK") << false << 6 << 1 << int(MessageBoxService::Ok) << true << true;
+    QTest::newRow("five pending") << true << 5 << 3 << int(MessageBoxService::Ok) << false << false;
+    QTest::newRow("no codes waiting") << true << 9 << 0 << int(MessageBoxService::Ok) << false << false;
 }
 
 void TestPrintControl::randomExport()
@@ -528,7 +528,7 @@ void TestPrintControl::randomExport()
         screen.controller().pause();
     QCOMPARE(boxTexts(), prompt ? QStringList{"提示|随机码文本将展出到U盘，请插入U盘"} : QStringList{});
     if (prompt)
-        QCOMPARE(MessageBoxService::history()[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(MessageBoxService::history()[0].buttons, MessageBoxService::Ok | MessageBoxService::Cancel);
     const QStringList lines = runStatusLines();
     QCOMPARE(lines.contains("正在导出随机码文件到U盘......"), exported);
     // Without a stick the export says so instead of reporting success.

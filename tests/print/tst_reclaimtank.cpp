@@ -277,7 +277,7 @@ void TestReclaimTank::suspectPosition()
     rig.store->para.reclaimTankTime = 15;
     st.tankPos = 730;
     st.tankPositionSuspect = 1;
-    ScreenRig::answerBoxes(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    ScreenRig::answerBoxes(ok ? MessageBoxService::Ok : MessageBoxService::Cancel);
 
     if (closeButton)
         rig.tank()->on_pushButtonReclaimTankClose_pressed();
@@ -394,7 +394,7 @@ void TestReclaimTank::countResets()
     p.alterHalf = 2;
     p.printParaRegs.alterPrintEnable = quint8(alternate);
     QFile::remove(rig.root.path(SysPara::SysParaFile));
-    ScreenRig::answerBoxes(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+    ScreenRig::answerBoxes(ok ? MessageBoxService::Ok : MessageBoxService::Cancel);
 
     switch (action) {
     case 0: rig.controls()->onLabelProductCntPressed(); break;
@@ -441,7 +441,7 @@ void TestReclaimTank::meteringResetPerBuild()
         p.alterHalf = 2;
         rig.status().alterCounter = 6;
         p.printParaRegs.alterPrintEnable = quint8(alternate);
-        ScreenRig::answerBoxes(QMessageBox::Ok);
+        ScreenRig::answerBoxes(MessageBoxService::Ok);
         rig.controls()->onPushButtonCNTResetNowPressed();
         QCOMPARE(rig.writesTo(DevOp::RegClearCnt), QList<int>{19});
         QCOMPARE(p.planCounter, 0);

@@ -158,7 +158,7 @@ private slots:
 void TestSceneRender::init()
 {
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 }
 
 void TestSceneRender::classify_data()

@@ -141,11 +141,11 @@ void TestShutDown::requestWithTankOpen_data()
     QTest::addColumn<bool>("alreadyClosing");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QList<int>>("tankWrites");
-    QTest::newRow("power button, cancel") << true << int(QMessageBox::Cancel) << false << false << QList<int>{};
-    QTest::newRow("power button, ok") << true << int(QMessageBox::Ok) << false << true << QList<int>{2};
-    QTest::newRow("without notice") << false << int(QMessageBox::Cancel) << false << true << QList<int>{2};
+    QTest::newRow("power button, cancel") << true << int(MessageBoxService::Cancel) << false << false << QList<int>{};
+    QTest::newRow("power button, ok") << true << int(MessageBoxService::Ok) << false << true << QList<int>{2};
+    QTest::newRow("without notice") << false << int(MessageBoxService::Cancel) << false << true << QList<int>{2};
     // The close button toggles: a tank that already closes is left closing.
-    QTest::newRow("tank already closing") << false << int(QMessageBox::Cancel) << true << true << QList<int>{};
+    QTest::newRow("tank already closing") << false << int(MessageBoxService::Cancel) << true << true << QList<int>{};
 }
 
 void TestShutDown::requestWithTankOpen()
@@ -165,7 +165,7 @@ void TestShutDown::requestWithTankOpen()
     QVERIFY(rig.root.writeFile("/home/dov/conf/printPara.bin", "new"));
     QVERIFY(rig.root.writeFile("/home/dov/conf/notes.txt", "text"));
     QVERIFY(rig.root.writeFile("/home/dov/r_conf/printPara.bin", "old"));   // an earlier copy
-    ScreenRig::answerBoxes(QMessageBox::StandardButton(answer));
+    ScreenRig::answerBoxes(MessageBoxService::StandardButton(answer));
     QSignalSpy disable(&rig.page, &MainWindow::setDisableAll);
 
     rig.shutDown()->request(notice);
@@ -190,7 +190,7 @@ void TestShutDown::requestWithTankOpen()
 void TestShutDown::requestWithTankClosedCancelled()
 {
     ScreenRig rig;
-    ScreenRig::answerBoxes(QMessageBox::Cancel);
+    ScreenRig::answerBoxes(MessageBoxService::Cancel);
     rig.shutDown()->request(true);
     QCOMPARE(MessageBoxService::history().size(), 1);
     QCOMPARE(MessageBoxService::history()[0].title, QString("警告"));
@@ -372,7 +372,7 @@ void TestShutDown::handlersDuringCountdown()
     ScreenRig rig;
     SysStatus &st = rig.status();
     st.powerOffPending = 1;
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 
     const qint64 before = ClockService::instance().elapsedMs();
     rig.shutDown()->checkForPowerOff();

@@ -85,7 +85,7 @@ void TestTextPanelScreen::editButtonsShowTheEditor()
 void TestTextPanelScreen::newRightAfterSaveAsksNothing()
 {
     TextScreen s;
-    s.answerBoxes(QMessageBox::Cancel);
+    s.answerBoxes(MessageBoxService::Cancel);
     QTest::keyClicks(s.page.textEditor(), "LOT 7");
     s.panel->onSaveASFile("/home/dov/doc/lot7", false);
     QCOMPARE(s.label(), QString("lot7.html"));
@@ -105,7 +105,7 @@ void TestTextPanelScreen::newRightAfterSaveAsksNothing()
 void TestTextPanelScreen::backFromSceneMode()
 {
     TextScreen s;
-    s.answerBoxes(QMessageBox::Cancel);
+    s.answerBoxes(MessageBoxService::Cancel);
     QTest::keyClicks(s.page.textEditor(), "TEXT MSG");
     s.panel->onSaveASFile("/home/dov/doc/msg", false);
     QTest::keyClicks(s.page.textEditor(), " 2");   // unsaved work stays unsaved work

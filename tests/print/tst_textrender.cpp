@@ -151,7 +151,7 @@ private slots:
 void TestTextRender::init()
 {
     MessageBoxService::clearHistory();
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
 }
 
 // A code picture drawn wider or taller than its stock size spreads its marker pixel over a

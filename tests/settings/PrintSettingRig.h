@@ -100,5 +100,5 @@ struct PrintSettingRig : SimStoreRig {
     }
 
     std::unique_ptr<PrintSetting> page;
-    int boxAnswer = QMessageBox::Ok;
+    int boxAnswer = MessageBoxService::Ok;
 };

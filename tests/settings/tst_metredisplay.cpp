@@ -183,9 +183,9 @@ void TstMetreDisplay::restart_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("presses");
-    QTest::newRow("OK") << int(QMessageBox::Ok) << 1;
-    QTest::newRow("two presses before the tick ask once") << int(QMessageBox::Ok) << 2;
-    QTest::newRow("Cancel clears nothing") << int(QMessageBox::Cancel) << 1;
+    QTest::newRow("OK") << int(MessageBoxService::Ok) << 1;
+    QTest::newRow("two presses before the tick ask once") << int(MessageBoxService::Ok) << 2;
+    QTest::newRow("Cancel clears nothing") << int(MessageBoxService::Cancel) << 1;
 }
 
 void TstMetreDisplay::restart()
@@ -208,7 +208,7 @@ void TstMetreDisplay::restart()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QString("警告"));
     QCOMPARE(boxes[0].text, QString("是否立即重新计米?"));
-    const bool ok = answer == QMessageBox::Ok;
+    const bool ok = answer == MessageBoxService::Ok;
     QCOMPARE(rig.writesTo(DevOp::RegClearCnt), ok ? QList<QByteArray>{QByteArray(1, char(19))} : QList<QByteArray>{});
     QCOMPARE(rig.store->para.planCounter, ok ? 0 : 12345);
     QCOMPARE(rig.store->para.alterHalf, 2);

@@ -399,7 +399,7 @@ void TstPrintAlternate::randomExport_data()
     const QString empty = "提示|随机码文件为空，不需要导出";
     const QString offer = "提示|随机码文本将展出到U盘，请插入U盘";
     const QString busy = "正在导出随机码文件到U盘......";
-    const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel;
+    const int ok = MessageBoxService::Ok, cancel = MessageBoxService::Cancel;
     QTest::newRow("no log") << -1 << true << false << ok << QStringList{empty} << QStringList{} << false;
     QTest::newRow("99 bytes is empty") << 99 << true << false << ok << QStringList{empty} << QStringList{} << false;
     QTest::newRow("100 bytes, cancelled") << 100 << true << false << cancel << QStringList{offer} << QStringList{}

@@ -320,7 +320,7 @@ void TstPrintCounters::segmentRows()
     QCOMPARE(t->rowCount(), 50);
 
     // Move: values swap, the moved row stays current; an emptied cell arrives as 0.
-    rig.boxAnswer = QMessageBox::Ok;
+    rig.boxAnswer = MessageBoxService::Ok;
     QTest::mousePress(rig.widget<QAbstractButton>("cnt3RemoveAllRowsBtn"), Qt::LeftButton);
     QCOMPARE(t->rowCount(), 0);
     for (int i = 0; i < 3; ++i) {
@@ -354,9 +354,9 @@ void TstPrintCounters::segmentRemoval_data()
     QTest::addColumn<QString>("box");
 
     // Row 2 (index 1) is the running one.
-    QTest::newRow("running row while printing") << true << true << int(QMessageBox::Ok) << 3 << "正在打印第2组设置,不可删除";
-    QTest::newRow("not printing: asked, OK") << true << false << int(QMessageBox::Ok) << 2 << "是否确认删除第2组设置?";
-    QTest::newRow("segments off: asked, cancel") << false << true << int(QMessageBox::Cancel) << 3
+    QTest::newRow("running row while printing") << true << true << int(MessageBoxService::Ok) << 3 << "正在打印第2组设置,不可删除";
+    QTest::newRow("not printing: asked, OK") << true << false << int(MessageBoxService::Ok) << 2 << "是否确认删除第2组设置?";
+    QTest::newRow("segments off: asked, cancel") << false << true << int(MessageBoxService::Cancel) << 3
                                                  << "是否确认删除第2组设置?";
 }
 
@@ -403,11 +403,11 @@ void TstPrintCounters::loopClear_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QList<QByteArray>>("writes");
-    QTest::newRow("counter 1") << "cnt3RemoveAllRowsBtn_3" << int(QMessageBox::Ok)
+    QTest::newRow("counter 1") << "cnt3RemoveAllRowsBtn_3" << int(MessageBoxService::Ok)
                                << QList<QByteArray>{QByteArray(1, 1), QByteArray(1, 0)};
-    QTest::newRow("counter 2") << "cnt3RemoveAllRowsBtn_4" << int(QMessageBox::Ok)
+    QTest::newRow("counter 2") << "cnt3RemoveAllRowsBtn_4" << int(MessageBoxService::Ok)
                                << QList<QByteArray>{QByteArray(1, 2), QByteArray(1, 0)};
-    QTest::newRow("cancel writes nothing") << "cnt3RemoveAllRowsBtn_3" << int(QMessageBox::Cancel) << QList<QByteArray>{};
+    QTest::newRow("cancel writes nothing") << "cnt3RemoveAllRowsBtn_3" << int(MessageBoxService::Cancel) << QList<QByteArray>{};
 }
 
 void TstPrintCounters::loopClear()

@@ -227,11 +227,11 @@ void TstPrintSetting::recommendedSettings_data()
     QTest::addColumn<int>("ratio");
     QTest::addColumn<int>("fineAdjust");
 
-    QTest::newRow("wire, fast") << 0 << 0 << int(QMessageBox::Ok) << 1 << 2 << 55 << -20;
-    QTest::newRow("pharma, standard") << 1 << 1 << int(QMessageBox::Ok) << 2 << 5 << 30 << -20;
+    QTest::newRow("wire, fast") << 0 << 0 << int(MessageBoxService::Ok) << 1 << 2 << 55 << -20;
+    QTest::newRow("pharma, standard") << 1 << 1 << int(MessageBoxService::Ok) << 2 << 5 << 30 << -20;
     // Industry 3, speed 3 would select mode 5: the last entry of the list instead.
-    QTest::newRow("other, slow 2, clamped") << 3 << 3 << int(QMessageBox::Ok) << 2 << 7 << 0 << 0;
-    QTest::newRow("cancelled") << 3 << 3 << int(QMessageBox::Cancel) << 0 << 0 << 0 << 0;
+    QTest::newRow("other, slow 2, clamped") << 3 << 3 << int(MessageBoxService::Ok) << 2 << 7 << 0 << 0;
+    QTest::newRow("cancelled") << 3 << 3 << int(MessageBoxService::Cancel) << 0 << 0 << 0 << 0;
 }
 
 void TstPrintSetting::recommendedSettings()
@@ -255,7 +255,7 @@ void TstPrintSetting::recommendedSettings()
     QCOMPARE(int(p.printParaRegs.lineEndAdjustMode), lineEndMode);
     QCOMPARE(p.reducedPixelNum, ratio);
     QCOMPARE(p.lastLineEndPointFixedValue, fineAdjust);
-    QCOMPARE(rig.boxCount("应用成功"), answer == QMessageBox::Ok ? 1 : 0);
+    QCOMPARE(rig.boxCount("应用成功"), answer == MessageBoxService::Ok ? 1 : 0);
 }
 
 void TstPrintSetting::externalDisplay_data()

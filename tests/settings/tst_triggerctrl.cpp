@@ -25,7 +25,7 @@ struct TriggerRig : SimStoreRig {
     {
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             boxes << r.title + "|" + r.text;
-            return int(QMessageBox::Ok);
+            return int(MessageBoxService::Ok);
         });
         page = std::make_unique<TriggerCtrl>();
         page->bindSysPara(store);

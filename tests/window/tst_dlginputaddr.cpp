@@ -42,7 +42,7 @@ private slots:
     {
         SystemRunner::instance().clearRecords();
         MessageBoxService::clearHistory();
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     }
     void cleanup() { MessageBoxService::clearResponder(); }
 

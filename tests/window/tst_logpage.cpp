@@ -43,7 +43,7 @@ private slots:
     {
         ClockService::instance().setVirtual(QDateTime(QDate(2026, 2, 27), QTime(9, 30, 0)));
         MessageBoxService::clearHistory();
-        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+        MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     }
     void cleanup()
     {
@@ -165,10 +165,10 @@ void TestLogPage::clearCurrentButton()
     TestRoot root;
     LogInfo page;
     RunStatusLog::instance().addLine("开机");
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Cancel); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Cancel); });
     page.on_pushButtonClearCurrent_pressed();
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("1. 09:30:00:开机"));
-    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(QMessageBox::Ok); });
+    MessageBoxService::setResponder([](const MessageBoxService::Request &) { return int(MessageBoxService::Ok); });
     page.on_pushButtonClearCurrent_pressed();
     page.on_pushButtonClearCurrent_pressed();
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227test.txt"), QByteArray("1. 09:30:00:开机\n\n"));

@@ -68,7 +68,7 @@ class TestNetworkManager : public QObject {
         boxes.clear();
         MessageBoxService::setResponder([this](const MessageBoxService::Request &r) {
             boxes << r;
-            return int(QMessageBox::Ok);
+            return int(MessageBoxService::Ok);
         });
     }
 
