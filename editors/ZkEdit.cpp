@@ -4,7 +4,7 @@
 #include "editors/Ui_ZkEdit.h"
 #include "editors/zkWidget.h"
 #include "platform/MessageBoxService.h"
-#include "platform/MyFileDialog.h"
+#include "input/MyFileDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "platform/ClockService.h"
 #include "platform/FileTransfer.h"
 #include "platform/MessageBoxService.h"
-#include "platform/MyFileDialog.h"
+#include "input/MyFileDialog.h"
 #include "platform/PanelPaths.h"
 #include "platform/UsbStick.h"
 

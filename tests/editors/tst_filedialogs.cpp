@@ -1,7 +1,7 @@
 #include "input/ClickLabel.h"
 #include "editors/DialogFileOperation.h"
 #include "editors/DialogSaveFile.h"
-#include "platform/MyFileDialog.h"
+#include "input/MyFileDialog.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"
 #include "app/Startup.h"

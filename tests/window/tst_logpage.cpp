@@ -1,7 +1,7 @@
 #include "builds/BuildProfiles.h"
 #include "core/RunStatusLog.h"
 #include "window/LogInfo.h"
-#include "platform/MyFileDialog.h"
+#include "input/MyFileDialog.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "TestRoot.h"

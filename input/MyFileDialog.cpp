@@ -1,4 +1,4 @@
-#include "platform/MyFileDialog.h"
+#include "input/MyFileDialog.h"
 
 #include "platform/PanelPaths.h"
 
