@@ -1,7 +1,8 @@
 # The layer table of check_layers.sh and check_symbols.sh. Layers, lowest first: modbus
 # (net/modbus, no Qt) · platform · core · net · machine · input · ui (print, editors,
 # settings, window) · app; builds (the profile table) sits on core and only app uses it.
-# layer(path): the layer of a source path; allowed[layer]: " itself and the layers below ".
+# layer(path): the layer of a source path; allowed[layer]: " itself and the layers below ";
+# widgetfree: the layers below the input layer, which link no widgets.
 function layer(p) {
   if (p ~ /^net\/modbus\//) return "modbus"
   if (p ~ /^platform\//) return "platform"
@@ -15,6 +16,7 @@ function layer(p) {
   return ""
 }
 BEGIN {
+  widgetfree = " modbus platform core net machine builds "
   allowed["modbus"] = " modbus "
   allowed["platform"] = " platform modbus "
   allowed["core"] = " core platform modbus "

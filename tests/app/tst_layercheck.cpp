@@ -122,6 +122,12 @@ void TestLayerCheck::plantedInclude_data()
     QTest::newRow("Modbus core -> system <net/if.h>") << "net/modbus/mbtcp.cpp" << "#include <net/if.h>" << false;
     QTest::newRow("platform -> system <sys/...>") << "platform/SimHead.cpp" << "#include <sys/socket.h>" << false;
     QTest::newRow("core -> <QtCore/...>") << "core/DevOp.cpp" << "#include <QtCore/QString>" << false;
+    QTest::newRow("core -> <QWidget>") << "core/DevOp.cpp" << "#include <QWidget>" << true;
+    QTest::newRow("net -> <QtWidgets/...>") << "net/ModbusTcp.cpp" << "#include <QtWidgets/QLabel>" << true;
+    QTest::newRow("platform -> <QMessageBox>") << "platform/SimHead.cpp" << "#include <QMessageBox>" << true;
+    QTest::newRow("platform -> <QAction> of the gui module") << "platform/SimHead.cpp" << "#include <QAction>"
+                                                             << false;
+    QTest::newRow("input -> <QWidget>") << "input/InputMethod.cpp" << "#include <QWidget>" << false;
     QTest::newRow("ui -> net") << "print/MainWindow.cpp" << "#include \"net/ModbusTcp.h\"" << false;
     QTest::newRow("editors <-> print") << "editors/TextEditOption.cpp" << "#include \"print/PrintData.h\""
                                        << false;
