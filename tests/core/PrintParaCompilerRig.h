@@ -4,6 +4,7 @@
 
 #include "SimStoreRig.h"
 #include "core/DevOp.h"
+#include "core/RunStatusLog.h"
 #include "window/LogInfo.h"
 #include "core/SysPara.h"
 #include "platform/ClockService.h"
@@ -23,7 +24,7 @@ struct PrintParaRig : SimStoreRig {
     {
         MessageBoxService::clearResponder();
         MessageBoxService::clearHistory();
-        logAtStart = log->textEdit->toPlainText();
+        logAtStart = RunStatusLog::instance().text();
     }
     SysParaRecord &para() { return store->para; }
     PrintParaRegs &regs() { return store->para.printParaRegs; }
@@ -40,7 +41,7 @@ struct PrintParaRig : SimStoreRig {
     QStringList runStatusLines() const
     {
         QStringList out;
-        const QString all = log->textEdit->toPlainText().mid(logAtStart.size());
+        const QString all = RunStatusLog::instance().text().mid(logAtStart.size());
         for (const QString &line : all.split('\n', Qt::SkipEmptyParts)) {
             const int colon = line.indexOf(':', line.indexOf(". ") + 2 + 8);
             out << line.mid(colon + 1);

@@ -4,6 +4,7 @@
 #include "SimStoreRig.h"
 #include "WindowRig.h"
 #include "builds/BuildProfiles.h"
+#include "core/RunStatusLog.h"
 #include "machine/AlarmWatch.h"
 #include "window/OperatorBoxes.h"
 #include "ScreenCommands.h"

@@ -5,6 +5,7 @@
 #include "ScreenWindowRig.h"
 #include "SystemManageRig.h"
 #include "builds/BuildProfiles.h"
+#include "core/RunStatusLog.h"
 #include "platform/ClockService.h"
 #include "platform/SignedFile.h"
 #include "platform/SignedUpdate.h"

@@ -6,6 +6,7 @@
 #include "SimStoreRig.h"
 #include "builds/BuildProfiles.h"
 #include "core/Public.h"
+#include "core/RunStatusLog.h"
 #include "input/dlgmutilanguage.h"
 #include "window/SystemSetting.h"
 #include "window/Ui_SystemSetting.h"
