@@ -3,7 +3,6 @@
 #include <QString>
 
 class InkJetPrinter;
-class QWidget;
 class SysPara;
 
 // What the top-level window and its control loop ask of the main print screen (tab 0).
@@ -13,8 +12,6 @@ class MainScreenLink {
 public:
     virtual ~MainScreenLink() = default;
 
-    // The page shown as tab 0; null when there is none.
-    virtual QWidget *page() const { return nullptr; }
     // Connects the screen's own signals to the window.
     virtual void connectToWindow(InkJetPrinter *) {}
 

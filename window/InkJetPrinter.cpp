@@ -11,7 +11,7 @@
 #include "editors/TextEditOption.h"
 #include "window/NetworkManager.h"
 #include "net/VpnEdge.h"
-#include "machine/MainScreenLink.h"
+#include "window/MainScreenView.h"
 #include "window/MainWindowLink.h"
 #include "window/OperatorBoxes.h"
 #include "machine/RemoteExchange.h"
@@ -43,7 +43,7 @@ constexpr int StartupWaitMs = 3000;
 const char *const WindowServerFontFolder = "/usr/local/Trolltech/QtEmbedded-4.6.3-arm/lib/fonts";
 
 // The main screen's text editor panel, when there is a main screen.
-TextEditOption *textPanel(const MainScreenLink *main)
+TextEditOption *textPanel(const MainScreenView *main)
 {
     QWidget *page = main ? main->page() : nullptr;
     return page ? page->findChild<TextEditOption *>() : nullptr;
@@ -64,7 +64,7 @@ void controlTabDisplay(QTabWidget *tabs, QWidget *page, QString title, int show)
     }
 }
 
-InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenLink *mainScreen, const Config &config)
+InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const Config &config)
     : QTabWidget(parent), form(new Ui_InkJetPrinter), m_config(config)
 {
     // Second Ethernet interface off; the old window server's TrueType fonts go.

@@ -12,7 +12,7 @@
 class DevOp;
 class SysPara;
 class LogInfo;
-class MainScreenLink;
+class MainScreenView;
 class PrintSetting;
 class ModbusTcp;
 class MyInputMethod;
@@ -46,7 +46,7 @@ public:
 
     // mainScreen: the main print screen's link (tab 0); not owned. Without one the window
     // builds the main print screen itself.
-    explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenLink *mainScreen = nullptr,
+    explicit InkJetPrinter(QWidget *parent = nullptr, MainScreenView *mainScreen = nullptr,
                            const Config &config = Config());
     // Stops the tick and deletes the pages while the store lives; the members do the rest.
     ~InkJetPrinter() override;
@@ -58,7 +58,7 @@ public:
 
     LogInfo *logInfo() const;
     PrintSetting *printSetting() const;
-    MainScreenLink *mainScreen() const { return m_main; }
+    MainScreenView *mainScreen() const { return m_main; }
     // The on-screen input method the page refresh tells when line edits take the keypad.
     void setInputMethod(MyInputMethod *inputMethod);
 
@@ -155,8 +155,8 @@ private:
     void refreshShownPage();
     void connectMachine();
 
-    MainScreenLink *m_main = nullptr;
-    std::unique_ptr<MainScreenLink> m_ownMainScreen;
+    MainScreenView *m_main = nullptr;
+    std::unique_ptr<MainScreenView> m_ownMainScreen;
     Config m_config;
     std::unique_ptr<OperatorBoxes> m_boxes;
     // Goes once the pages are gone (the destructor deletes them), before the main screen's

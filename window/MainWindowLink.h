@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/MainScreenLink.h"
+#include "window/MainScreenView.h"
 
 #include <QPointer>
 
@@ -8,7 +8,7 @@ class MainWindow;
 
 // The main print screen behind the top-level window's calls. Calls that the screen does not
 // offer yet keep the base's behaviour.
-class MainWindowLink : public MainScreenLink {
+class MainWindowLink : public MainScreenView {
 public:
     explicit MainWindowLink(MainWindow *screen);
 

@@ -3,7 +3,7 @@
 #include "window/LogInfo.h"
 #include "editors/PicEdit.h"
 #include "editors/ZkEdit.h"
-#include "machine/MainScreenLink.h"
+#include "window/MainScreenView.h"
 #include "window/OtherInfo.h"
 #include "window/SystemManage.h"
 #include "window/SystemSetting.h"
@@ -50,7 +50,7 @@ void Ui_InkJetPrinter::addPage(QTabWidget *window, Page page, QWidget *widget)
     window->addTab(widget, QString());
 }
 
-void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenLink *mainScreen)
+void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QString::fromLatin1("InkJetPrinter"));

@@ -9,7 +9,7 @@ class PicEdit;
 class ZkEdit;
 class NetworkManager;
 class SystemManage;
-class MainScreenLink;
+class MainScreenView;
 class PrintSetting;
 class TriggerCtrl;
 class SystemSetting;
@@ -40,7 +40,7 @@ public:
     static QString translatedTitle(Page page);
 
     // mainScreen: the main print screen's link; its page becomes tab 0 when it has one.
-    void setupUi(QTabWidget *window, MainScreenLink *mainScreen);
+    void setupUi(QTabWidget *window, MainScreenView *mainScreen);
     void retranslateUi(QTabWidget *window);
 
     QWidget *pages[PageCount] = {};

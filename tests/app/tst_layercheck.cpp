@@ -127,6 +127,9 @@ void TestLayerCheck::plantedInclude_data()
     QTest::newRow("platform -> <QMessageBox>") << "platform/SimHead.cpp" << "#include <QMessageBox>" << true;
     QTest::newRow("platform -> <QAction> of the gui module") << "platform/SimHead.cpp" << "#include <QAction>"
                                                              << false;
+    QTest::newRow("machine -> <QWidget>") << "machine/ControlLoop.cpp" << "#include <QWidget>" << true;
+    QTest::newRow("machine -> <QtWidgets/...>") << "machine/Machine.h" << "#include <QtWidgets/QDialog>" << true;
+    QTest::newRow("machine -> <QMessageBox>") << "machine/MainScreenLink.h" << "#include <QMessageBox>" << true;
     QTest::newRow("input -> <QWidget>") << "input/InputMethod.cpp" << "#include <QWidget>" << false;
     QTest::newRow("ui -> net") << "print/MainWindow.cpp" << "#include \"net/ModbusTcp.h\"" << false;
     QTest::newRow("editors <-> print") << "editors/TextEditOption.cpp" << "#include \"print/PrintData.h\""

@@ -11,7 +11,7 @@
 #include "core/SysPara.h"
 #include "window/InkJetPrinter.h"
 #include "net/ModbusTcp.h"
-#include "machine/MainScreenLink.h"
+#include "window/MainScreenView.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
@@ -25,7 +25,7 @@
 #include <cstring>
 #include <functional>
 
-struct RecordingMainScreen : MainScreenLink {
+struct RecordingMainScreen : MainScreenView {
     // withPage: a plain widget stands for the page (the window shows it as tab 0).
     explicit RecordingMainScreen(bool withPage = true) : widget(withPage ? new QWidget : nullptr), m_ownWidget(widget) {}
     // The page is the window's once it is a tab; without a window it stays this screen's.
