@@ -7,6 +7,7 @@
 //   bench_coderefresh [products]      (default 2000)
 
 #include "MainScreenBench.h"
+#include "core/PrintParaCache.h"
 #include "print/MyTextEdit.h"
 #include "print/dlgQrCode.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
 
     std::vector<double> us;
     us.reserve(size_t(products));
+    const int compilesBefore = PrintParaCache::fullCompiles();
     for (int i = 0; i < products; ++i) {
         clock.advance(33);   // about 30 products a second
         const auto t0 = std::chrono::steady_clock::now();
@@ -71,6 +73,8 @@ int main(int argc, char **argv)
                 products, int(store->status.printWidth), int(store->status.currPrintRow));
     std::printf("median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", median / 1000,
                 sorted[std::min(n - 1, n * 99 / 100)] / 1000, sorted.back() / 1000);
+    std::printf("print-parameter compiles run in full: %d of %d hand-overs\n",
+                PrintParaCache::fullCompiles() - compilesBefore, products);
     if (!printed)
         std::fprintf(stderr, "printing or time insertion stopped during the run\n");
     return printed ? 0 : 1;

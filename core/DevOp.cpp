@@ -4,6 +4,7 @@
 #include "platform/fpga/VarCtrlWord.h"
 #include "core/CharRamPool.h"
 #include "core/DacTableWriter.h"
+#include "core/PrintParaCache.h"
 #include "core/PrintParaCompiler.h"
 #include "core/PowerLink.h"
 #include "core/Public.h"
@@ -109,6 +110,8 @@ DevOp::~DevOp() = default;
 
 int DevOp::fpgaWr(int addr, unsigned char *data, int len)
 {
+    if (writeTap)
+        writeTap->append({addr, QByteArray(reinterpret_cast<const char *>(data), qMax(0, len))});
     if (!fdFpga->isOpen())
         return fdFpga->handle();
     return fdFpga->write(addr, data, len);
@@ -349,7 +352,12 @@ int DevOp::writeFpgaVariCtrl()
     return ret;
 }
 
-int DevOp::writeFpgaPrintPara(bool quiet) { return sysPara ? PrintParaCompiler(*this, *sysPara).compile(quiet) : -1; }
+int DevOp::writeFpgaPrintPara(bool quiet)
+{
+    if (!sysPara)
+        return -1;
+    return quiet ? PrintParaCache::compileQuiet(*this, *sysPara) : PrintParaCompiler(*this, *sysPara).compile(false);
+}
 
 void DevOp::set_totalSynPulseNum(bool)
 {

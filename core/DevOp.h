@@ -6,7 +6,10 @@
 #include "platform/RegisterWindow.h"
 #include "platform/TemperatureInput.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -33,6 +36,8 @@ public:
     int fpgaRd(int addr, unsigned char *buf, int len);
     int fpgaWrD(int addr, unsigned value, int len);
     int fpgaRdD(int addr, int len);
+    // While set, every register-window write is also appended here (address, bytes).
+    QList<QPair<int, QByteArray>> *writeTap = nullptr;
 
     // Register operations.
     int printCtrl(int mode);

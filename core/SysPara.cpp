@@ -34,7 +34,6 @@ namespace {
 const char *const VoltHiResource = ":/conf/VoltParaHi.bin";
 const char *const VoltAltResource = ":/conf/VoltePara_Kv23.bin";
 const char *const VoltStdFile = "/home/dov/conf/VoltParaStd.bin";
-const int MachineModelAlt = 73;
 
 template <typename T>
 QByteArray imageOf(const T &record)
@@ -489,16 +488,26 @@ void SysPara::loadPrintParaFromFile(QString path)
         copyPrintToPara();
 }
 
+QString SysPara::voltFile(PRINT_MODE mode) const
+{
+    if (status.machineModel == MachineModelAlt)
+        return VoltAltResource;
+    if (mode == PrintModeHi)
+        return VoltHiResource;
+    if (mode == PrintModeStd)
+        return PanelPaths::resolve(VoltStdFile);
+    return QString();
+}
+
+qint64 SysPara::voltFileSize() const
+{
+    return status.machineModel == MachineModelAlt ? qint64(sizeof(voltTableAlt)) : qint64(sizeof(voltTable));
+}
+
 void SysPara::loadVolteParaFromFile(PRINT_MODE mode)
 {
     const bool alt = status.machineModel == MachineModelAlt;
-    QString file;
-    if (alt)
-        file = VoltAltResource;
-    else if (mode == PrintModeHi)
-        file = VoltHiResource;
-    else if (mode == PrintModeStd)
-        file = PanelPaths::resolve(VoltStdFile);
+    const QString file = voltFile(mode);
 
     if (!ensureFolders())
         return;
@@ -512,7 +521,7 @@ void SysPara::loadVolteParaFromFile(PRINT_MODE mode)
     if (!f.open(QIODevice::ReadOnly))
         return;
 
-    const qint64 target = alt ? qint64(sizeof(voltTableAlt)) : qint64(sizeof(voltTable));
+    const qint64 target = voltFileSize();
     if (f.size() != target) {
         qDebug() << "voltage table" << file << "has" << f.size() << "bytes, expected" << target;
         RunStatusLog::instance().addLine(QCoreApplication::translate("SysPara", "注意，电压文件大小不对！"));

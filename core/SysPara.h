@@ -29,6 +29,11 @@ public:
     void savePrintParaToFile();
     void loadPrintParaFromFile(QString path);
     void loadVolteParaFromFile(PRINT_MODE mode);
+    // The voltage file that load reads for mode (host path; a resource for the fixed
+    // tables), and the size it must have.
+    QString voltFile(PRINT_MODE mode) const;
+    qint64 voltFileSize() const;
+    enum : int { MachineModelAlt = 73 };
     // Closes the device layer and opens it again (devOp then names the new one).
     void reopenDevices();
 

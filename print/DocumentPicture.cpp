@@ -73,7 +73,7 @@ QImage DocumentPicture::render(int cols, int rows)
         if (QTextLayout *layout = b.layout(); layout && !layout->cacheEnabled())
             layout->setCacheEnabled(true);
     m_doc->idealWidth();   // the layout is complete and has told what it changed
-    const QString font = m_doc->defaultFont().key();
+    const QFont font = m_doc->defaultFont();
     const bool moved = blocksMoved();
     if (m_whole || moved || font != m_font || m_image.size() != QSize(cols, rows)) {
         m_image = QImage(cols, rows, QImage::Format_ARGB32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +35,6 @@ private:
     QImage m_image;
     QRectF m_dirty;
     bool m_whole = true;
-    QString m_font;
+    QFont m_font;
     QVector<QRectF> m_blocks;
 };

@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -34,6 +35,19 @@ void refreshPicture(MyTextEdit *edit)
 }
 
 QString fieldText(const char *field, int size) { return QString::fromUtf8(field, int(qstrnlen(field, uint(size)))); }
+
+// Position of the remote picture in doc; -1 when it holds none.
+int remotePicturePosition(const QTextDocument *doc)
+{
+    const QString name = QString::fromLatin1(CodeElement::RemotePicture);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat() && f.charFormat().toImageFormat().name() == name)
+                return f.position();
+        }
+    return -1;
+}
 
 } // namespace
 
@@ -221,6 +235,33 @@ void RemoteContent::runModbusText()
         m_screen.startPrint();
 }
 
+void RemoteContent::showCodeMessage(const QString &html)
+{
+    MyTextEdit *edit = m_screen.textEdit;
+    QTextDocument *doc = edit->document();
+    if (doc == m_codeDoc && !m_codeDocEdited && html == m_codeHtml && m_codePicturePos >= 0) {
+        // The message is the one set last time, unedited: only its picture is new, so only
+        // the picture is laid out and drawn again.
+        doc->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(CodeElement::RemotePicture)),
+                         CodeElement::remotePicture());
+        doc->markContentsDirty(m_codePicturePos, 1);
+        if (edit->textCursor().position() != doc->characterCount() - 1)
+            edit->moveCursor(QTextCursor::End);
+        return;
+    }
+    edit->setHtml(html);
+    refreshPicture(edit);
+    edit->moveCursor(QTextCursor::End);
+    if (doc != m_codeDoc) {
+        disconnect(m_codeDocWatch);
+        m_codeDoc = doc;
+        m_codeDocWatch = connect(doc, &QTextDocument::contentsChange, this, [this] { m_codeDocEdited = true; });
+    }
+    m_codeHtml = html;
+    m_codePicturePos = remotePicturePosition(doc);
+    m_codeDocEdited = false;
+}
+
 void RemoteContent::UpdateDateTimeQRCode(const QString &time)
 {
     if (!m_sp || !m_screen.printRunning || !m_screen.printRunning() || !m_sp->para.qrInsertTime
@@ -239,9 +280,7 @@ void RemoteContent::UpdateDateTimeQRCode(const QString &time)
         m_screen.qrCode->GetOption(&m_sp->para.qrOption);
     }
     const QString label = m_screen.barCode ? m_screen.barCode->getLabe_TxtString().toHtmlEscaped() : QString();
-    m_screen.textEdit->setHtml(span + label + QStringLiteral("&nbsp;</span>") + pictureTag());
-    refreshPicture(m_screen.textEdit);
-    m_screen.textEdit->moveCursor(QTextCursor::End);
+    showCodeMessage(span + label + QStringLiteral("&nbsp;</span>") + pictureTag());
     if (m_screen.startPrint)
         m_screen.startPrint();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <functional>
 
 class SysPara;
@@ -54,10 +56,19 @@ private:
     bool buildCode(const QString &text, bool barcode, bool qr);
     void refuseRemoteText(const QString &why);
     void runModbusText();
+    // Sets html as the whole message; when the editor holds exactly the message set last time,
+    // unedited since, only the remote picture in it is replaced.
+    void showCodeMessage(const QString &html);
 
     SysPara *m_sp;
     Screen m_screen;
     bool m_busy = false;
     bool m_queued = false;
     int m_ackToken = 0;
+    // The message showCodeMessage set last time, and whether its document changed since.
+    QPointer<QTextDocument> m_codeDoc;
+    QMetaObject::Connection m_codeDocWatch;
+    QString m_codeHtml;
+    int m_codePicturePos = -1;
+    bool m_codeDocEdited = true;
 };

@@ -8,6 +8,7 @@
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 #include "print/CharRamData.h"
+#include "print/DocumentHtml.h"
 #include "print/DocumentPicture.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
@@ -450,7 +451,7 @@ void TextRenderer::renderText()
         warning(text + QStringLiteral("\r\n") + tr("请减少信息中的变量(或计数器)数量."));
     }
 
-    const QString html = doc ? doc->toHtml() : QString();
+    const QString html = DocumentHtml::of(doc);
     searchQrVar();
     searchExpiryVar(html);
     pairVariables(html, true);

@@ -15,6 +15,8 @@
 QImage dlgQrCode::img1;
 bool dlgQrCode::AutoCount = false;
 bool dlgQrCode::InkColor = false;
+QByteArray dlgQrCode::s_lastCodeKey;
+QImage dlgQrCode::s_lastCode;
 
 namespace {
 
@@ -162,6 +164,20 @@ QImage dlgQrCode::MatrixEnCode(const QByteArray &text, int module)
 
 bool dlgQrCode::buildImage(const QByteArray &content, bool qr, bool interactive)
 {
+    // One encode per content: the same content with the same choices is the same code.
+    QByteArray key = content;
+    key += '\0';
+    key += char(qr ? 'Q' : 'D');
+    key += char(AutoCount ? 'c' : '-');
+    key += char(InkColor ? 'i' : '-');
+    if (!qr)
+        key += QByteArray::number(ui->comboBox_DMType->currentIndex());
+    if (key == s_lastCodeKey && !s_lastCode.isNull()) {
+        if (qr && AutoCount)
+            InkColor = false;   // as the encoder leaves it
+        img1 = s_lastCode;
+        return true;
+    }
     m_interactive = interactive;
     QImage img;
     if (qr) {
@@ -174,15 +190,20 @@ bool dlgQrCode::buildImage(const QByteArray &content, bool qr, bool interactive)
     m_interactive = true;
     // A code that cannot be encoded leaves no image, so the last one is not printed in its place.
     img1 = img;
+    if (!img.isNull()) {
+        s_lastCodeKey = key;
+        s_lastCode = img;
+    }
     return !img.isNull();
 }
 
-void dlgQrCode::showImage()
+void dlgQrCode::showImage(const QImage &image)
 {
+    m_staleImage = false;
     scene->clear();
-    if (img1.isNull())
+    if (image.isNull())
         return;
-    const QPixmap pix = QPixmap::fromImage(img1.scaled(img1.width() * 4, img1.height() * 4));
+    const QPixmap pix = QPixmap::fromImage(image.scaled(image.width() * 4, image.height() * 4));
     scene->addPixmap(pix);
     scene->setSceneRect(0, 0, pix.width(), pix.height());
 }
@@ -192,11 +213,22 @@ void dlgQrCode::on_pushBtnPreView_pressed()
     InkColor = ui->comboBoxInkColor->currentIndex() != 0;
     AutoCount = ui->checkBoxAutoCount->isChecked();
     const QString content = previewContent();
-    ui->lineEdit->setText(content);
+    if (m_quietPreview) {
+        m_staleText = content;
+        m_staleTextSet = true;
+    } else {
+        ui->lineEdit->setText(content);
+        m_staleTextSet = false;
+    }
     if (content.isEmpty())
         return;
     const bool ok = buildImage(content.toUtf8(), ui->comboBoxType->currentIndex() != 0, m_interactive);
-    showImage();
+    if (m_quietPreview) {
+        m_shownImage = img1;
+        m_staleImage = true;
+    } else {
+        showImage(img1);
+    }
     if (!ok) {
         imgWidth = imgHeight = 0;
         ui->labRECT->clear();
@@ -264,6 +296,7 @@ void dlgQrCode::SetOption(qrOption_t *opt)
 
     const QString content = (opt->flags & OptCounter) ? prefix + start + suffix : prefix + suffix;
     ui->lineEdit->setText(content);
+    m_staleTextSet = false;
     QString name;
     if (AutoCount)
         name = (opt->codeType != 0 ? QStringLiteral("QRV") : QStringLiteral("DMTV"))
@@ -311,17 +344,35 @@ void dlgQrCode::GetOption(qrOption_t *opt)
 void dlgQrCode::extSetText(QString text, bool isQr)
 {
     ui->comboBoxType->setCurrentIndex(isQr ? 1 : 0);
-    ui->lineEditIn->setText(text);
-    ui->lineEditIn2->clear();
-    ui->lineEditCNT->clear();
+    if (ui->lineEditIn->text() != text)
+        ui->lineEditIn->setText(text);
+    if (!ui->lineEditIn2->text().isEmpty())
+        ui->lineEditIn2->clear();
+    if (!ui->lineEditCNT->text().isEmpty())
+        ui->lineEditCNT->clear();
     // Remote content is a plain code picture, never a counter placeholder.
     ui->checkBoxAutoCount->setChecked(false);
     CodeElement::setRemotePending();
     // Remote content arrives while printing: failures go to the run-status log, not a box.
     m_interactive = false;
+    // A dialog not on show draws its preview when it is shown.
+    m_quietPreview = !isVisible();
     on_pushBtnPreView_pressed();
+    m_quietPreview = false;
     m_interactive = true;
     on_pushBtnSave_pressed();
+}
+
+void dlgQrCode::showEvent(QShowEvent *event)
+{
+    if (m_staleTextSet) {
+        ui->lineEdit->setText(m_staleText);
+        m_staleTextSet = false;
+    }
+    if (m_staleImage)
+        showImage(m_shownImage);
+    m_shownImage = QImage();
+    QDialog::showEvent(event);
 }
 
 QString dlgQrCode::TextToQRImg(qrOption_t *opt)

@@ -73,13 +73,26 @@ public slots:
 signals:
     void onQRCodeCloseNow();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Builds img1 for content by the type; interactive failures show a box.
     bool buildImage(const QByteArray &content, bool qr, bool interactive);
-    void showImage();
+    void showImage(const QImage &image);
 
     QGraphicsScene *scene = nullptr;
     bool m_interactive = true;
+    // Remote content while the dialog is not on show: its preview (content line and picture)
+    // waits for the next show.
+    bool m_quietPreview = false;
+    bool m_staleTextSet = false;
+    QString m_staleText;
+    bool m_staleImage = false;
+    QImage m_shownImage;
+    // The last code encoded, by its content and the choices it was made with.
+    static QByteArray s_lastCodeKey;
+    static QImage s_lastCode;
 };
 
 // QR code image of text (smallest version, level L, 8-bit mode) in the shared colours;

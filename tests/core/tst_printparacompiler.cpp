@@ -1,6 +1,8 @@
 // The print-parameter compiler, checked against the simulated panel's write journal.
 
 #include "PrintParaCompilerRig.h"
+#include "core/PrintParaCache.h"
+#include "platform/SaveWorker.h"
 
 #include <QFile>
 #include <cmath>
@@ -125,6 +127,8 @@ private slots:
     void warningsGoOn();
     void rowSequence_data();
     void rowSequence();
+    void keptCompile_data();
+    void keptCompile();
 };
 
 // One register (or table) as the FPGA holds it after a compile of the given settings.
@@ -429,6 +433,86 @@ void TestPrintParaCompiler::rowSequence()
     const QList<QByteArray> writes = rig.writesTo(0xB200);
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes[0].toHex(' '), expected.toHex(' '));
+}
+
+// A compile whose inputs are all the same again sends what a full compile sends and leaves the
+// same record; a changed input is compiled anew.
+void TestPrintParaCompiler::keptCompile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("compiled");   // the last compile runs in full
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("code options") << "code" << false;
+    QTest::newRow("message width") << "width" << true;
+    QTest::newRow("trigger delay") << "delay" << true;
+    QTest::newRow("print started") << "printing" << true;
+    QTest::newRow("pump switched") << "pump" << false;
+    QTest::newRow("model 73") << "model" << true;
+}
+
+void TestPrintParaCompiler::keptCompile()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, compiled);
+    struct Result {
+        QList<SimPanel::Entry> writes;
+        QByteArray record;
+        QStringList lines;
+        int full = 0;
+    };
+    // The same store twice: compiled in full each time, or with the last compile kept.
+    auto run = [&](bool keep) {
+        PrintParaRig rig;
+        apply(rig, "rows=7 width=40 tank=1 hv=75 hv7=700 hv8=800");
+        PrintParaCache::forget();
+        rig.dev->writeFpgaPrintPara(true);
+        if (!keep)
+            PrintParaCache::forget();
+        rig.dev->writeFpgaPrintPara(true);
+        if (change == "code") {
+            rig.para().qrOption.counterValue = 12;
+            rig.para().qrOption.prefix[0] = 'Q';
+        } else if (change == "width") {
+            rig.status().printWidth = 80;
+        } else if (change == "delay") {
+            rig.para().delayTriggerValue = 123;
+        } else if (change == "printing") {
+            rig.status().printing = 1;
+            rig.status().currPrintRow = 9;
+        } else if (change == "pump") {
+            rig.dev->controlViscosityPump(true);
+        } else if (change == "model") {
+            rig.status().machineModel = 73;
+        }
+        if (!keep)
+            PrintParaCache::forget();
+        rig.sim->clearJournal();
+        const int before = PrintParaCache::fullCompiles();
+        Result r;
+        if (rig.dev->writeFpgaPrintPara(true) != 0)
+            return r;
+        r.full = PrintParaCache::fullCompiles() - before;
+        for (const SimPanel::Entry &e : rig.sim->writes())
+            r.writes << e;
+        r.record = QByteArray(reinterpret_cast<const char *>(&rig.para()), int(sizeof(SysParaRecord)));
+        r.lines = rig.runStatusLines();
+        SaveWorker::instance().flush();
+        r.record += rig.root.readFile("/home/dov/conf/sysPara.bin").left(int(sizeof(SysParaRecord)));
+        return r;
+    };
+    const Result kept = run(true);
+    const Result whole = run(false);
+    QCOMPARE(whole.full, 1);
+    QCOMPARE(kept.full, compiled ? 1 : 0);
+    QVERIFY(!whole.writes.isEmpty());
+    QCOMPARE(kept.writes.size(), whole.writes.size());
+    for (int i = 0; i < whole.writes.size(); ++i) {
+        QCOMPARE(kept.writes[i].address, whole.writes[i].address);
+        QVERIFY2(kept.writes[i].data == whole.writes[i].data,
+                 qPrintable(QString("write %1 to 0x%2 differs").arg(i).arg(whole.writes[i].address, 0, 16)));
+    }
+    QCOMPARE(kept.record, whole.record);
+    QCOMPARE(kept.lines, whole.lines);
 }
 
 QTEST_MAIN(TestPrintParaCompiler)

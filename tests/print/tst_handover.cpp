@@ -2,13 +2,18 @@
 
 #include "platform/FontTable.h"
 #include "print/CharRamData.h"
+#include "core/PrintParaCache.h"
+#include "print/CodeElement.h"
 #include "print/DocumentPicture.h"
+#include "print/dlgQrCode.h"
 #include "print/MainWindow.h"
 #include "print/MyTextEdit.h"
 #include "platform/fpga/VarCtrlWord.h"
 #include "platform/SaveWorker.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QUrl>
 #include <QSemaphore>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,6 +33,8 @@ private slots:
     void recordSaveDoesNotHoldHandOver();
     void changeInOneLine_data();
     void changeInOneLine();
+    void timeCodeRefresh_data();
+    void timeCodeRefresh();
 };
 
 namespace {
@@ -334,6 +341,85 @@ void TestHandOver::changeInOneLine()
         QCOMPARE(changed[i].address, whole[i].address);
         QVERIFY2(changed[i].data == whole[i].data,
                  qPrintable(QString("write %1 to 0x%2 differs").arg(i).arg(whole[i].address, 0, 16)));
+    }
+}
+
+// Automatic time insertion: product after product only the code's picture changes in the
+// message. What reaches the FPGA must be what setting the whole message, drawing all of it and
+// compiling the print parameters anew gives (as after an edit, which the next code replaces).
+void TestHandOver::timeCodeRefresh_data()
+{
+    QTest::addColumn<int>("codeType");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList counted = {"09:00 #000001", "09:00 #000002", "09:01 #000003", "09:01 #000003"};
+    QTest::newRow("QR, same size") << 1 << counted;
+    QTest::newRow("QR, growing and shrinking") << 1 << QStringList{"1", "12", "123456789012345678901234567890", "12"};
+    QTest::newRow("Data Matrix") << 0 << counted;
+}
+
+void TestHandOver::timeCodeRefresh()
+{
+    QFETCH(int, codeType);
+    QFETCH(QStringList, texts);
+    PrintRig rig(true);
+    FontTable::loadFontFolder();
+    SysPara *store = rig.store;
+    store->status.reclaimTankOpen = 1;
+    store->para.editMode = 0;
+    MainWindow page;
+    page.bindSysPara(store);
+    auto *insertTime = page.qrCodeDialog()->findChild<QCheckBox *>("checkBoxInsertTime");
+    QVERIFY(insertTime);
+    insertTime->setChecked(true);
+    store->para.qrInsertTime = 1;
+    store->para.qrOption.codeType = quint8(codeType);
+    MyTextEdit *editor = page.textEditor();
+    QTextDocument *doc = editor->document();
+    editor->setPlainText("LOT");
+    page.on_pushButtonStartPrint_pressed();
+    QVERIFY(page.printRunning());
+
+    struct Product {
+        QList<SimPanel::Entry> writes;
+        QString html;
+        bool typedGone = false;
+        bool cursorAtEnd = false;
+    };
+    auto products = [&](bool edited) {
+        QList<Product> out;
+        for (const QString &text : texts) {
+            if (edited) {
+                QTextCursor(doc).insertText("typed ");
+                DocumentPicture::forget(doc);
+                PrintParaCache::forget();
+            }
+            rig.sim->clearJournal();
+            page.UpdateDateTimeQRCode(text);
+            Product p;
+            p.writes = rig.sim->writes();
+            p.html = editor->toHtml();
+            p.typedGone = !editor->toPlainText().contains("typed");
+            p.cursorAtEnd = editor->textCursor().position() == doc->characterCount() - 1;
+            out << p;
+        }
+        return out;
+    };
+    const QList<Product> kept = products(false);
+    const QList<Product> whole = products(true);
+    QVERIFY(page.printRunning());
+    QCOMPARE(kept.size(), whole.size());
+    for (int i = 0; i < whole.size(); ++i) {
+        QVERIFY(whole[i].typedGone);
+        QVERIFY(kept[i].cursorAtEnd && whole[i].cursorAtEnd);
+        QVERIFY(kept[i].html.contains("modbusQR.bmp"));
+        QCOMPARE(kept[i].html, whole[i].html);
+        QCOMPARE(kept[i].writes.size(), whole[i].writes.size());
+        for (int k = 0; k < whole[i].writes.size(); ++k) {
+            QCOMPARE(kept[i].writes[k].address, whole[i].writes[k].address);
+            QVERIFY2(kept[i].writes[k].data == whole[i].writes[k].data,
+                     qPrintable(QString("product %1: write %2 to 0x%3 differs")
+                                    .arg(i).arg(k).arg(whole[i].writes[k].address, 0, 16)));
+        }
     }
 }
 

@@ -15,6 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +72,7 @@ private slots:
     void saveNames_data();
     void saveNames();
     void remoteContentSavesFixedPicture();
+    void remotePreviewWhenShown();
     void printRoadContent();
     void codesAtTheirPlaces();
     void codeClippedAtBufferEdge();
@@ -373,6 +377,39 @@ void TestQrCode::remoteContentSavesFixedPicture()
 
     dlg.extSetText("REMOTE-2", false);
     QCOMPARE(QImage(root.path("/home/dov/doc/modbusQR.bmp")).size(), QSize(24, 22));
+}
+
+// Remote content reaches a dialog that is not on show: the code is built and saved at once,
+// the dialog's preview (content line and picture) is drawn when the dialog is shown.
+void TestQrCode::remotePreviewWhenShown()
+{
+    TestRoot root;
+    QDir().mkpath(root.path("/home/dov/doc"));
+    dlgQrCode dlg;
+    dlg.extSetText("REMOTE-1", true);
+    dlg.extSetText("REMOTE-22", true);
+    QCOMPARE(EDIT(dlg, lineEditIn)->text(), QStringLiteral("REMOTE-22"));
+    QCOMPARE(CodeElement::remotePicture().size(), QSize(23, 21));
+    const QImage code = dlgQrCode::img1;
+    dlgQrCode::img1 = QImage();   // the other dialog builds a code meanwhile
+
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(EDIT(dlg, lineEdit)->text(), QStringLiteral("REMOTE-22"));
+    auto *view = dlg.findChild<QGraphicsView *>("BarCodeView");
+    QVERIFY(view && view->scene());
+    QCOMPARE(view->scene()->items().size(), 1);
+    auto *shown = qgraphicsitem_cast<QGraphicsPixmapItem *>(view->scene()->items().first());
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             code.scaled(code.width() * 4, code.height() * 4).convertToFormat(QImage::Format_ARGB32));
+
+    // On show, the next content is drawn at once.
+    dlg.extSetText("REMOTE-3", false);
+    QCOMPARE(EDIT(dlg, lineEdit)->text(), QStringLiteral("REMOTE-3"));
+    shown = qgraphicsitem_cast<QGraphicsPixmapItem *>(view->scene()->items().first());
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().size(), dlgQrCode::img1.size() * 4);
 }
 
 void TestQrCode::printRoadContent()
