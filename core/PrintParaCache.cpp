@@ -1,12 +1,13 @@
 #include "core/PrintParaCache.h"
 
 #include "core/DevOp.h"
-#include "core/LogInfo.h"
+#include "core/RunStatusLog.h"
 #include "core/PrintParaCompiler.h"
 #include "core/SysPara.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstring>
 
@@ -75,12 +76,24 @@ QByteArray PrintParaCache::inputs(const SysPara &store)
     const SysParaRecord &para = store.para;
     if ((para.printMode == 0 && para.charWidthSet == 0) || st.machineModel == SysPara::MachineModelAlt) {
         const QString file = store.voltFile(SysPara::PRINT_MODE(para.printMode));
-        const QFileInfo info(file);
-        if (file.isEmpty() || !info.exists() || info.size() != store.voltFileSize())
+        if (file.isEmpty())
             return QByteArray();
         key += file.toUtf8();
-        add(key, info.size());
-        add(key, info.lastModified().toMSecsSinceEpoch());
+        if (file.startsWith(':')) {
+            // A table built into the program never changes.
+            static QHash<QString, qint64> sizes;
+            auto size = sizes.constFind(file);
+            if (size == sizes.constEnd())
+                size = sizes.insert(file, QFileInfo(file).exists() ? QFileInfo(file).size() : -1);
+            if (*size != store.voltFileSize())
+                return QByteArray();
+        } else {
+            const QFileInfo info(file);
+            if (!info.exists() || info.size() != store.voltFileSize())
+                return QByteArray();
+            add(key, info.size());
+            add(key, info.lastModified().toMSecsSinceEpoch());
+        }
     }
     return key;
 }
@@ -99,7 +112,7 @@ int PrintParaCache::compileQuiet(DevOp &dev, SysPara &store)
         st.currPrintRow = c.currPrintRow;
         st.rowsCache = c.rowsCache;
         st.printColsCache = c.printColsCache;
-        LogInfo::setRunStatusText(QString("dotNumPerCol: %1").arg(store.para.printParaRegs.dotNumPerCol));
+        RunStatusLog::instance().addLine(QString("dotNumPerCol: %1").arg(store.para.printParaRegs.dotNumPerCol));
         for (const QPair<int, QByteArray> &w : c.writes) {
             if (w.first == DevOp::RegPumpValve)
                 dev.pumpValveCtrl(0);

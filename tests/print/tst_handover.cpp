@@ -10,6 +10,7 @@
 #include "print/MyTextEdit.h"
 #include "platform/fpga/VarCtrlWord.h"
 #include "platform/SaveWorker.h"
+#include "platform/SimHead.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -405,6 +406,13 @@ void TestHandOver::timeCodeRefresh()
         return out;
     };
     const QList<Product> kept = products(false);
+    // TARVEL_SHOTS=<folder>: the mark of the last product and the main screen.
+    if (const QString shots = qEnvironmentVariable("TARVEL_SHOTS"); !shots.isEmpty()) {
+        const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',');
+        SimHead(rig.sim).render().save(shots + "/time-code-mark-" + row + ".png");
+        page.resize(800, 600);
+        page.grab().save(shots + "/time-code-screen-" + row + ".png");
+    }
     const QList<Product> whole = products(true);
     QVERIFY(page.printRunning());
     QCOMPARE(kept.size(), whole.size());

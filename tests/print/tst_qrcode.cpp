@@ -403,6 +403,9 @@ void TestQrCode::remotePreviewWhenShown()
     QVERIFY(shown);
     QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
              code.scaled(code.width() * 4, code.height() * 4).convertToFormat(QImage::Format_ARGB32));
+    // TARVEL_SHOTS=<folder>: the dialog as the operator opens it.
+    if (const QString shots = qEnvironmentVariable("TARVEL_SHOTS"); !shots.isEmpty())
+        dlg.grab().save(shots + "/code-dialog-after-remote-content.png");
 
     // On show, the next content is drawn at once.
     dlg.extSetText("REMOTE-3", false);
