@@ -46,30 +46,19 @@ ModbusTcp::ModbusTcp(ModbusPrintParas *paras, const ModbusPrintStatus *status, q
         eSetPollingThreadState(STOPPED);
     }
 
-    moveToThread(&m_thread);
     if (m_status == 0) {
-        connect(&m_thread, &QThread::started, this, &ModbusTcp::pvPollingThread);
         m_status = 1;
+        m_thread = std::thread([this] { pvPollingThread(); });
     }
-    m_thread.start();
 }
 
 ModbusTcp::~ModbusTcp()
 {
-    disconnect(&m_thread, &QThread::started, this, &ModbusTcp::pvPollingThread);
-    if (m_thread.isRunning()) {
+    if (m_thread.joinable()) {
         // The port's waits watch a wake descriptor, so the loop ends within one poll.
         eSetPollingThreadState(SHUTDOWN);
-        if (m_ownsStack)
-            vMBTCPPortWake(&m_port);
-        m_thread.quit();
-        if (!m_thread.wait(QDeadlineTimer(10000))) {
-            qWarning("modbus thread slow to stop; still waiting");
-            m_thread.wait();
-        }
-        // The loop's last step was to set its state under the mutex: taking it here hands
-        // everything the loop wrote to this thread, whatever the toolkit's wait does inside.
-        eGetPollingThreadState();
+        vMBTCPPortWake(&m_port);
+        m_thread.join();
     }
     if (m_ownsStack) {
         eMBDisable(&m_ctx);

@@ -3,8 +3,8 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <atomic>
+#include <thread>
 
 #include "core/ModbusRegisterBlock.h"
 #include "net/ModbusRegisterMap.h"
@@ -12,9 +12,9 @@
 #include "net/modbus/port/port.h"
 
 // The coder's Modbus TCP slave: the register map answered by the protocol stack over its
-// TCP transport, polled in a thread of its own. The map's command signals are emitted in
-// the Modbus thread; connect them queued. One service at a time: a second one finds the
-// stack taken and reports -1.
+// TCP transport, polled in a thread of its own (the object stays in the creating thread).
+// The map's command signals are emitted in the Modbus thread; connect them queued. One
+// service at a time: a second one finds the stack taken and reports -1.
 class ModbusTcp : public ModbusRegisterMap {
     Q_OBJECT
 public:
@@ -36,13 +36,13 @@ public:
     // The running service.
     static ModbusTcp *active();
 
-public slots:
+    // The polling loop; the constructor runs it on the Modbus thread.
     void pvPollingThread();
 
 private:
     xMBContext m_ctx;
     xMBTCPPort m_port;
-    QThread m_thread;
+    std::thread m_thread;   // the polling loop, joined by the destructor
     ThreadState m_threadState = STOPPED;
     std::atomic<int> m_status{0};
     QMutex m_mutex;

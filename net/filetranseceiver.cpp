@@ -90,30 +90,17 @@ FileTranseceiver::FileTranseceiver(unsigned short port, const QString &listenAdd
     }
     m_listenFd = fd;
     FailureNotices::instance().succeed(notice);
-
-    m_thread = new QThread;
-    moveToThread(m_thread);
-    connect(m_thread, &QThread::started, this, &FileTranseceiver::connectListen);
 }
 
 FileTranseceiver::~FileTranseceiver()
 {
-    if (m_thread) {
-        // A loop that starts from here on sees the stop and the wake at its first wait.
+    if (m_thread.joinable()) {
+        // The loop's every wait watches the wake descriptor, so the join returns within one poll.
         m_stop = true;
         const quint64 one = 1;
         if (::write(m_wakeFd, &one, sizeof one) < 0)
             qWarning() << "file transfer: wake failed" << strerror(errno);
-        if (m_thread->isRunning()) {
-            m_thread->quit();
-            m_thread->wait();
-        }
-        // What the loop wrote (the client socket) is this thread's from here, seen through
-        // the loop's last store whatever the toolkit's wait does inside.
-        (void)m_loopDone.load(std::memory_order_acquire);
-        disconnect(m_thread, &QThread::started, this, &FileTranseceiver::connectListen);
-        delete m_thread;
-        m_thread = nullptr;
+        m_thread.join();
     }
     closeClient();
     if (m_listenFd >= 0)
@@ -124,8 +111,8 @@ FileTranseceiver::~FileTranseceiver()
 
 void FileTranseceiver::start()
 {
-    if (m_thread)
-        m_thread->start(QThread::InheritPriority);
+    if (isListening() && !m_thread.joinable())
+        m_thread = std::thread([this] { connectListen(); });
     qDebug() << "tftp server on...";
 }
 
@@ -133,7 +120,6 @@ void FileTranseceiver::connectListen()
 {
     if (m_port == m_servedPort)
         connectListen5001();
-    m_loopDone.store(true, std::memory_order_release);
 }
 
 bool FileTranseceiver::isPlainName(const QString &name)

@@ -5,9 +5,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 // Limits of one file-transfer service; tests shorten them.
 struct FileTransferConfig {
@@ -28,9 +28,10 @@ struct FileTransferConfig {
 // a new program and installs it for the next start (601), when the maker signed it. Records are 172 bytes, followed
 // by raw file bytes in pieces of at most 64 bytes.
 //
-// After construction the object lives in its own thread; only port 5001 serves, any other
-// port binds and listens but never accepts. Every wait of the service loop also watches a
-// wake descriptor, so the destructor (called from the creating thread) always returns.
+// start() runs the service loop on a thread of its own (the object stays in the creating
+// thread; its signals come from the loop's thread); only port 5001 serves, any other port
+// binds and listens but never accepts. Every wait of the service loop also watches a wake
+// descriptor, so the destructor (called from the creating thread) always returns.
 //
 // A client never holds the single service for long: each record must be whole within its
 // deadline from its first byte, each transfer must keep a minimum rate, and an upload over
@@ -88,7 +89,7 @@ public:
     // The received message waiting for the operator; the window takes or drops it.
     ReceivedFiles &receivedFiles() { return m_received; }
 
-public slots:
+    // The service loop; start() runs it on the service thread.
     void connectListen();
 
 signals:
@@ -130,13 +131,12 @@ private:
     unsigned short m_port;
     int m_listenFd = -1;
     int m_clientFd = -1;
-    QThread *m_thread = nullptr;
+    std::thread m_thread;   // the service loop, joined by the destructor
     unsigned short m_servedPort;
     Config m_config;
     ReceivedFiles m_received;
     QElapsedTimer m_clock;
     int m_wakeFd = -1;
     std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_loopDone{false};   // the service thread's last store
     bool m_dropClient = false;
 };
