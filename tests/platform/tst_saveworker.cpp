@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,7 @@ private slots:
     void queueOrder_data();
     void queueOrder();
     void flushWaitsForRunningJob();
+    void postersOnManyThreads();
     void backgroundScope();
     void pictures();
 };
@@ -89,6 +91,51 @@ void TestSaveWorker::flushWaitsForRunningJob()
     hold.release();
     w.flush();
     QVERIFY(finished.load());
+}
+
+void TestSaveWorker::postersOnManyThreads()
+{
+    // Threads post and flush at once, some jobs under a key they share with the others: each
+    // flush returns only once that thread's own earlier jobs have run (or a newer one of the
+    // shared key took the place), and each thread's jobs run in the order it posted them.
+    SaveWorker &w = SaveWorker::instance();
+    enum { Threads = 4, Jobs = 150 };
+    std::atomic<int> ran[Threads][Jobs] = {};
+    std::atomic<int> lastKeyed{-1};
+    std::atomic<int> failures{0};
+    Trace trace;
+    std::vector<std::thread> posters;
+    for (int t = 0; t < Threads; ++t)
+        posters.emplace_back([&, t] {
+            for (int i = 0; i < Jobs; ++i) {
+                w.post(QString(), [&, t, i] {
+                    ran[t][i] = 1;
+                    trace.add(QStringLiteral("%1:%2").arg(t).arg(i));
+                });
+                if (i % 10 == 0)
+                    w.post(QStringLiteral("shared"), [&lastKeyed, t, i] { lastKeyed = t * Jobs + i; });
+                if (i % 3 == 0) {
+                    w.flush();
+                    for (int j = 0; j <= i; ++j)
+                        if (!ran[t][j])
+                            ++failures;
+                }
+            }
+            w.flush();
+        });
+    for (std::thread &p : posters)
+        p.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(w.pending(), 0);
+    QVERIFY(lastKeyed.load() >= 0);
+    int next[Threads] = {};
+    const QStringList done = trace.list();
+    QCOMPARE(done.size(), int(Threads * Jobs));
+    for (const QString &entry : done) {
+        const int t = entry.section(':', 0, 0).toInt(), i = entry.section(':', 1).toInt();
+        QCOMPARE(i, next[t]);
+        ++next[t];
+    }
 }
 
 void TestSaveWorker::backgroundScope()
