@@ -28,6 +28,16 @@ cmake --build "$asan" --parallel "${TARVEL_JOBS:-$(nproc)}"
    UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
    ctest --output-on-failure --timeout 600 --parallel 4 -LE qemu)
 
+# The widget-free tests of the threads once more under ThreadSanitizer, in a build of their own
+# with only their targets (label "tsan", listed in tests/CMakeLists.txt): the Modbus service,
+# the file-transfer service, the save worker, the code checks, the logger and the simulated
+# serial peers. A report fails the test; tsan.supp names only frames inside Qt.
+tsan="$here/build-tsan"
+cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEL_TSAN=ON ${CMAKE_EXTRA:-} "${launcher[@]}" >/dev/null
+cmake --build "$tsan" --parallel "${TARVEL_JOBS:-$(nproc)}" --target tsan_tests
+(cd "$tsan" && TSAN_OPTIONS="suppressions=$here/scripts/tsan.supp:die_after_fork=0:second_deadlock_stack=1" \
+   QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel 4 -L tsan)
+
 # Every test (peers/tst_panelrun runs the panel's build under qemu-arm).
 cd "${BUILD_DIR:-$here/build}"
 TARVEL_REQUIRE_PANEL=1 TARVEL_PANEL_BUILD="${PANEL_BUILD_DIR:-$here/build-panel}" QT_QPA_PLATFORM=offscreen \
