@@ -80,14 +80,16 @@ public:
         }
     }
 
-    // Everything that arrives until the line has been quiet for quietMs (at most totalMs).
-    QByteArray readUntilQuiet(int quietMs = 60, int totalMs = 2000)
+    // Everything that arrives until the line has been quiet for quietMs (at most totalMs). The
+    // quiet counts only once atLeast bytes are in: on a busy machine socat may take longer than
+    // one quiet spell to pass the first byte.
+    QByteArray readUntilQuiet(int quietMs = 60, int totalMs = 2000, int atLeast = 0)
     {
         QByteArray out;
         QElapsedTimer total, quiet;
         total.start();
         quiet.start();
-        while (total.elapsed() < totalMs && quiet.elapsed() < quietMs) {
+        while (total.elapsed() < totalMs && (out.size() < atLeast || quiet.elapsed() < quietMs)) {
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 5) > 0 && (p.revents & POLLIN)) {
                 char buf[512];

@@ -125,7 +125,7 @@ struct Line {
         if (open) {
             link.uart2Init();
             if (peer)
-                return peer->readUntilQuiet() == Uart2Link::initText;
+                return peer->readUntilQuiet(60, 2000, int(Uart2Link::initText.size())) == Uart2Link::initText;
             QTest::qWait(50);
         }
         return true;
@@ -228,7 +228,8 @@ void TestUart2Link::gaugeQueryOnTheLine()
     QVERIFY(l.start(true, false));
     l.link.RecDim();   // no port yet: opens it first
     QCOMPARE(l.store.open, quint8(1));
-    QCOMPARE(l.peer->readUntilQuiet(), QByteArray("Uart Init ok.") + QByteArray::fromHex("020300610001d5e7"));
+    const QByteArray expected = QByteArray("Uart Init ok.") + QByteArray::fromHex("020300610001d5e7");
+    QCOMPARE(l.peer->readUntilQuiet(60, 2000, int(expected.size())), expected);
 }
 
 void TestUart2Link::gaugeReply_data()
@@ -303,7 +304,8 @@ void TestUart2Link::smallDisplayFrame()
     QCOMPARE(int(l.link.wireDim()), 300);
 
     l.link.DatToDisp2();
-    QCOMPARE(l.peer->readUntilQuiet(), QByteArray::fromHex("0110000000060c4142432e763220202020001e1740"));
+    const QByteArray expected = QByteArray::fromHex("0110000000060c4142432e763220202020001e1740");
+    QCOMPARE(l.peer->readUntilQuiet(60, 2000, int(expected.size())), expected);
 }
 
 void TestUart2Link::displayValues_data()
@@ -378,7 +380,8 @@ void TestUart2Link::printStartUpdate()
     Line l;
     QVERIFY(l.start(true, false));
     l.link.DatToDisp(text.constData(), big);
-    QCOMPARE(l.peer->readUntilQuiet(), Uart2Link::initText + Uart2Link::gaugeQuery + frame);
+    const QByteArray expected = Uart2Link::initText + Uart2Link::gaugeQuery + frame;
+    QCOMPARE(l.peer->readUntilQuiet(60, 2000, int(expected.size())), expected);
 }
 
 void TestUart2Link::reopenAfterThirdUpdateWithoutGauge()
@@ -390,7 +393,7 @@ void TestUart2Link::reopenAfterThirdUpdateWithoutGauge()
     const int init = int(Uart2Link::initText.size());
     for (int i = 0; i < 6; ++i)
         l.link.DatToDisp2();
-    const QByteArray line = l.peer->readUntilQuiet();
+    const QByteArray line = l.peer->readUntilQuiet(60, 2000, 6 * frame + 2 * init);
     QCOMPARE(line.size(), 6 * frame + 2 * init);
     QCOMPARE(line.indexOf(Uart2Link::initText), 2 * frame);
     QCOMPARE(line.indexOf(Uart2Link::initText, 2 * frame + 1), 2 * frame + init + 3 * frame);
