@@ -2,7 +2,9 @@
 // built in a temporary root in virtual time, its own tick is stopped, and the tick is called
 // here, with 10 ms of virtual time before each call so the plant moves as on the machine.
 // Prints the median, the 99th percentile and the worst tick. With "every-page", each slow tick
-// refreshes every page of the window, not only the shown one (the worst case of the pages).
+// asks every page of the window for its refresh, not only the shown one (the worst case of the
+// pages). Beside the wall-clock figures, the worst tick in the thread's own CPU time: on a
+// loaded machine the wall-clock worst is mostly the scheduler.
 //
 //   bench_controltick [ticks] [every-page]        (default 20000 ticks, at least 10000)
 
@@ -21,7 +23,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
+
+namespace {
+double threadCpuUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -56,11 +68,14 @@ int main(int argc, char **argv)
 
     std::vector<double> us;
     us.reserve(size_t(ticks));
+    double worstCpu = 0;
     for (int i = 0; i < ticks; ++i) {
         clock.advance(10);
+        const double c0 = threadCpuUs();
         const auto t0 = std::chrono::steady_clock::now();
         w->timerHandler();
         const auto t1 = std::chrono::steady_clock::now();
+        worstCpu = std::max(worstCpu, threadCpuUs() - c0);
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     const bool selfCheckDone = sp->status.selfCheckDone != 0;
@@ -80,6 +95,7 @@ int main(int argc, char **argv)
     std::printf("  median  %8.1f us\n", median);
     std::printf("  p99     %8.1f us\n", p99);
     std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));
+    std::printf("  worst on-CPU %8.1f us  (the thread's own time)\n", worstCpu);
     std::vector<size_t> order(us.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;

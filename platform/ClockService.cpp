@@ -32,9 +32,31 @@ ClockService &ClockService::instance()
 QDateTime ClockService::now() const
 {
     QMutexLocker lock(&m_mutex);
-    if (m_virtual)
-        return m_virtualStart.addMSecs(m_virtualElapsed);
-    return QDateTime::currentDateTime();
+    // The loop asks many times within one millisecond; local-time conversion is the cost.
+    if (m_virtual) {
+        if (!m_memoVirtual || m_memoMs != m_virtualElapsed || !m_memo.isValid()) {
+            m_memo = m_virtualStart.timeSpec() == Qt::LocalTime
+                         ? QDateTime::fromMSecsSinceEpoch(m_virtualStartMs + m_virtualElapsed)
+                         : m_virtualStart.addMSecs(m_virtualElapsed);
+            m_memoMs = m_virtualElapsed;
+            m_memoVirtual = true;
+        }
+        return m_memo;
+    }
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (m_memoVirtual || m_memoMs != ms || !m_memo.isValid()) {
+        m_memo = QDateTime::fromMSecsSinceEpoch(ms);
+        m_memoMs = ms;
+        m_memoVirtual = false;
+    }
+    return m_memo;
+}
+
+void ClockService::setVirtualStart(const QDateTime &start)
+{
+    m_virtualStart = start;
+    m_virtualStartMs = start.toMSecsSinceEpoch();
+    m_memo = QDateTime();
 }
 
 qint64 ClockService::elapsedMs() const
@@ -83,7 +105,7 @@ void ClockService::setVirtual(const QDateTime &start)
 {
     QMutexLocker lock(&m_mutex);
     m_virtual = true;
-    m_virtualStart = start;
+    setVirtualStart(start);
     m_virtualElapsed = 0;
     m_pending.clear();
 }
@@ -105,7 +127,7 @@ void ClockService::setNow(const QDateTime &t)
 {
     QMutexLocker lock(&m_mutex);
     if (m_virtual)
-        m_virtualStart = t.addMSecs(-m_virtualElapsed);
+        setVirtualStart(t.addMSecs(-m_virtualElapsed));
 }
 
 void ClockService::advance(qint64 ms)

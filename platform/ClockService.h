@@ -48,9 +48,16 @@ private:
         std::function<void()> fn;
     };
 
+    void setVirtualStart(const QDateTime &start);   // with m_mutex held
+
     mutable QMutex m_mutex;
     bool m_virtual = false;
     QDateTime m_virtualStart;
+    qint64 m_virtualStartMs = 0;
+    // The last answer of now(), by the millisecond it stands for.
+    mutable QDateTime m_memo;
+    mutable qint64 m_memoMs = 0;
+    mutable bool m_memoVirtual = false;
     qint64 m_virtualElapsed = 0;
     quint64 m_seq = 0;
     QList<Pending> m_pending;

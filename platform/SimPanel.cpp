@@ -327,7 +327,7 @@ void SimPanel::loadCalendar()
     const QTime time(int((w >> 12) & 0x1F), int((w >> 6) & 0x3F), int(w & 0x3F));
     const QDateTime dt(date, time);
     if (dt.isValid()) {
-        m_calendarBase = dt;
+        m_calendarBaseEpochMs = dt.toMSecsSinceEpoch();
         m_calendarBaseMs = ClockService::instance().elapsedMs();
         m_calendarSet = true;
     }
@@ -388,7 +388,7 @@ int SimPanel::fpgaRead(int addr, unsigned char *buf, int len)
         return -1;
     catchUp();
     QByteArray space(ReadSpaceSize, '\0');
-    buildReadSpace(space);
+    buildReadSpace(space, addr, addr + len);
     for (int i = 0; i < len; ++i)
         buf[i] = (addr + i < ReadSpaceSize) ? quint8(space[addr + i]) : 0;
     // Codes read out leave the FPGA's buffer.
@@ -403,7 +403,8 @@ QDateTime SimPanel::calendarNow() const
 {
     if (!m_calendarSet)
         return ClockService::instance().now();
-    return m_calendarBase.addMSecs(ClockService::instance().elapsedMs() - m_calendarBaseMs);
+    return QDateTime::fromMSecsSinceEpoch(m_calendarBaseEpochMs + ClockService::instance().elapsedMs()
+                                          - m_calendarBaseMs);
 }
 
 quint16 SimPanel::hvCurrentAt(int level) { return quint16(level > 0 ? 20 + level / 5 : 0); }
@@ -416,8 +417,10 @@ void SimPanel::calibratedHvSamples(quint16 samples[10])
     samples[9] = samples[8];
 }
 
-void SimPanel::buildReadSpace(QByteArray &s) const
+void SimPanel::buildReadSpace(QByteArray &s, int from, int to) const
 {
+    // The phase detection and the calendar cost most: built only when the read reaches them.
+    const auto reaches = [from, to](int lo, int hi) { return from < hi && lo < to; };
     put16(s, 4, quint16(qMax(0.0, std::round(m_inkTemp * 4))));
     put16(s, 6, hvCurrentAt(writeByte(RegHvLevel)));
     put16(s, 10, m_inkLevel);
@@ -432,7 +435,8 @@ void SimPanel::buildReadSpace(QByteArray &s) const
     s[55] = char(qMin<int>(32, int(m_randomCodes.size())));
     put32(s, 56, m_totalCount);
     put16(s, 78, quint16(le16(RegGearPump) / 4));
-    buildPhaseDetection(s);
+    if (reaches(RdHalfFlightTime, RdPhaseMarks + 2) || reaches(RdPhaseSamples, RdPhaseSamples + 2 * PhaseSamples))
+        buildPhaseDetection(s);
 
     // A board that does not answer (model 0) reads no build date either.
     const bool answers = m_model != 0;
@@ -443,17 +447,19 @@ void SimPanel::buildReadSpace(QByteArray &s) const
     put16(s, 240, m_model);
     put16(s, 254, m_version);
 
-    const QDateTime now = calendarNow();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    put32(s, 384, quint32(t.second()) | quint32(t.minute()) << 6 | quint32(t.hour()) << 12 | quint32(d.day()) << 17
-                      | quint32(d.month()) << 26);
-    put16(s, 388, quint16(d.dayOfWeek() | (d.year() & 0xFFF) << 3 | (QDate::isLeapYear(d.year()) ? 0x8000 : 0)));
-    s[391] = char(d.weekNumber());
-    put32(s, 392, FpgaDigits::encode(m_counters[0].current));
-    put32(s, 396, FpgaDigits::encode(m_counters[1].current));
-    put32(s, 436, FpgaDigits::encode(m_counters[2].current));
-    put16(s, 440, quint16(d.dayOfYear()));
+    if (reaches(384, 442)) {
+        const QDateTime now = calendarNow();
+        const QDate d = now.date();
+        const QTime t = now.time();
+        put32(s, 384, quint32(t.second()) | quint32(t.minute()) << 6 | quint32(t.hour()) << 12
+                          | quint32(d.day()) << 17 | quint32(d.month()) << 26);
+        put16(s, 388, quint16(d.dayOfWeek() | (d.year() & 0xFFF) << 3 | (QDate::isLeapYear(d.year()) ? 0x8000 : 0)));
+        s[391] = char(d.weekNumber());
+        put32(s, 392, FpgaDigits::encode(m_counters[0].current));
+        put32(s, 396, FpgaDigits::encode(m_counters[1].current));
+        put32(s, 436, FpgaDigits::encode(m_counters[2].current));
+        put16(s, 440, quint16(d.dayOfYear()));
+    }
 
     for (int i = 0; i < qMin<int>(32, int(m_randomCodes.size())); ++i)
         qToBigEndian(m_randomCodes[i], s.data() + RdRandomCodes + 8 * i);

@@ -164,7 +164,8 @@ private:
                             quint32 start);
     void stepCounters();
     void advancePlant(double dtMs);
-    void buildReadSpace(QByteArray &space) const;
+    // Fills the read space; parts that no byte of [from, to) reaches may stay zero.
+    void buildReadSpace(QByteArray &space, int from, int to) const;
     void buildPhaseDetection(QByteArray &space) const;
     QDateTime calendarNow() const;
     void armTick();
@@ -212,7 +213,7 @@ private:
     quint32 m_totalCount = 0;
     Counter m_counters[3];
     quint8 m_loadFlags = 0;
-    QDateTime m_calendarBase;
+    qint64 m_calendarBaseEpochMs = 0;   // the calendar loaded, local time
     qint64 m_calendarBaseMs = 0;
     bool m_calendarSet = false;
     QList<quint64> m_randomCodes;

@@ -450,7 +450,8 @@ void InkJetPrinter::refreshShownPage()
 
 void InkJetPrinter::refreshPage(QWidget *page)
 {
-    if (!page)
+    // A page that is not on show does no refresh work.
+    if (!page || page != currentWidget())
         return;
     if (page == form->pages[Ui_InkJetPrinter::MainPage])
         m_main->updateSysStatusToUI();

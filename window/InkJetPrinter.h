@@ -93,7 +93,7 @@ public:
     void applyPowerSource(int answer);
     // The control loop the tick drives.
     ControlLoop *controlLoop() const { return m_machine->controlLoop(); }
-    // The slow-tick refresh of one page (only the shown one refreshes on the machine).
+    // The slow-tick refresh of one page; a page that is not the shown one is left alone.
     void refreshPage(QWidget *page);
     // Stops the control tick (timer or virtual-time chain); tests then call timerHandler().
     void stopControlTick();
