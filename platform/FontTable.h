@@ -9,9 +9,11 @@
 class FontTable {
 public:
     // Loads every font file of the folder and installs the family substitutions.
-    // Returns the number of files that loaded.
+    // Returns the number of files that loaded. What was parsed of the folder is kept in
+    // CacheFolder and parsed again only after the folder changed.
     static int loadFontFolder();
     static QString fontFolder();
+    static constexpr const char *CacheFolder = "/home/dov/.cache/fontconfig";
     // Counts the loads: what was drawn with the fonts of an older load is stale.
     static int generation();
 

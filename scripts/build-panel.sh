@@ -26,7 +26,7 @@ armhf_pkgs=(
   libc6-dev libstdc++-12-dev
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev libvulkan-dev
   libqrencode-dev libzint-dev barcode libwpa-client-dev libsodium-dev libfreetype-dev
-  libmodbus-dev
+  libfontconfig-dev libmodbus-dev
 )
 stamp="$root/.tarvel-packages"
 if [ "$(cat "$stamp" 2>/dev/null)" != "${armhf_pkgs[*]}" ]; then

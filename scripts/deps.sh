@@ -7,7 +7,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-serialport-dev qt6-qpa-plugins libgl-dev libvulkan-dev
   libqrencode-dev libzint-dev barcode libwpa-client-dev libsodium-dev
-  libfreetype-dev libmodbus-dev socat python3 wpasupplicant
+  libfreetype-dev libfontconfig-dev libmodbus-dev socat python3 wpasupplicant
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xfonts-base xfonts-wqy fonts-wqy-zenhei fonts-wqy-microhei fonts-dejavu-core
   fonts-thai-tlwg fonts-farsiweb qt6-translations-l10n zbar-tools

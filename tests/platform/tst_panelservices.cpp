@@ -23,6 +23,7 @@ private slots:
     void messageBoxHistoryBounded_data();
     void messageBoxHistoryBounded();
     void fontTableMapsSystemFamilies();
+    void fontTableFollowsFolderChanges();
 };
 
 void TestPanelServices::resolve_data()
@@ -196,6 +197,52 @@ void TestPanelServices::fontTableMapsSystemFamilies()
     QFont zh("wenquanyi");
     zh.setPixelSize(16);
     QVERIFY(QFontInfo(zh).family().startsWith(FontTable::family("wenquanyi")));
+}
+
+// The folder's fonts are kept in a cache: an unchanged folder reuses it, a font that comes or
+// goes is seen at the next load.
+void TestPanelServices::fontTableFollowsFolderChanges()
+{
+    TestRoot root(true);
+    const QString folder = FontTable::fontFolder();
+    const QString spare = root.path("/spare");
+    QDir().mkpath(spare);
+    for (const QString &f : QDir(folder).entryList({"Loma*"}, QDir::Files))
+        QVERIFY(QFile::rename(folder + "/" + f, spare + "/" + f));
+
+    const int without = FontTable::loadFontFolder();
+    QVERIFY(without >= 3);
+    QVERIFY(!FontTable::loadedFamilies().contains("Loma"));
+    QCOMPARE(FontTable::family("Kanit"), QStringLiteral("DejaVu Sans"));
+    const QDir cache(root.path(FontTable::CacheFolder));
+    const auto written = [&cache] {
+        QStringList files;
+        for (const QFileInfo &f : cache.entryInfoList(QDir::Files, QDir::Name))
+            files << f.fileName() + " " + QString::number(f.lastModified().toMSecsSinceEpoch());
+        return files;
+    };
+    const QStringList first = written();
+    QVERIFY(!first.isEmpty());
+
+    // Unchanged: the cache is read, not written again.
+    QCOMPARE(FontTable::loadFontFolder(), without);
+    QCOMPARE(written(), first);
+
+    QVERIFY(QFile::copy(spare + "/Loma.ttf", folder + "/Loma.ttf"));
+    QCOMPARE(FontTable::loadFontFolder(), without + 1);
+    QVERIFY(FontTable::loadedFamilies().contains("Loma"));
+    QCOMPARE(FontTable::family("Kanit"), QStringLiteral("Loma"));
+    const auto shown = [] {
+        QFont thai("Kanit");
+        thai.setPixelSize(12);
+        return QFontInfo(thai).family();
+    };
+    QCOMPARE(shown(), QStringLiteral("Loma"));
+
+    QVERIFY(QFile::remove(folder + "/Loma.ttf"));
+    QCOMPARE(FontTable::loadFontFolder(), without);
+    QCOMPARE(FontTable::family("Kanit"), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(shown(), QStringLiteral("DejaVu Sans"));
 }
 
 QTEST_MAIN(TestPanelServices)
