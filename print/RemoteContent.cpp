@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -240,11 +241,17 @@ void RemoteContent::showCodeMessage(const QString &html)
     MyTextEdit *edit = m_screen.textEdit;
     QTextDocument *doc = edit->document();
     if (doc == m_codeDoc && !m_codeDocEdited && html == m_codeHtml && m_codePicturePos >= 0) {
-        // The message is the one set last time, unedited: only its picture is new, so only
-        // the picture is laid out and drawn again.
-        doc->addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(CodeElement::RemotePicture)),
-                         CodeElement::remotePicture());
-        doc->markContentsDirty(m_codePicturePos, 1);
+        // The message is the one set last time, unedited: only its picture is new. A picture
+        // of the old size leaves the layout as it is and only its line is drawn again.
+        const QUrl url(QString::fromLatin1(CodeElement::RemotePicture));
+        const QImage old = doc->resource(QTextDocument::ImageResource, url).value<QImage>();
+        const QImage picture = CodeElement::remotePicture();
+        doc->addResource(QTextDocument::ImageResource, url, picture);
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        if (!old.isNull() && !picture.isNull() && old.size() == picture.size())
+            emit layout->update(layout->blockBoundingRect(doc->findBlock(m_codePicturePos)));
+        else
+            doc->markContentsDirty(m_codePicturePos, 1);
         if (edit->textCursor().position() != doc->characterCount() - 1)
             edit->moveCursor(QTextCursor::End);
         return;
