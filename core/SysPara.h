@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/InkAutomation.h"
 #include "core/ModbusRegisterBlock.h"
 #include "core/SysParaRecords.h"
 
@@ -58,6 +59,7 @@ public:
     VoltParaTable voltTable;            // voltage table
     VoltParaTableAlt voltTableAlt;      // voltage table of machine model 73
     SysStatus status;                   // run-time status, never stored
+    InkAutomation inkAutomation{status};   // the one writer of status.inkCtrlBase
     ModbusPrintStatus modbusStatus;     // Modbus input registers
     ModbusPrintParas modbusParas;       // Modbus holding registers
     JSON_DATA jsonData;                 // production-server task

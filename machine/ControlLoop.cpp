@@ -6,11 +6,15 @@
 #include "machine/AlarmWatch.h"
 #include "machine/AlternationCount.h"
 #include "machine/InkCircuit.h"
+#include "machine/Interlocks.h"
 #include "machine/MachineCommands.h"
 #include "machine/MainScreenLink.h"
 #include "machine/OperatorPrompt.h"
 #include "machine/PressureControl.h"
+#include "machine/ReclaimTank.h"
 #include "machine/RemoteExchange.h"
+#include "machine/ShutDownSequence.h"
+#include "machine/TuningSearches.h"
 #include "machine/ViscosityHeater.h"
 #include "platform/ClockService.h"
 #include "platform/SaveWorker.h"
@@ -37,8 +41,12 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
                          QObject *parent)
     : QObject(parent), m_sp(sp), m_main(mainScreen), m_config(config), m_prompt(prompt)
 {
+    m_tank = std::make_unique<ReclaimTank>(sp);
+    m_shutDown = std::make_unique<ShutDownSequence>(sp, m_tank.get());
+    m_interlocks = std::make_unique<Interlocks>(sp, m_tank.get());
+    m_searches = std::make_unique<TuningSearches>(sp);
     m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, &m_viscosityTimer);
-    m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get());
+    m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get(), m_tank.get());
     connect(&m_viscosityTimer, &QTimer::timeout, this, &ControlLoop::viscosityTimerExpired);
     pressureControl = std::make_unique<PressureControl>(sp, u);
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });
@@ -244,11 +252,11 @@ void ControlLoop::step()
 
     // Reclaim-tank test ends when the gear pump stands.
     if (gearMode && st.gearPumpRpm < 100) {
-        const int step = m_main->reclaimTankTestStep();
+        const int step = m_tank->testStep();
         if (step != 0) {
             if (step % 2)
                 post([this] { commands()->closeTank(); });
-            m_main->setReclaimTankTestStep(0);
+            m_tank->setTestStep(0);
         }
     }
 
@@ -360,7 +368,7 @@ void ControlLoop::step()
             } else {
                 // After the self-check the ink circuit rests while an air purge runs outside
                 // its valve hold.
-                if (!st.purgeRunning || m_main->purgeHoldsInkValve())
+                if (!st.purgeRunning || m_tank->holdsInkValve())
                     autoControlValvePump();
                 if (gearMode && st.inkCtrlBase == 0 && L.ControledSwitchFlag)
                     pressureAdj(0);
@@ -425,10 +433,10 @@ void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
     }
 
     // One test step per 31 s.
-    const int step = m_main->reclaimTankTestStep();
+    const int step = m_tank->testStep();
     if (st.selfCheckDone && tankTestOption && step != 0) {
         if (++L.reciclar_30s > 30) {
-            m_main->setReclaimTankTestStep(step + 1);
+            m_tank->setTestStep(step + 1);
             L.reciclar_30s = 0;
         }
     } else {
@@ -530,7 +538,7 @@ void ControlLoop::selfCheckStep(quint32 productCount)
         m_main->enableReclaimCtrlButton(true);
         sp.devOp->mainInkCtrl();
         if (sp.para.miscBits & 0x08)
-            m_main->setReclaimTankTestStep(1);
+            m_tank->setTestStep(1);
     } else if (L.selfCheckTicks % 200 == 0) {
         m_main->enableReclaimCtrlButton(false);
     }

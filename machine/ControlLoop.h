@@ -15,6 +15,10 @@ class MachineCommands;
 class MainScreenLink;
 class PressureControl;
 class OperatorPrompt;
+class ReclaimTank;
+class ShutDownSequence;
+class Interlocks;
+class TuningSearches;
 class RemoteExchange;
 class SysPara;
 class ViscosityHeater;
@@ -80,6 +84,14 @@ public:
     void viscosityTimerExpired();
 
     InkCircuit *inkCircuit() const { return m_inkCircuit.get(); }
+    // The reclaim tank's open, close, air purge and tank test; the loop steps its test.
+    ReclaimTank *reclaimTank() const { return m_tank.get(); }
+    // The orderly power-off.
+    ShutDownSequence *shutDown() const { return m_shutDown.get(); }
+    // The cover, tank and fault interlocks, run by the main screen's status refresh.
+    Interlocks *interlocks() const { return m_interlocks.get(); }
+    // The tuning page's crystal and high-voltage searches.
+    TuningSearches *searches() const { return m_searches.get(); }
     ViscosityHeater *viscosityHeater() const { return m_viscosity.get(); }
 
 signals:
@@ -152,6 +164,10 @@ private:
     int logCnt = 0;           // calls of showMessage()
     bool m_inTick = false;
     QTimer m_viscosityTimer;  // started and stopped by the ink automation
+    std::unique_ptr<ReclaimTank> m_tank;
+    std::unique_ptr<ShutDownSequence> m_shutDown;
+    std::unique_ptr<Interlocks> m_interlocks;
+    std::unique_ptr<TuningSearches> m_searches;
     std::unique_ptr<ViscosityHeater> m_viscosity;
     std::unique_ptr<InkCircuit> m_inkCircuit;
     std::unique_ptr<PressureControl> pressureControl;

@@ -4,6 +4,7 @@
 #include "core/RunStatusLog.h"
 #include "core/SysPara.h"
 #include "machine/MainScreenLink.h"
+#include "machine/ReclaimTank.h"
 #include "machine/ViscosityHeater.h"
 
 namespace {
@@ -16,8 +17,8 @@ enum : quint8 {
 
 }   // namespace
 
-InkCircuit::InkCircuit(SysPara *sp, MainScreenLink *mainScreen, ViscosityHeater *viscosity)
-    : m_sp(sp), m_main(mainScreen), m_viscosity(viscosity)
+InkCircuit::InkCircuit(SysPara *sp, MainScreenLink *mainScreen, ViscosityHeater *viscosity, const ReclaimTank *tank)
+    : m_sp(sp), m_main(mainScreen), m_tank(tank), m_viscosity(viscosity)
 {
 }
 
@@ -62,7 +63,7 @@ void InkCircuit::inkValveAndReclaimPump()
     } else if (!dev->isInkValveOpen()) {
         if (!dev->isReclaimPumpOpen())
             dev->controlReclaimPump(true, false);
-        if (!(m_main && m_main->purgeHoldsInkValve())) {
+        if (!(m_tank && m_tank->holdsInkValve())) {
             dev->controlInkValve(true);
             dev->controlInkValvePWM(true);
         }

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class MainScreenLink;
+class ReclaimTank;
 class SysPara;
 class ViscosityHeater;
 
@@ -16,7 +17,8 @@ class InkCircuit {
 
 public:
     // Nothing is owned; viscosity may be null (no viscosity cycle, no refill check).
-    InkCircuit(SysPara *sp, MainScreenLink *mainScreen, ViscosityHeater *viscosity);
+    // tank: its air purge may hold the ink valve shut; may be null.
+    InkCircuit(SysPara *sp, MainScreenLink *mainScreen, ViscosityHeater *viscosity, const ReclaimTank *tank = nullptr);
 
     void autoControlValvePump();
     // One step of the cycle valve's 3 s cycling while the self-check runs.
@@ -58,5 +60,6 @@ private:
 
     SysPara *m_sp;
     MainScreenLink *m_main;
+    const ReclaimTank *m_tank;
     ViscosityHeater *m_viscosity;
 };

@@ -3,6 +3,9 @@
 #include <QString>
 
 class InkJetPrinter;
+class ReclaimTank;
+class ShutDownSequence;
+class Interlocks;
 class SysPara;
 
 // What the top-level window and its control loop ask of the main print screen (tab 0).
@@ -16,6 +19,9 @@ public:
     virtual void connectToWindow(InkJetPrinter *) {}
 
     virtual void bindSysPara(SysPara *) {}
+    // The machine's sequences the screen commands and shows: the reclaim tank, the power-off,
+    // the interlocks its status refresh runs.
+    virtual void bindSequences(ReclaimTank *, ShutDownSequence *, Interlocks *) {}
     virtual void SetEditMode(int) {}
     virtual void changeEditMode(int) {}
     virtual void updateSysParaToUI() {}
@@ -49,13 +55,6 @@ public:
     virtual void updateTotalCnt(int) {}
     virtual void alterDataPrint(unsigned char) {}
 
-    // Step of the reclaim-tank test (0 = no test); the main screen keeps it.
-    virtual int reclaimTankTestStep() const { return 0; }
-    virtual void setReclaimTankTestStep(int) {}
-
     // Refreshes the phase lamp; true while a phase fault is shown.
     virtual bool updatePhaseIndicatorLight() { return false; }
-
-    // The main screen's air purge is in the phase where the ink valve must stay shut.
-    virtual bool purgeHoldsInkValve() const { return false; }
 };

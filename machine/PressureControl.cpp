@@ -137,7 +137,7 @@ void PressureControl::checkPressureControl()
         m_report(QCoreApplication::translate("InkJetPrinter", "压力过高,请检查管路是否堵塞,然后点击故障恢复按钮"));
     p.gearPumpValue = 0;
     m_sp->devOp->WriteMoterPump();
-    st.inkCtrlBase = 1;
+    m_sp->inkAutomation.suspend(InkAutomation::Reason::PressureFault);
     m_sp->devOp->mainInkCtrl();
     st.pressureFaultLatched = 1;
 }
@@ -149,7 +149,7 @@ void PressureControl::resetHighPressure()
         lowSpeedCnt = highSpeedCnt = lowPressureCnt = 0;
         return;
     }
-    m_sp->status.inkCtrlBase = 0;
+    m_sp->inkAutomation.resume(InkAutomation::Reason::PressureFault);
 }
 
 bool PressureControl::twoPoint()
@@ -189,7 +189,7 @@ void PressureControl::stopPump(bool manual)
     m_sp->para.gearPumpValue = 0;
     m_sp->devOp->WriteMoterPump();
     if (manual) {
-        m_sp->status.inkCtrlBase = 1;
+        m_sp->inkAutomation.suspend(InkAutomation::Reason::PressureFault);
         m_sp->devOp->mainInkCtrl();
     }
     m_sp->status.pressureFaultLatched = 1;

@@ -13,9 +13,11 @@
 #include "editors/PicWidget.h"
 #include "editors/TextEditOption.h"
 #include "editors/TextMessageDocument.h"
+#include "machine/ReclaimTank.h"
+#include "machine/ShutDownSequence.h"
 #include "print/CharRamData.h"
 #include "print/DateRefresh.h"
-#include "print/MySleep.h"
+#include "platform/MySleep.h"
 #include "print/MyTextEdit.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
@@ -25,7 +27,6 @@
 #include "print/ReclaimTankPanel.h"
 #include "print/SceneRenderer.h"
 #include "print/ScreenParts.h"
-#include "print/ShutDownSequence.h"
 #include "print/SpeedFigures.h"
 #include "print/StatusDisplay.h"
 
@@ -93,7 +94,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     SceneEditOption *scenePanel = ui->senceEditOption;
     scenePanel->bindScene(picScene, ui->graphicsView, ui->textEdit);
     scenePanel->bindStackWidget(ui->stackedWidgetOption, ui->stackedWidgetText);
-    purgeValvePulse = false;
 
     // The ink-line start button stays hidden for the whole run.
     ui->pushButtonStart->hide();
@@ -169,6 +169,13 @@ void MainWindow::chooseButtonFaces()
         ui->pushButtonStartPrint->setIcon(QIcon(QStringLiteral(":/icon/Estartprint2.png")));
         ui->pushButtonStopPrint->setIcon(QIcon(QStringLiteral(":/icon/EstopPrint2.png")));
     }
+}
+
+void MainWindow::bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, Interlocks *interlocks)
+{
+    parts->tank->bind(tank);
+    parts->bindShutDown(shutDown);
+    parts->bindInterlocks(interlocks);
 }
 
 void MainWindow::bindSysPara(SysPara *p)
@@ -357,7 +364,10 @@ PrintController::Screen MainWindow::printScreen()
     s.setRunStatus = [this](const QString &text) { setRunStatus(text); };
     s.updatePrintDisplayLabel = [this] { updatePrintDisplayLabel(); };
     s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
-    s.clearTankTest = [] { test_flag = 0; };
+    s.clearTankTest = [this] {
+        if (ReclaimTank *tank = parts->tank->sequence())
+            tank->setTestStep(0);
+    };
     s.previewScene = [this] { onPreviewScene(); };
     s.loadPicture = [this](const QString &path) { ui->PicWidgetDisp->loadImage(path, false); };
     return s;
@@ -510,8 +520,16 @@ int MainWindow::calculateMaxSpeed(int v) { return sysPara ? SpeedFigures::calcul
 
 // Shut-down.
 void MainWindow::on_pushButtonPowerOff_pressed() { _on_pushButtonPowerOff_pressed(true); }
-void MainWindow::_on_pushButtonPowerOff_pressed(bool notice) { parts->shutDown->request(notice); }
-void MainWindow::checkForPowerOff() { parts->shutDown->checkForPowerOff(); }
+void MainWindow::_on_pushButtonPowerOff_pressed(bool notice)
+{
+    if (parts->shutDown)
+        parts->shutDown->request(notice);
+}
+void MainWindow::checkForPowerOff()
+{
+    if (parts->shutDown)
+        parts->shutDown->checkForPowerOff();
+}
 
 // Date, expiry, shift and code elements.
 void MainWindow::bindRefresh()

@@ -24,6 +24,9 @@ class QBarCode;
 class dlgQrCode;
 class DateRefresh;
 class RemoteContent;
+class ReclaimTank;
+class ShutDownSequence;
+class Interlocks;
 
 namespace Ui {
 class MainWindow;
@@ -39,6 +42,9 @@ public:
     ~MainWindow() override;
 
     void bindSysPara(SysPara *p);
+    // The machine's sequences: the reclaim tank the tank buttons command, the power-off asked
+    // and shown here, the interlocks the status refresh runs.
+    void bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, Interlocks *interlocks);
     void updateSysParaToUI();
     void SetEditMode(int);
     QObject *getTexteditOption() const;
@@ -77,7 +83,6 @@ public:
     // State of the page (read and written by the print road and the reclaim tank's air purge).
     bool messageChanged = true;
     bool previewBusy = false;
-    bool purgeValvePulse = false;
 
 public slots:
     void changeEditMode(int);

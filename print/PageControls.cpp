@@ -3,12 +3,14 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
+#include "machine/ReclaimTank.h"
 #include "platform/ClockService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "print/MainWindow.h"
 #include "print/PrintData.h"
 #include "print/PrintTextDisplay.h"
+#include "print/ReclaimTankPanel.h"
 #include "print/ScreenParts.h"
 #include "print/StatusDisplay.h"
 
@@ -134,7 +136,8 @@ void PageControls::displayTime()
         preCleanUP = CleanUPEn;
     }
 
-    if (page->purgeValvePulse) {
+    const ReclaimTank *tank = parts->tank->sequence();
+    if (tank && tank->holdsInkValve()) {
         dev->controlInkValve(!dev->isInkValveOpen());
         dev->controlInkValvePWM(!dev->isInkValveOpen1());
     }

@@ -3,16 +3,18 @@
 #include "print/ScreenWidgets.h"
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class MainWindow;
 class PageControls;
 class ReclaimTankPanel;
 class ShutDownSequence;
+class Interlocks;
 class StatusDisplay;
 
 // The machine side of the main print screen, shown on the page's form: status and faults,
-// the reclaim tank, the counters and clock, and the shut-down. The parts reach each other
+// the reclaim tank, the counters and clock, and the shut-down's screen. The parts reach each other
 // through here; the page forwards its slots to them.
 class ScreenParts : public QObject {
     Q_OBJECT
@@ -25,7 +27,14 @@ public:
     StatusDisplay *status = nullptr;
     ReclaimTankPanel *tank = nullptr;
     PageControls *controls = nullptr;
-    ShutDownSequence *shutDown = nullptr;
+    // The machine's, once bound.
+    QPointer<ShutDownSequence> shutDown;
+    QPointer<Interlocks> interlocks;
+
+    // The machine's power-off, shown and asked on this page, and the interlocks its status
+    // refresh runs.
+    void bindShutDown(ShutDownSequence *sequence);
+    void bindInterlocks(Interlocks *machineInterlocks);
 
     // The page's print commands, used by the fault handling and the shut-down.
     std::function<void()> pausePrint;
@@ -41,4 +50,7 @@ public:
         if (stopPrint)
             stopPrint();
     }
+
+private:
+    MainWindow *m_page;
 };

@@ -5,13 +5,14 @@
 #include "core/RunStatusLog.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
+#include "machine/Interlocks.h"
+#include "machine/ShutDownSequence.h"
 #include "platform/FailureNotices.h"
 #include "platform/fpga/FpgaDigits.h"
 #include "print/MainWindow.h"
 #include "print/PrintTextDisplay.h"
 #include "print/ReclaimTankPanel.h"
 #include "print/ScreenParts.h"
-#include "print/ShutDownSequence.h"
 #include "print/SpeedFigures.h"
 
 #include <QCoreApplication>
@@ -244,21 +245,10 @@ void StatusDisplay::RefreshStatusLight()
     const SysParaRecord &p = sp->para;
     DevOp *dev = sp->devOp;
     const quint8 bits = st.fpgaStatus.faultBits;
-    const int hvLevel = p.printParaRegs.hvLevel;
 
-    // The high voltage comes on when the cover closes with the tank open, and when the tank
-    // opens with the cover closed.
-    const bool coverClosed = !(bits & HeadCoverOpen);
-    if (coverClosed && hdint == 0 && st.reclaimTankOpen)
-        dev->highVoltageCtrl(hvLevel);
-    hdint = coverClosed ? 1 : 0;
-    if (!st.reclaimTankOpen) {
-        reclainTankReachEnd = 0;
-    } else {
-        if (reclainTankReachEnd == 0 && hdint == 1)
-            dev->highVoltageCtrl(hvLevel);
-        reclainTankReachEnd = 1;
-    }
+    Interlocks *interlocks = parts->interlocks;
+    if (interlocks)
+        interlocks->coverAndTank();
 
     if (int(bits) != st.faultBitsShown) {
         setLamp(ui->labelStatusInkSwint, (bits & InkLineOff) ? Lamp::Red : Lamp::Green);
@@ -276,8 +266,6 @@ void StatusDisplay::RefreshStatusLight()
         if (bits & InkTankFull) {
             setLamp(ui->labelStatusInkLeak, Lamp::Red);
             warningTitle = MainWindow::tr("墨水缸满报警");
-            if (dev->isMixValveOpen())
-                dev->controlMixValve(false);
         } else {
             setLamp(ui->labelStatusInkLeak, Lamp::Green);
         }
@@ -298,27 +286,10 @@ void StatusDisplay::RefreshStatusLight()
 
         setLamp(ui->labelStatusRecycleWarn, (bits & ReclaimFault) ? Lamp::Red : Lamp::Green);
 
+        if (interlocks)
+            interlocks->faultsChanged(bits, printingRuns());
         if (bits & HvFault) {
             setLamp(ui->labelStatusHighVoltageFault, Lamp::Red);
-            if (printingRuns()) {
-                parts->callPausePrint();
-                const QString text = MainWindow::tr("高压故障，暂停打印");
-                RunStatusLog::instance().addLine(text);
-                setRunStatus(text);
-                warningTitle = MainWindow::tr("高压故障，暂停打印.");
-                st.hvFaultLatched = 1;
-            }
-            if (st.tankPos != 0 && (p.printBits3 & 0x08)) {
-                if (!(st.pendingBits & 0x08)) {
-                    st.tankPositionSuspect = 0;
-                    st.backFlushWait = 100;
-                    parts->tank->on_pushButtonReclaimTankClose_pressed();
-                    st.tankPositionSuspect = 1;
-                    RunStatusLog::instance().addLine(MainWindow::tr("高压故障，关回收槽"));
-                    setRunStatus(MainWindow::tr("高压故障，关回收槽和墨线"));
-                }
-                st.pendingBits |= 0x08;
-            }
         } else if (!st.hvFaultLatched) {
             setLamp(ui->labelStatusHighVoltageFault, Lamp::Green);
         }
@@ -532,7 +503,8 @@ bool StatusDisplay::updatePhaseIndicatorLight()
             if (p.powerOffAfterPhaseFault != 0) {
                 if (st.phasePowerOffStarted == 0) {
                     st.phasePowerOffStarted = 1;
-                    parts->shutDown->request(false);
+                    if (parts->shutDown)
+                        parts->shutDown->request(false);
                     const QString text = MainWindow::tr("相位故障，准备关机");
                     RunStatusLog::instance().addLine(text);
                     setRunStatus(text);
@@ -621,7 +593,7 @@ void StatusDisplay::onLabelFaultRusumePressed()
         dev->highVoltageCtrl(sp->para.printParaRegs.hvLevel);
         if (scope != Scope::WithoutPressureLatches && st.pressureFaultLatched) {
             st.pressureFaultLatched = 0;
-            st.inkCtrlBase = 0;
+            sp->inkAutomation.resume(InkAutomation::Reason::FaultReset);
             dev->mainInkCtrl();
             emit page->clearPressureFault();
         }

@@ -61,7 +61,5 @@ private:
     const ScreenWidgets *ui;
     ScreenParts *parts;
     DlgMyWarring m_warning;
-    int hdint = 0;                 // the head cover was closed at the last refresh
-    int reclainTankReachEnd = 0;   // the tank was open at the last refresh
     QString m_runStatus;           // what the status line says, without standing failures
 };

@@ -134,6 +134,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     overSpeedBox = new QMessageBox(this);
     m_boxes = std::make_unique<OperatorBoxes>(overSpeedBox);
     loop->setOperatorPrompt(m_boxes.get());
+    m_main->bindSequences(loop->reclaimTank(), loop->shutDown(), loop->interlocks());
+    tuning->bindSearches(loop->searches());
     loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
     form->tabSystemManage->setInkSystem(loop->inkCircuit(), loop->viscosityHeater());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);

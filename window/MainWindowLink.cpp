@@ -68,6 +68,12 @@ void MainWindowLink::bindSysPara(SysPara *sysPara)
         m_screen->bindSysPara(sysPara);
 }
 
+void MainWindowLink::bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, Interlocks *interlocks)
+{
+    if (m_screen)
+        m_screen->bindSequences(tank, shutDown, interlocks);
+}
+
 void MainWindowLink::SetEditMode(int mode)
 {
     if (m_screen)
@@ -198,12 +204,6 @@ int MainWindowLink::getCurrPrintStatus()
 {
     return m_screen ? m_screen->getCurrPrintStatus() : MainScreenLink::getCurrPrintStatus();
 }
-
-int MainWindowLink::reclaimTankTestStep() const { return test_flag; }
-
-bool MainWindowLink::purgeHoldsInkValve() const { return m_screen && m_screen->purgeValvePulse; }
-
-void MainWindowLink::setReclaimTankTestStep(int step) { test_flag = quint8(step); }
 
 void MainWindowLink::CheckStatus(int slowTick)
 {

@@ -17,6 +17,7 @@ public:
     QWidget *page() const override;
     void connectToWindow(InkJetPrinter *window) override;
     void bindSysPara(SysPara *sysPara) override;
+    void bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, Interlocks *interlocks) override;
     void SetEditMode(int mode) override;
     void changeEditMode(int mode) override;
     void updateSysParaToUI() override;
@@ -44,9 +45,6 @@ public:
     void modbusUpdateQRCode() override;
     void JSON_UpdateDATA() override;
     void UpdateDateTimeQRCode(const QString &time) override;
-    int reclaimTankTestStep() const override;
-    void setReclaimTankTestStep(int step) override;
-    bool purgeHoldsInkValve() const override;
 
 private:
     QPointer<MainWindow> m_screen;

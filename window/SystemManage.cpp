@@ -220,7 +220,10 @@ void SystemManage::switchMode()
         if (autoCleanTimer->isActive())
             autoCleanTimer->stop();
     }
-    st.inkCtrlBase = st.inkCtrlBase ? 0 : 1;
+    if (st.inkCtrlBase)
+        sysPara->inkAutomation.resume(InkAutomation::Reason::ManualMode);
+    else
+        sysPara->inkAutomation.suspend(InkAutomation::Reason::ManualMode);
     setPumpValveBottonEnable(st.inkCtrlBase != 0);
     ui->pushButtonPushAir->setEnabled(true);
     ui->labelControlByHand->setText(st.inkCtrlBase ? SystemManage::tr("手动") : SystemManage::tr("自动"));
@@ -597,7 +600,7 @@ void SystemManage::finishAutoClean()
     }
     if (cleanDone) {
         // Back to automatic mode, as the mode button leaves manual mode.
-        sysPara->status.inkCtrlBase = 0;
+        sysPara->inkAutomation.resume(InkAutomation::Reason::ManualMode);
         setPumpValveBottonEnable(false);
         ui->pushButtonPushAir->setEnabled(true);
         ui->labelControlByHand->setText(SystemManage::tr("自动"));
@@ -615,8 +618,7 @@ void SystemManage::on_pushButtonPushAir_pressed()
         return;
     SysStatus &st = sysPara->status;
     DevOp *dev = sysPara->devOp;
-    st.inkCtrlBaseSaved = st.inkCtrlBase;
-    st.inkCtrlBase = 1;
+    sysPara->inkAutomation.suspendForPurge();
     dev->mainInkCtrl();
     st.purgeRunning = 1;
     st.purgeTicks = 0;
@@ -647,7 +649,7 @@ void SystemManage::on_pushButtonPushAir_pressed()
     dev->controlReclaimPump(false, false);
     dev->controlViscosityPump(false);
     dev->controlReleaseValve(false);
-    st.inkCtrlBase = st.inkCtrlBaseSaved;
+    sysPara->inkAutomation.endPurge();
     dev->mainInkCtrl();
 }
 

@@ -6,6 +6,7 @@
 #include "core/SysPara.h"
 #include "input/dlgmutilanguage.h"
 #include "machine/PressureControl.h"
+#include "machine/TuningSearches.h"
 #include "window/Ui_SystemSetting.h"
 #include "platform/ClockTimer.h"
 #include "platform/MessageBoxService.h"
@@ -24,14 +25,6 @@ using Cleaning = BuildProfile::CleaningSequence;
 
 constexpr quint8 HeadCoverOpen = 0x02;
 constexpr quint8 InkLineOff = 0x80;
-constexpr quint8 PhaseInvalid = 0xC0;
-constexpr quint8 HvRunFlag = 0x80;   // print bits 1 (0xA44C) bit 7: HV current run
-constexpr int SearchFreqStep = 200;
-constexpr int SearchFreqSpan = 2000;
-constexpr int FreqSearchSteps = 20;
-constexpr int VoltSearchSteps = 50;
-constexpr int HvRunLastStep = 8;
-constexpr int HvHighReading = 30;
 
 // Tank positions (tenths of a second of travel) of the back-flush.
 constexpr int BandLow = 45;
@@ -41,20 +34,7 @@ constexpr int MoveCloseAbove = 55;
 
 Cleaning cleaning() { return BuildProfile::current().cleaningSequence; }
 
-quint16 sampleAt(const SysStatus &st, int k)
-{
-    return quint16(st.phaseSamples[2 * k] | (st.phaseSamples[2 * k + 1] << 8));
-}
-
 } // namespace
-
-void bubbleSort(unsigned short *values, int count)
-{
-    for (int pass = 0; pass < count - 1; ++pass)
-        for (int i = 0; i < count - 1 - pass; ++i)
-            if (values[i] > values[i + 1])
-                std::swap(values[i], values[i + 1]);
-}
 
 SystemSetting::SystemSetting(QWidget *parent)
     : QWidget(parent), searchProgress(new QProgressBar), ui(new Ui_SystemSetting),
@@ -64,8 +44,6 @@ SystemSetting::SystemSetting(QWidget *parent)
     searchProgress->hide();
     ui->setupUi(this);
 
-    searchTimer = new ClockTimer(this);
-    connect(searchTimer, &ClockTimer::timeout, this, &SystemSetting::timerHandler);
     cleanUpTimer = new ClockTimer(this);
     connect(cleanUpTimer, &ClockTimer::timeout, this, &SystemSetting::timerHandler2);
     if (cleaning() != Cleaning::Build5_2_01) {
@@ -83,11 +61,7 @@ SystemSetting::~SystemSetting()
     delete searchProgress;
 }
 
-int SystemSetting::nominalFrequency(int index)
-{
-    static const int hz[] = {64000, 76000, 96000, 128000, 145000};
-    return (index >= 0 && index < 5) ? hz[index] : 0;
-}
+int SystemSetting::nominalFrequency(int index) { return TuningSearches::nominalFrequency(index); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading and applying
@@ -301,12 +275,24 @@ void SystemSetting::on_pushButtonInterFace_pressed()
 // ---------------------------------------------------------------------------------------------
 // Searches
 
-bool SystemSetting::searchRunning() const
+bool SystemSetting::searchRunning() const { return m_searches && m_searches->running(); }
+
+ClockTimer *SystemSetting::searchTimerObject() const { return m_searches ? m_searches->timer() : nullptr; }
+
+void SystemSetting::bindSearches(TuningSearches *searches)
 {
-    if (!sysPara)
-        return false;
-    const SysStatus &st = sysPara->status;
-    return st.hvDetectRunning || st.oscSearchRunning || st.voltSearchRunning;
+    m_searches = searches;
+    if (!searches)
+        return;
+    TuningSearches::Screen s;
+    s.showStep = [this](int n) { searchProgress->setValue(n); };
+    s.ended = [this] {
+        searchProgress->hide();
+        enableSearchButtons();
+    };
+    s.showBestVolt = [this](int volt) { ui->spinBoxOscillatorVoltage->setValue(volt); };
+    s.showFrequencyFix = [this](int fix) { ui->spinBoxOscillatorFreqFix->setValue(fix); };
+    searches->setScreen(std::move(s));
 }
 
 void SystemSetting::enableSearchButtons()
@@ -324,7 +310,7 @@ void SystemSetting::on_pushButtonHighVoltageData_pressed() { ondialogAuthorizati
 
 void SystemSetting::ondialogAuthorizationAccepted()
 {
-    if (!sysPara || searchRunning())
+    if (!sysPara || !m_searches || searchRunning())
         return;
     if (MessageBoxService::information(this, "Application", tr("是否更新高压包电流数据?"),
                                        MessageBoxService::Ok | MessageBoxService::Cancel)
@@ -337,21 +323,16 @@ void SystemSetting::ondialogAuthorizationAccepted()
         MessageBoxService::information(this, tr("错误"), tr("喷头盖未关,请先关喷头盖!"), MessageBoxService::Ok);
         return;
     }
-    st.hvDataRetried = 0;
-    st.hvDataStep = 0;
-    st.hvDetectRunning = 1;
-    searchProgress->setRange(0, 10);
+    searchProgress->setRange(0, TuningSearches::HvDataSteps);
     searchProgress->setValue(0);
     searchProgress->show();
-    searchTimer->start(1000);
-    sysPara->para.printParaRegs.printBits1 |= HvRunFlag;
-    dev->writeFpgaPrintPara(true);
+    m_searches->startHvData();
     enableSearchButtons();
 }
 
 bool SystemSetting::searchStartAllowed()
 {
-    if (!sysPara || searchRunning())
+    if (!sysPara || !m_searches || searchRunning())
         return false;
     sysPara->devOp->readFgaStatus();
     const SysStatus &st = sysPara->status;
@@ -377,8 +358,7 @@ bool SystemSetting::beginSearch(const QString &question, int steps)
     if (MessageBoxService::information(this, "Application", question, MessageBoxService::Ok | MessageBoxService::Cancel)
         != MessageBoxService::Ok)
         return false;
-    sysPara->devOp->printCtrl(0);
-    sysPara->devOp->highVoltageCtrl(0);
+    m_searches->quietHead();
     searchProgress->setRange(0, steps);
     searchProgress->setValue(0);
     searchProgress->show();
@@ -387,167 +367,31 @@ bool SystemSetting::beginSearch(const QString &question, int steps)
 
 void SystemSetting::on_pushButtonSearchBestOscillatorVoltage_pressed()
 {
-    if (!beginSearch(tr("自动搜索耗时较长，期间请不要进行其他操作，是否确认自动搜索最佳晶振电压?"), VoltSearchSteps))
+    if (!beginSearch(tr("自动搜索耗时较长，期间请不要进行其他操作，是否确认自动搜索最佳晶振电压?"),
+                     TuningSearches::VoltSearchSteps))
         return;
-    DevOp *dev = sysPara->devOp;
-    SysStatus &st = sysPara->status;
-    st.voltSearchRunning = 1;
-    st.searchStep = 0;
-    st.searchBestScore = 0;
-    st.searchBestVolt = 0;
-    dev->setOscillatorVoltage(0);
-    searchTimer->start(6000);
+    m_searches->startVoltSearch();
     enableSearchButtons();
 }
 
 void SystemSetting::on_pushButtonSearchBestOscillatorFreq_pressed()
 {
-    if (!beginSearch(tr("自动搜索耗时较长，是否确认自动搜索当前频率2K范围内最佳晶振频率?"), FreqSearchSteps))
+    if (!beginSearch(tr("自动搜索耗时较长，是否确认自动搜索当前频率2K范围内最佳晶振频率?"),
+                     TuningSearches::FreqSearchSteps))
         return;
-    DevOp *dev = sysPara->devOp;
-    SysStatus &st = sysPara->status;
-
-    const int ratio = sysPara->para.printParaRegs.divideRatio;
-    const int start = ratio == 0 ? 63000 : 100000000 / (2 * ratio) - SearchFreqSpan;
-    st.searchStartFreq = start;
-    if (ratio != 0 && (start < 50000 || start > 110000)) {
-        MessageBoxService::critical(this, tr("错误"), tr("搜索的起始频率%1 HZ超出范围?").arg(start), MessageBoxService::Ok);
+    if (!m_searches->startFreqSearch()) {
+        MessageBoxService::critical(this, tr("错误"), tr("搜索的起始频率%1 HZ超出范围?").arg(sysPara->status.searchStartFreq),
+                                    MessageBoxService::Ok);
         searchProgress->hide();
         return;
     }
-    st.searchBestFreq = start;
-    st.oscSearchRunning = 1;
-    st.searchStep = 0;
-    st.searchBestScore = 0;
-    // The first tick scores the start frequency: it is driven from the start.
-    dev->setDivideRatio(DivideClock / start);
-    searchTimer->start(6000);
     enableSearchButtons();
 }
 
 void SystemSetting::timerHandler()
 {
-    if (!sysPara)
-        return;
-    const SysStatus &st = sysPara->status;
-    if (st.hvDetectRunning)
-        hvDataStep();
-    else if (st.oscSearchRunning)
-        freqSearchStep();
-    else if (st.voltSearchRunning)
-        voltSearchStep();
-}
-
-void SystemSetting::hvDataStep()
-{
-    SysParaRecord &p = sysPara->para;
-    SysStatus &st = sysPara->status;
-    DevOp *dev = sysPara->devOp;
-    int n = st.hvDataStep;
-    if (n > HvRunLastStep) {
-        p.hvSamples[9] = p.hvSamples[8];
-        st.hvDetectRunning = 0;
-        RunStatusLog::instance().addLine(tr("高压设置完成"));
-        p.printParaRegs.printBits1 &= quint8(~HvRunFlag);
-        dev->writeFpgaPrintPara(true);
-        searchProgress->hide();
-        searchTimer->stop();
-        enableSearchButtons();
-        return;
-    }
-    dev->readFgaStatus();
-    p.hvSamples[n] = n == 0 ? 0 : st.fpgaStatus.hvCurrent;
-    dev->maxHighVoltageDACCtrl(0);
-    dev->resumeFault();
-    searchProgress->setValue(n);
-    RunStatusLog::instance().addLine(tr("High voltage %1   ---  value %2").arg(n).arg(p.hvSamples[n]));
-    // A high reading repeats its level once per run.
-    if (p.hvSamples[n] <= HvHighReading) {
-        ++n;
-    } else {
-        if (st.hvDataRetried)
-            ++n;
-        st.hvDataRetried = 1;
-    }
-    st.hvDataStep = n;
-    dev->highVoltageCtrl(10 * n);
-    p.printParaRegs.hvLevel = quint8(10 * n);
-}
-
-void SystemSetting::voltSearchStep()
-{
-    SysParaRecord &p = sysPara->para;
-    SysStatus &st = sysPara->status;
-    DevOp *dev = sysPara->devOp;
-    dev->readPhaseDetectHighTm();
-    dev->readFgaStatus();
-    int score = 0;
-    if (!(st.fpgaStatus.syncPulseWord & PhaseInvalid))
-        for (int k = 0; k < 64; ++k)
-            score = qMax<int>(score, sampleAt(st, k));
-    const int k = st.searchStep;
-    RunStatusLog::instance().addLine(tr("Oscillator voltage %1   --- 最长高电平时钟 %2").arg(2 * k).arg(score));
-    if (score > st.searchBestScore) {
-        st.searchBestScore = score;
-        st.searchBestVolt = 2 * k;
-    }
-    st.searchStep = k + 1;
-    dev->setOscillatorVoltage(2 * st.searchStep);
-    searchProgress->setValue(st.searchStep);
-    if (st.searchStep >= VoltSearchSteps) {
-        st.voltSearchRunning = 0;
-        ui->spinBoxOscillatorVoltage->setValue(st.searchBestVolt);
-        dev->setOscillatorVoltage(st.searchBestVolt);
-        p.printParaRegs.oscVoltIndex = quint8(st.searchBestVolt);
-        searchProgress->hide();
-        searchTimer->stop();
-        RunStatusLog::instance().addLine(tr("最佳晶振电压完成"));
-        enableSearchButtons();
-    }
-}
-
-void SystemSetting::freqSearchStep()
-{
-    SysParaRecord &p = sysPara->para;
-    SysStatus &st = sysPara->status;
-    DevOp *dev = sysPara->devOp;
-    dev->readPhaseDetectHighTm();
-    dev->readFgaStatus();
-    int score = 0;
-    if (!(st.fpgaStatus.syncPulseWord & PhaseInvalid)) {
-        unsigned short samples[64];
-        for (int k = 0; k < 64; ++k)
-            samples[k] = sampleAt(st, k);
-        bubbleSort(samples, 64);
-        int sum = 0;
-        for (int k = 1; k <= 62; ++k)
-            sum += samples[k];
-        score = sum / 62;
-    }
-    const int k = st.searchStep;
-    const int start = st.searchStartFreq;
-    RunStatusLog::instance().addLine(
-        tr("Oscillator Freq %1   --- 最长高电平时钟 %2").arg(start + SearchFreqStep * k).arg(score));
-    if (score > st.searchBestScore) {
-        st.searchBestScore = score;
-        st.searchBestFreq = start + SearchFreqStep * k;
-    }
-    st.searchStep = k + 1;
-    dev->setDivideRatio(DivideClock / (start + SearchFreqStep * st.searchStep));
-    searchProgress->setValue(st.searchStep);
-    if (st.searchStep >= FreqSearchSteps) {
-        st.oscSearchRunning = 0;
-        const int ratio = DivideClock / st.searchBestFreq;
-        const int fix = st.searchBestFreq - nominalFrequency(p.oscillatorFreq);
-        ui->spinBoxOscillatorFreqFix->setValue(fix);
-        p.oscillatorFreqFix = fix;
-        dev->setDivideRatio(ratio);
-        p.printParaRegs.divideRatio = quint16(ratio);
-        searchProgress->hide();
-        searchTimer->stop();
-        RunStatusLog::instance().addLine(tr("最佳晶振频率完成"));
-        enableSearchButtons();
-    }
+    if (m_searches)
+        m_searches->step();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -579,7 +423,7 @@ void SystemSetting::on_pushButtonCleanUP_pressed()
 void SystemSetting::startCleaning()
 {
     DevOp *dev = sysPara->devOp;
-    sysPara->status.inkCtrlBase = 1;
+    sysPara->inkAutomation.suspend(InkAutomation::Reason::Cleaning);
     dev->inkCircuitToRest();
     if (cleaning() == Cleaning::Reference && gearReclaimMode()) {
         dev->controlCycleValve(true);
@@ -677,7 +521,7 @@ void SystemSetting::timerHandler2()
             cleanUpTimer->stop();
             dev->controlReclaimTankClose(false);
         }
-        st.inkCtrlBase = 0;
+        sysPara->inkAutomation.resume(InkAutomation::Reason::Cleaning);
         stopPressureTimer();
         dev->mainInkCtrl();
         break;
@@ -685,14 +529,14 @@ void SystemSetting::timerHandler2()
         cleanUpTimer->stop();
         cleanUpStep = 0;
         dev->controlReclaimTankClose(false);
-        st.inkCtrlBase = 0;
+        sysPara->inkAutomation.resume(InkAutomation::Reason::Cleaning);
         stopPressureTimer();
         dev->mainInkCtrl();
         break;
     case 6:
         cleanUpTimer->stop();
         cleanUpStep = 0;
-        st.inkCtrlBase = 0;
+        sysPara->inkAutomation.resume(InkAutomation::Reason::Cleaning);
         break;
     default:
         cleanUpTimer->stop();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/ParaSettingUI.h"
+#include "machine/TuningSearches.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <QWidget>
@@ -11,13 +13,11 @@ class DlgMutiLanguage;
 class QProgressBar;
 class Ui_SystemSetting;
 
-// Sorts count 16-bit values in place, ascending.
-void bubbleSort(unsigned short *values, int count);
 
 // The ink-system tuning page (tab "系统设置"): crystal drive, high-voltage tolerance, pressure,
 // viscosity and temperature set-points, reclaim pump and tank, diaphragm, nozzle, edit mode, and
-// the live readings of the ink system. It also runs the crystal and high-voltage searches and the
-// nozzle back-flush cleaning.
+// the live readings of the ink system. It starts and shows the machine's crystal and high-voltage
+// searches and runs the nozzle back-flush cleaning.
 class SystemSetting : public QWidget, public ParaSettingUI {
     Q_OBJECT
 public:
@@ -39,14 +39,16 @@ public:
     // Nominal crystal frequency (Hz) of a frequency choice; 0 for an unknown one.
     static int nominalFrequency(int index);
     // The lowest crystal frequency whose divide ratio fits the 16-bit register.
-    enum { DivideClock = 50000000, MinCrystalHz = 763 };
+    enum { DivideClock = TuningSearches::DivideClock, MinCrystalHz = 763 };
     // A search or the high-voltage current run is going.
     bool searchRunning() const;
+    // The machine's searches that this page starts and shows.
+    void bindSearches(TuningSearches *searches);
 
     Ui_SystemSetting *form() const { return ui; }
     DlgMutiLanguage *languageDialogWidget() const { return languageDialog; }
     QProgressBar *progressBar() const { return searchProgress; }
-    ClockTimer *searchTimerObject() const { return searchTimer; }
+    ClockTimer *searchTimerObject() const;
     ClockTimer *cleanUpTimerObject() const { return cleanUpTimer; }
     ClockTimer *pressureTimerObject() const { return pressureTimer; }
     quint8 cleanUpStep = 0;   // back-flush step, 0 idle
@@ -78,9 +80,6 @@ private:
     bool searchStartAllowed();
     // Checks, asks, then printing and high voltage off and the progress shown.
     bool beginSearch(const QString &question, int steps);
-    void hvDataStep();
-    void voltSearchStep();
-    void freqSearchStep();
     void enableSearchButtons();
     bool gearReclaimMode() const;
     void startCleaning();
@@ -88,7 +87,7 @@ private:
     QProgressBar *searchProgress = nullptr;
     Ui_SystemSetting *ui = nullptr;
     DlgMutiLanguage *languageDialog = nullptr;
-    ClockTimer *searchTimer = nullptr;
+    QPointer<TuningSearches> m_searches;
     ClockTimer *cleanUpTimer = nullptr;
     ClockTimer *pressureTimer = nullptr;   // none in the builds without a cleaning pressure hold
 };

@@ -12,6 +12,9 @@
 #include "window/InkJetPrinter.h"
 #include "net/ModbusTcp.h"
 #include "window/MainScreenView.h"
+#include "machine/ControlLoop.h"
+#include "machine/MainScreenLink.h"
+#include "machine/ReclaimTank.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
@@ -55,8 +58,6 @@ struct RecordingMainScreen : MainScreenView {
     int getCurrPrintStatus() override { return printState; }
     void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
     void updateTotalCnt(int) override { calls << "updateTotalCnt"; }
-    int reclaimTankTestStep() const override { return testStep; }
-    void setReclaimTankTestStep(int s) override { testStep = s; }
 
     void alterDataPrint(unsigned char half) override { calls << QString("alterDataPrint(%1)").arg(half); }
 
@@ -87,7 +88,6 @@ struct RecordingMainScreen : MainScreenView {
     QList<int> positions;
     int statusRefreshes = 0;
     int printState = 3;
-    int testStep = 0;
 
 private:
     QPointer<QWidget> m_ownWidget;
@@ -144,6 +144,7 @@ struct WindowRig {
         delete w;   // the store goes with the window
         ClockService::instance().setReal();
     }
+    ReclaimTank *tank() const { return w->controlLoop()->reclaimTank(); }
     WindowRig(const WindowRig &) = delete;
     WindowRig &operator=(const WindowRig &) = delete;
 

@@ -6,7 +6,7 @@
 
 #include "machine/ControlLoop.h"
 #include "platform/MessageBoxService.h"
-#include "print/ReclaimTankPanel.h"
+#include "machine/ReclaimTank.h"
 
 #include <QSignalSpy>
 #include <QtEndian>
@@ -231,7 +231,7 @@ void TstControlLoop::selfCheck()
     QCOMPARE(rig.main.calls.filter("enableReclaimCtrlButton").last(), QString("enableReclaimCtrlButton(1)"));
     // Ink control byte with the self-check bit (2).
     QCOMPARE(rig.sim->writes(DevOp::RegPumpValve).last().data, QByteArray(1, '\x02'));
-    QCOMPARE(rig.main.testStep, tankTest ? 1 : 0);
+    QCOMPARE(rig.tank()->testStep(), tankTest ? 1 : 0);
 
     rig.tick(1000);
     QCOMPARE(rig.main.statusLinesBut("回收槽到头").size(), expected.size());
@@ -470,16 +470,16 @@ void TstControlLoop::reclaimTankTest()
         r.miscBits = 0x08;
     });
     rig.status().selfCheckDone = 1;
-    rig.main.testStep = 1;
+    rig.tank()->setTestStep(1);
     rig.tick(3100);   // 31 s
-    QCOMPARE(rig.main.testStep, 2);
+    QCOMPARE(rig.tank()->testStep(), 2);
 
     // With a gear pump that stands, the test ends, closing the tank on an odd step.
     rig.para().gearPumpFlags = 1;
-    rig.main.testStep = 3;
+    rig.tank()->setTestStep(3);
     rig.main.calls.clear();
     rig.tick();
-    QCOMPARE(rig.main.testStep, 0);
+    QCOMPARE(rig.tank()->testStep(), 0);
     QCOMPARE(rig.main.count("reclaimTankClose"), 1);
 }
 
@@ -597,7 +597,7 @@ void TstControlLoop::commandsWaitOutsideTheTick()
         rig.main.printState = 1;   // printing, and the FPGA counts no product
     } else if (path == "tankTestEnd") {
         rig.para().gearPumpFlags = 1;   // a gear pump that stands ends the test
-        rig.main.testStep = 3;
+        rig.tank()->setTestStep(3);
     } else if (path == "midnight") {
         ticks = 1300;   // past 00:00:02
     } else if (path == "timedRun") {
@@ -671,19 +671,20 @@ void TstControlLoop::tankTestMoveWaitsOutsideTheTick()
     ScreenWindowRig::run(200);
     QVERIFY(rig.store->status.tankPos > 0);
     rig.store->status.purgeBeforeOpen = 0;
+    ReclaimTank *tank = rig.window->controlLoop()->reclaimTank();
 
     int pagesWhileWaiting = 0;
     connect(rig.window->controlLoop(), &ControlLoop::pagesDue, rig.window, [&] {
-        if (open_close == 1 && !dev->isReclaimTankOpenEnable())
+        if (tank->testOpened() && !dev->isReclaimTankOpenEnable())
             ++pagesWhileWaiting;
     });
-    test_flag = 2;   // an even step with the tank not open: the test opens it
-    open_close = 0;
+    tank->setTestStep(2);   // an even step with the tank not open: the test opens it
+    tank->setTestOpened(false);
     ScreenWindowRig::run(2000);
-    test_flag = 0;
+    tank->setTestStep(0);
     QVERIFY(dev->isReclaimTankOpenEnable());
     QVERIFY2(pagesWhileWaiting >= 3, qPrintable(QString::number(pagesWhileWaiting)));
-    QCOMPARE(int(open_close), 1);
+    QVERIFY(tank->testOpened());
 }
 
 QTEST_MAIN(TstControlLoop)

@@ -172,13 +172,11 @@ void TestInkCircuit::inkLineReopens_data()
 void TestInkCircuit::inkLineReopens()
 {
     QFETCH(bool, purgeHold);
-    struct HoldingScreen : RecordingMainScreen {
-        bool hold = false;
-        bool purgeHoldsInkValve() const override { return hold; }
-    } screen;
-    screen.hold = purgeHold;
+    RecordingMainScreen screen;
     CircuitRig rig;
-    InkCircuit circuit(rig.store.store, &screen, &rig.visc);
+    ReclaimTank tank(rig.store.store);
+    tank.setValvePulse(purgeHold);
+    InkCircuit circuit(rig.store.store, &screen, &rig.visc, &tank);
     QVERIFY(!rig.dev()->isReclaimPumpOpen());
     circuit.autoControlValvePump();
     ClockService::instance().advance(100);   // the hold follows the pull-in

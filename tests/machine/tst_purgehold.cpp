@@ -1,5 +1,5 @@
-// The main screen's air purge and the control loop's ink automation: the purge-hold flag of
-// the screen reaches the loop, and on the simulated panel, in real time, the ink valve moves
+// The air purge and the control loop's ink automation: the screen's tank buttons command the
+// tank whose purge-hold flag the loop reads, and on the simulated panel, in real time, the ink valve moves
 // during a purge only as the purge moves it; and the tank's open gives way to a close pressed
 // while it waits.
 
@@ -8,12 +8,16 @@
 #include "TestRoot.h"
 #include "core/DevOp.h"
 #include "core/SysPara.h"
+#include "machine/ControlLoop.h"
+#include "machine/ReclaimTank.h"
 #include "window/InkJetPrinter.h"
 #include "window/MainWindowLink.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
 #include "print/MainWindow.h"
+#include "print/ReclaimTankPanel.h"
+#include "print/ScreenParts.h"
 
 #include <QtTest>
 
@@ -41,8 +45,12 @@ void TestPurgeHold::holdFlagReachesLoop()
     TestRoot root;
     auto *screen = new MainWindow;
     MainWindowLink link(screen);
-    screen->purgeValvePulse = pulse;
-    QCOMPARE(link.purgeHoldsInkValve(), pulse);
+    ReclaimTank tank(nullptr);
+    link.bindSequences(&tank, nullptr, nullptr);
+    tank.setValvePulse(pulse);
+    const ReclaimTank *commanded = screen->screenParts()->tank->sequence();
+    QCOMPARE(commanded, &tank);
+    QCOMPARE(commanded->holdsInkValve(), pulse);
 }
 
 // Part of the ink-valve output line's journal between two panel times.
@@ -66,6 +74,9 @@ void TestPurgeHold::inkValveDuringPurge()
     QVERIFY(sim);
     auto *screen = qobject_cast<MainWindow *>(w.form->pages[Ui_InkJetPrinter::MainPage]);
     QVERIFY(screen);
+    // The screen's buttons command the tank whose purge hold the loop reads.
+    const ReclaimTank *tank = w.controlLoop()->reclaimTank();
+    QCOMPARE(screen->screenParts()->tank->sequence(), tank);
     sp->status.selfCheckDone = 1;
     // The window closes the tank at start; its closed end arms the purge for the next open.
     QTRY_VERIFY_WITH_TIMEOUT(sp->status.purgeBeforeOpen == 1, 20000);
@@ -84,8 +95,7 @@ void TestPurgeHold::inkValveDuringPurge()
     while (sp->status.purgeRunning && t.elapsed() < 30000) {
         QTest::qWait(5);
         const qint64 now = ClockService::instance().elapsedMs();
-        if (screen->purgeValvePulse) {
-            QVERIFY(w.mainScreen()->purgeHoldsInkValve());
+        if (tank->holdsInkValve()) {
             if (holdFrom < 0)
                 holdFrom = now;
             holdTo = now;

@@ -41,17 +41,21 @@ struct PageRig : SimStoreRig {
             boxes << r.title + "|" + r.text;
             return r.customButtons.isEmpty() ? int(MessageBoxService::Ok) : 0;
         });
+        searches = std::make_unique<TuningSearches>(store);
         page = new SystemSetting;
         page->bindSysPara(store);
+        page->bindSearches(searches.get());   // the machine's, as the window binds them
         page->updateSysParaToUI();
         QObject::connect(page, &SystemSetting::setRunStatus, page, [this](const QString &t) { statusLines << t; });
     }
     ~PageRig()
     {
         delete page;
+        searches.reset();
         MessageBoxService::clearResponder();
         BuildProfile::select(BuildProfile::reference());
     }
+    std::unique_ptr<TuningSearches> searches;
     Ui_SystemSetting &ui() { return *page->form(); }
     QList<int> bytesWritten(int addr, int len = 1) const
     {

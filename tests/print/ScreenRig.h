@@ -8,13 +8,15 @@
 
 #include "core/RunStatusLog.h"
 #include "window/LogInfo.h"
+#include "machine/Interlocks.h"
+#include "machine/ReclaimTank.h"
+#include "machine/ShutDownSequence.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SystemRunner.h"
 #include "print/MainWindow.h"
 #include "print/PageControls.h"
 #include "print/ReclaimTankPanel.h"
 #include "print/ScreenParts.h"
-#include "print/ShutDownSequence.h"
 #include "print/StatusDisplay.h"
 
 #include <QLabel>
@@ -28,6 +30,10 @@
 
 struct ScreenRig : PrintRig {
     LogInfo log;
+    // The machine's sequences, as the window binds them.
+    ReclaimTank reclaim{store};
+    ShutDownSequence powerOff{store, &reclaim};
+    Interlocks interlocks{store, &reclaim};
     MainWindow page;
     ScreenParts *parts = nullptr;
     const ScreenWidgets &ui;
@@ -39,6 +45,7 @@ struct ScreenRig : PrintRig {
         : PrintRig(false, start), parts(page.screenParts()), ui(parts->widgets)
     {
         page.bindSysPara(store);
+        page.bindSequences(&reclaim, &powerOff, &interlocks);
         page.resize(800, 600);
         if (recordPrint) {
             parts->pausePrint = [this] {
@@ -54,8 +61,6 @@ struct ScreenRig : PrintRig {
         MessageBoxService::clearHistory();
         MessageBoxService::clearResponder();
         SystemRunner::instance().clearRecords();
-        test_flag = 0;
-        open_close = 0;
     }
     ~ScreenRig() { MessageBoxService::clearResponder(); }
 

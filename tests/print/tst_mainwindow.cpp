@@ -3,7 +3,7 @@
 
 #include "core/Public.h"
 #include "print/MainWindow.h"
-#include "print/MySleep.h"
+#include "platform/MySleep.h"
 #include "print/MyTextEdit.h"
 #include "print/PrintTextDisplay.h"
 

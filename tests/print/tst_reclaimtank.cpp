@@ -112,16 +112,16 @@ void TestReclaimTank::purgeThenOpen()
     }
     QCOMPARE(pumpChanges, QList<int>({16, 17, 25, 34, 43}));
     QCOMPARE(rig.runStatus(), QString("正在排气 ..............."));
-    QVERIFY(!rig.page.purgeValvePulse);
+    QVERIFY(!rig.reclaim.holdsInkValve());
 
     // Then the ink valves pulse with the clock tick for 4 s.
     advance(1000);
-    QVERIFY(rig.page.purgeValvePulse);
+    QVERIFY(rig.reclaim.holdsInkValve());
     const bool valve = dev->isInkValveOpen();
     rig.controls()->displayTime();
     QCOMPARE(dev->isInkValveOpen(), !valve);
     advance(3000);
-    QVERIFY(!rig.page.purgeValvePulse);
+    QVERIFY(!rig.reclaim.holdsInkValve());
     QVERIFY(tankWrites(rig.sim).isEmpty());
 
     // About 11 s after the press the tank opens.
@@ -350,12 +350,12 @@ void TestReclaimTank::tankTest()
     ScreenRig rig;
     rig.store->para.reclaimTankTime = 15;
     rig.status().tankPos = 500;
-    test_flag = quint8(step);
-    open_close = quint8(openClose);
+    rig.reclaim.setTestStep(step);
+    rig.reclaim.setTestOpened(openClose == 1);
     rig.tank()->Test_Start_Stop();
     QCOMPARE(values(tankWrites(rig.sim)), writes);
-    QCOMPARE(int(test_flag), stepAfter);
-    QCOMPARE(int(open_close), openCloseAfter);
+    QCOMPARE(rig.reclaim.testStep(), stepAfter);
+    QCOMPARE(int(rig.reclaim.testOpened()), openCloseAfter);
     QCOMPARE(rig.logHas("回收槽开关检测完成!"), step == 22);
 }
 
@@ -472,7 +472,7 @@ void TestReclaimTank::clockTick()
     const bool valve = rig.dev->isInkValveOpen();
     rig.controls()->displayTime();
     QCOMPARE(rig.dev->isInkValveOpen(), valve);
-    rig.page.purgeValvePulse = true;
+    rig.reclaim.setValvePulse(true);
     rig.controls()->displayTime();
     ClockService::instance().advance(100);
     QCOMPARE(rig.dev->isInkValveOpen(), !valve);

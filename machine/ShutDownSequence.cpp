@@ -1,16 +1,12 @@
-#include "print/ShutDownSequence.h"
+#include "machine/ShutDownSequence.h"
 
 #include "core/DevOp.h"
 #include "core/SysPara.h"
-#include "platform/FileTransfer.h"
+#include "machine/ReclaimTank.h"
 #include "platform/ClockService.h"
-#include "platform/MessageBoxService.h"
+#include "platform/FileTransfer.h"
 #include "platform/PanelPaths.h"
 #include "platform/SystemRunner.h"
-#include "print/MainWindow.h"
-#include "print/ReclaimTankPanel.h"
-#include "print/ScreenParts.h"
-#include "print/StatusDisplay.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,6 +17,11 @@
 
 namespace {
 
+// The sequence's texts keep the main screen's translation context.
+struct ScreenTexts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
+
 const char *const ParaFolder = "/home/dov/conf/";
 const char *const BackupFolder = "/home/dov/r_conf/";
 const char *const RunFlagFile = "/home/dov/runFlag";
@@ -29,43 +30,52 @@ enum : quint8 { InkLevelLow = 0x10 };
 enum { FlushGearPumpSpeed = 420, FlushReclaimDuty = 95, CountStepMs = 5000, PowerDownNoticeMs = 200 };
 } // namespace
 
-ShutDownSequence::ShutDownSequence(MainWindow *pageArg, ScreenParts *partsArg)
-    : QObject(partsArg), page(pageArg), parts(partsArg)
+ShutDownSequence::ShutDownSequence(SysPara *sp, ReclaimTank *tank, QObject *parent)
+    : QObject(parent), m_sp(sp), m_tank(tank)
 {
+}
+
+bool ShutDownSequence::confirm(Question question) { return m_screen.confirm && m_screen.confirm(question); }
+
+void ShutDownSequence::setRunStatus(const QString &text)
+{
+    if (m_screen.setRunStatus)
+        m_screen.setRunStatus(text);
+}
+
+void ShutDownSequence::showTotals()
+{
+    if (m_screen.showTotals)
+        m_screen.showTotals();
 }
 
 void ShutDownSequence::request(bool notice)
 {
-    SysPara *sp = page->sysPara;
+    SysPara *sp = m_sp;
     if (!sp || m_running)
         return;
     SysStatus &st = sp->status;
 
     if (st.tankPos != 0) {
-        if (notice
-            && MessageBoxService::warning(page, MainWindow::tr("警告"),
-                                          MainWindow::tr("回收槽未关，是否关闭回收槽后关机!"),
-                                          MessageBoxService::Ok | MessageBoxService::Cancel)
-                != MessageBoxService::Ok)
+        if (notice && !confirm(Question::CloseTankFirst))
             return;
         const QString backup = PanelPaths::resolve(QString::fromLatin1(BackupFolder));
         QDir().mkpath(backup);
         if (!FileTransfer::copyFiles(PanelPaths::resolve(QString::fromLatin1(ParaFolder)), backup, {QStringLiteral("*.bin")}))
             qWarning() << "power-off: not every parameter file was copied to" << BackupFolder;
         st.backFlushWait = 10;
-        parts->callStopPrint();
-        // The close button toggles: a tank already closing must keep closing.
-        if (!sp->devOp->isReclaimTankCloseEnable())
-            parts->tank->on_pushButtonReclaimTankClose_pressed();
+        if (m_screen.stopPrint)
+            m_screen.stopPrint();
+        // The close toggles: a tank already closing must keep closing.
+        if (!sp->devOp->isReclaimTankCloseEnable() && m_tank)
+            m_tank->close();
         st.powerOffPending = 1;
-        parts->tank->enableReclaimCtrlButton(false);
+        if (m_screen.enableTankButtons)
+            m_screen.enableTankButtons(false);
         return;   // goes on when the tank reports closed
     }
 
-    if (notice
-        && MessageBoxService::warning(page, MainWindow::tr("警告"), MainWindow::tr("是否确认关机?"),
-                                      MessageBoxService::Ok | MessageBoxService::Cancel)
-            != MessageBoxService::Ok)
+    if (notice && !confirm(Question::PowerOff))
         return;
     st.powerOffPending = 1;
     checkForPowerOff();
@@ -73,17 +83,18 @@ void ShutDownSequence::request(bool notice)
 
 void ShutDownSequence::checkForPowerOff()
 {
-    SysPara *sp = page->sysPara;
+    SysPara *sp = m_sp;
     if (!sp || !sp->status.powerOffPending || m_running)
         return;
     m_running = true;
+    ++m_token;
     SysStatus &st = sp->status;
     SysParaRecord &p = sp->para;
 
     if (!st.selfCheckDone)
         st.selfCheckDone = 1;
-    page->setEnabled(false);
-    emit page->setDisableAll();
+    if (m_screen.lockScreen)
+        m_screen.lockScreen();
 
     m_gearPumpSpeed = p.gearPumpValue;
     m_reclaimDuty = p.reclaimPumpPower;
@@ -103,12 +114,11 @@ void ShutDownSequence::checkForPowerOff()
 
 void ShutDownSequence::startFlush()
 {
-    SysPara *sp = page->sysPara;
-    SysStatus &st = sp->status;
+    SysPara *sp = m_sp;
     SysParaRecord &p = sp->para;
     DevOp *dev = sp->devOp;
 
-    st.inkCtrlBase = 1;
+    sp->inkAutomation.suspend(InkAutomation::Reason::ShutDownFlush);
     const bool gearPump = p.gearPumpFlags & 0x01;
     if (gearPump && !p.reclaimPumpEnable) {
         p.gearPumpValue = FlushGearPumpSpeed;
@@ -129,24 +139,24 @@ void ShutDownSequence::startFlush()
 
 void ShutDownSequence::flushDone()
 {
-    SysPara *sp = page->sysPara;
+    SysPara *sp = m_sp;
     SysStatus &st = sp->status;
     DevOp *dev = sp->devOp;
     if (!st.fpgaLinkLost) {
         sp->storeCounterReadBack(false);
-        parts->status->updateTotalCnt();
+        showTotals();
         sp->saveParaToFile();
     }
 
     st.powerOffPending = 0;
-    st.inkCtrlBase = 1;
+    sp->inkAutomation.suspend(InkAutomation::Reason::ShutDownFlush);
     dev->controlViscosityPump(false);
     dev->controlCycleValve(false);
 }
 
 void ShutDownSequence::finish()
 {
-    SysPara *sp = page->sysPara;
+    SysPara *sp = m_sp;
     SysParaRecord &p = sp->para;
     DevOp *dev = sp->devOp;
 
@@ -156,13 +166,13 @@ void ShutDownSequence::finish()
     p.reclaimPumpPower = m_reclaimDuty;
     dev->controlCompressPump(false);
 
-    parts->status->setRunStatus(MainWindow::tr("准备关机......"));
+    setRunStatus(ScreenTexts::tr("准备关机......"));
     qDebug() << "准备关机";
 
     sp->foldRunCounts();
     p.startCounter1 = 0;
     p.startCounter2 = 0;
-    parts->status->updateTotalCnt();
+    showTotals();
     sp->saveParaToFile();
 
     halt();
@@ -170,8 +180,11 @@ void ShutDownSequence::finish()
 
 void ShutDownSequence::countDown(int from, int to, std::function<void()> then)
 {
-    parts->status->setRunStatus(MainWindow::tr("正在准备关机,请等待%1秒...............").arg(from));
-    ClockService::instance().singleShot(CountStepMs, this, [this, from, to, then] {
+    setRunStatus(ScreenTexts::tr("正在准备关机,请等待%1秒...............").arg(from));
+    const quint64 token = m_token;
+    ClockService::instance().singleShot(CountStepMs, this, [this, token, from, to, then] {
+        if (token != m_token)
+            return;
         if (from - 5 >= to)
             countDown(from - 5, to, then);
         else
@@ -192,7 +205,7 @@ void ShutDownSequence::touchRunFlag()
 
 void ShutDownSequence::halt()
 {
-    DevOp *dev = page->sysPara->devOp;
+    DevOp *dev = m_sp->devOp;
     dev->Heartbeat(0);   // "PD": the power goes down
     ClockService::instance().singleShot(PowerDownNoticeMs, this, [dev] {
         SystemRunner::instance().run(QStringLiteral("sync"));

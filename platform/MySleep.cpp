@@ -1,4 +1,4 @@
-#include "print/MySleep.h"
+#include "platform/MySleep.h"
 
 #include "platform/ClockService.h"
 
