@@ -100,7 +100,8 @@ void Machine::startFileServers()
 
 void Machine::startModbusService()
 {
-    m_modbus = std::make_unique<ModbusTcp>(&m_store->modbusParas, &m_store->modbusStatus, modbusPort());
+    m_modbus = std::make_unique<ModbusTcp>(&m_store->modbusParas, &m_store->modbusStatus, modbusPort(), QString(),
+                                           m_remoteContentFlag);
     ModbusTcp *service = m_modbus.get();
     if (m_remote)
         m_remote->setModbus(service);

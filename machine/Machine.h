@@ -4,6 +4,7 @@
 #include "machine/MachineCommands.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 class FileTranseceiver;
@@ -59,6 +60,9 @@ public:
     void buildRemoteExchange();
     // File services, then the Modbus TCP service; each as its config says.
     void startServices();
+    // The remote-content flag a master's code update sets (the print road's), given before the
+    // services start; null: the service's own.
+    void setRemoteContentFlag(std::atomic<quint8> *flag) { m_remoteContentFlag = flag; }
     // The 10 ms tick; its first call comes with the event loop.
     void startTick();
     void stopTick();
@@ -102,6 +106,7 @@ private:
     ShownPage m_shownPage = ShownPage::MainScreen;
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
+    std::atomic<quint8> *m_remoteContentFlag = nullptr;
     // Declared in stop order: the last-declared goes first, so the tick stops, the services
     // stop and join before the exchange they report to, and the store outlives everything that
     // reads it.

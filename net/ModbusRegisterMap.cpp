@@ -54,8 +54,9 @@ eMBErrorCode holdingCB(void *user, uint8_t *buffer, uint16_t address, uint16_t c
 
 } // namespace
 
-ModbusRegisterMap::ModbusRegisterMap(ModbusPrintParas *paras, const ModbusPrintStatus *status, QObject *parent)
-    : QObject(parent), m_input(status), m_holding(paras)
+ModbusRegisterMap::ModbusRegisterMap(ModbusPrintParas *paras, const ModbusPrintStatus *status, QObject *parent,
+                                     std::atomic<quint8> *pendingFlag)
+    : QObject(parent), remoteContentPending(pendingFlag ? *pendingFlag : m_ownPending), m_input(status), m_holding(paras)
 {
 }
 

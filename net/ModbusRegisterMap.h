@@ -19,7 +19,9 @@ class ModbusRegisterMap : public QObject {
 public:
     enum { MaxRegisters = 400 };
 
-    ModbusRegisterMap(ModbusPrintParas *paras, const ModbusPrintStatus *status, QObject *parent = nullptr);
+    // pendingFlag: the remote-content flag to set (the print road's); null, the map's own.
+    ModbusRegisterMap(ModbusPrintParas *paras, const ModbusPrintStatus *status, QObject *parent = nullptr,
+                      std::atomic<quint8> *pendingFlag = nullptr);
 
     // The reply PDU to one request PDU (function code first); an exception reply for a
     // request the stack refuses. An empty or over-long request gets no reply.
@@ -34,9 +36,13 @@ public:
     int writeHoldingRegisters(const uint8_t *buffer, int address, int count);
     void processCommands(int address);
 
+private:
+    std::atomic<quint8> m_ownPending{0};
+
+public:
     // Set on every write of holding register 119; the code elements clear it once they
     // have saved the remote code picture.
-    std::atomic<quint8> remoteContentPending{0};
+    std::atomic<quint8> &remoteContentPending;
 
 signals:
     void startPrint();

@@ -14,14 +14,9 @@ std::atomic<ModbusTcp *> s_active{nullptr};
 
 } // namespace
 
-ModbusTcp *ModbusTcp::active()
-{
-    return s_active.load();
-}
-
 ModbusTcp::ModbusTcp(ModbusPrintParas *paras, const ModbusPrintStatus *status, quint16 port,
-                     const QString &listenAddress)
-    : ModbusRegisterMap(paras, status)
+                     const QString &listenAddress, std::atomic<quint8> *pendingFlag)
+    : ModbusRegisterMap(paras, status, nullptr, pendingFlag)
 {
     const xMBRegisterMap regs = table();
     vMBContextInit(&m_ctx, &regs);

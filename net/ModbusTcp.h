@@ -22,8 +22,9 @@ public:
     enum { DefaultPort = 5022, MaxRegisters = ModbusRegisterMap::MaxRegisters };
 
     // listenAddress: dotted IPv4 address to listen on; empty means any local address.
-    ModbusTcp(ModbusPrintParas *paras, const ModbusPrintStatus *status,
-              quint16 port = DefaultPort, const QString &listenAddress = QString());
+    // pendingFlag: the remote-content flag a code update sets (see ModbusRegisterMap).
+    ModbusTcp(ModbusPrintParas *paras, const ModbusPrintStatus *status, quint16 port = DefaultPort,
+              const QString &listenAddress = QString(), std::atomic<quint8> *pendingFlag = nullptr);
     ~ModbusTcp() override;
 
     // 1 the service runs (a master need not be connected), -1 the stack failed to start,
@@ -32,9 +33,6 @@ public:
 
     ThreadState eGetPollingThreadState();
     void eSetPollingThreadState(ThreadState state);
-
-    // The running service.
-    static ModbusTcp *active();
 
     // The polling loop; the constructor runs it on the Modbus thread.
     void pvPollingThread();

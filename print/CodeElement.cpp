@@ -3,7 +3,6 @@
 #include "platform/SaveFileLog.h"
 #include "core/RunStatusLog.h"
 #include "core/SysPara.h"
-#include "net/ModbusTcp.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
@@ -20,9 +19,8 @@
 
 namespace {
 
-// The flag when no Modbus service runs (remote content from the production server or the
-// automatic time insertion still needs it).
-std::atomic<quint8> s_ownPending{0};
+// Set by the Modbus service, the production server's content and the automatic time insertion.
+std::atomic<quint8> s_pending{0};
 
 QString s_lastFailure;
 
@@ -38,27 +36,13 @@ QString remoteJobKey() { return QStringLiteral("picture:") + remoteFile(); }
 const char *const CodeElement::DocFolder = "/home/dov/doc/";
 const char *const CodeElement::RemotePicture = "/home/dov/doc/modbusQR.bmp";
 
-bool CodeElement::remotePending()
-{
-    if (ModbusTcp *service = ModbusTcp::active())
-        if (service->remoteContentPending.load())
-            return true;
-    return s_ownPending.load() != 0;
-}
+std::atomic<quint8> &CodeElement::remoteFlag() { return s_pending; }
 
-void CodeElement::setRemotePending()
-{
-    if (ModbusTcp *service = ModbusTcp::active())
-        service->remoteContentPending = 1;
-    s_ownPending = 1;
-}
+bool CodeElement::remotePending() { return s_pending.load() != 0; }
 
-void CodeElement::clearRemotePending()
-{
-    if (ModbusTcp *service = ModbusTcp::active())
-        service->remoteContentPending = 0;
-    s_ownPending = 0;
-}
+void CodeElement::setRemotePending() { s_pending = 1; }
+
+void CodeElement::clearRemotePending() { s_pending = 0; }
 
 void CodeElement::setText(char *field, int size, const QString &text)
 {

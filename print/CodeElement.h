@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
+#include <atomic>
 
 class QWidget;
 class SysPara;
@@ -15,11 +16,12 @@ class CodeElement {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    // Set while a code made from remote content waits to be saved as the fixed remote picture
-    // (the Modbus service's flag when the service runs; the program's own otherwise).
+    // Set while a code made from remote content waits to be saved as the fixed remote picture;
+    // the Modbus service sets the same flag (remoteFlag) on a code update.
     static bool remotePending();
     static void setRemotePending();
     static void clearRemotePending();
+    static std::atomic<quint8> &remoteFlag();
 
     static const char *const DocFolder;     // "/home/dov/doc/"
     static const char *const RemotePicture; // "/home/dov/doc/modbusQR.bmp"

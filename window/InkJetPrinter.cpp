@@ -23,6 +23,7 @@
 #include "platform/PanelPaths.h"
 #include "platform/SaveWorker.h"
 #include "platform/SystemRunner.h"
+#include "print/CodeElement.h"
 #include "print/FontWidthCheck.h"
 #include "print/MainWindow.h"
 #include "settings/PrintSetting.h"
@@ -226,6 +227,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     connect(&FailureNotices::instance(), &FailureNotices::raised, this,
             [](const QString &text) { RunStatusLog::instance().addLine(text); });
     connectMachine();
+    // A master's code update raises the print road's remote-content flag itself.
+    m_machine->setRemoteContentFlag(&CodeElement::remoteFlag());
     m_machine->startServices();
     fileServer = m_machine->fileServer();
     spareFileServer = m_machine->spareFileServer();
