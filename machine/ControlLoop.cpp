@@ -13,6 +13,7 @@
 #include "machine/PressureControl.h"
 #include "machine/ReclaimTank.h"
 #include "machine/RemoteExchange.h"
+#include "machine/ServiceSequences.h"
 #include "machine/ShutDownSequence.h"
 #include "machine/TuningSearches.h"
 #include "machine/ViscosityHeater.h"
@@ -47,6 +48,7 @@ ControlLoop::ControlLoop(SysPara *sp, MainScreenLink *mainScreen, const Config &
     m_searches = std::make_unique<TuningSearches>(sp);
     m_viscosity = std::make_unique<ViscosityHeater>(sp, m_main, &m_viscosityTimer);
     m_inkCircuit = std::make_unique<InkCircuit>(sp, m_main, m_viscosity.get(), m_tank.get());
+    m_service = std::make_unique<ServiceSequences>(sp, m_inkCircuit.get());
     connect(&m_viscosityTimer, &QTimer::timeout, this, &ControlLoop::viscosityTimerExpired);
     pressureControl = std::make_unique<PressureControl>(sp, u);
     pressureControl->setReporter([this](const QString &text) { showMessage(text); });

@@ -19,6 +19,7 @@ class ReclaimTank;
 class ShutDownSequence;
 class Interlocks;
 class TuningSearches;
+class ServiceSequences;
 class RemoteExchange;
 class SysPara;
 class ViscosityHeater;
@@ -92,6 +93,8 @@ public:
     Interlocks *interlocks() const { return m_interlocks.get(); }
     // The tuning page's crystal and high-voltage searches.
     TuningSearches *searches() const { return m_searches.get(); }
+    // The service page's mode switch, cleaning, air purge and ink-close watch.
+    ServiceSequences *serviceSequences() const { return m_service.get(); }
     ViscosityHeater *viscosityHeater() const { return m_viscosity.get(); }
 
 signals:
@@ -170,6 +173,7 @@ private:
     std::unique_ptr<TuningSearches> m_searches;
     std::unique_ptr<ViscosityHeater> m_viscosity;
     std::unique_ptr<InkCircuit> m_inkCircuit;
+    std::unique_ptr<ServiceSequences> m_service;   // after the circuit it stops
     std::unique_ptr<PressureControl> pressureControl;
     std::unique_ptr<AlarmWatch> alarmWatch;
     std::unique_ptr<AlternationCount> m_alternation;   // half of an alternating message

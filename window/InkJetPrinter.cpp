@@ -138,7 +138,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     m_main->bindSequences(loop->reclaimTank(), loop->shutDown(), loop->interlocks());
     tuning->bindSearches(loop->searches());
     loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
-    form->tabSystemManage->setInkSystem(loop->inkCircuit(), loop->viscosityHeater());
+    form->tabSystemManage->setInkSystem(loop->viscosityHeater(), loop->serviceSequences());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
     connect(loop, &ControlLoop::reclaimTankCloseDone, this, &InkJetPrinter::reclaimTankCloseDone);
     connect(loop, &ControlLoop::reclaimTankBlock, this, &InkJetPrinter::reclaimTankBlock);

@@ -3,9 +3,7 @@
 #include "core/BuildProfile.h"
 #include "core/DevOp.h"
 #include "core/RunStatusLog.h"
-#include "core/MainInkPumpPulse.h"
 #include "core/SysPara.h"
-#include "machine/InkCircuit.h"
 #include "machine/StickTransfers.h"
 #include "window/Ui_SystemManage.h"
 #include "machine/ViscosityHeater.h"
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
-#include <QTimer>
 #include <ctime>
 
 const char *const SystemManage::ServiceCodeName = "service";
@@ -32,22 +29,6 @@ namespace {
 const char *const StartupScriptFile = "/etc/init.d/tarvel.sh";
 const char *const CalibrateScriptFile = "/home/dov/calibrate";
 
-constexpr int ManualEntryMs = 2000;
-constexpr int CleanTickMs = 1000;
-constexpr int PurgeTickMs = 90;
-constexpr int InkCloseMs = 1000;
-constexpr int PressureHoldMs = 1000;
-constexpr int AutoSwitchMs = 1000;
-constexpr quint16 AutomaticGearSpeed = 300;
-constexpr quint16 DeferredSwitchSpeed = 230;
-// The purge's main-ink-pump pulse: 16 ticks on, one off, then about nine off and nine on.
-constexpr MainInkPumpPulse::Lengths PurgePumpPulse{16, 8, 8, 8};
-constexpr int DeferredSwitchTicks = 30;
-
-bool pressureHoldBuilt()
-{
-    return BuildProfile::current().pressureControlDesign != BuildProfile::PressureControlDesign::NoAutomatic;
-}
 } // namespace
 
 bool adjustdate(int year, int month, int day, int hour, int minute, int second)
@@ -77,21 +58,6 @@ SystemManage::SystemManage(QWidget *parent) : QWidget(parent), ui(new Ui_SystemM
         b->setEnabled(false);
     ui->pushButtonPushAir->setEnabled(true);
 
-    manualEntryTimer = new QTimer(this);
-    autoCleanTimer = new QTimer(this);
-    inkCloseTimer = new QTimer(this);
-    connect(manualEntryTimer, &QTimer::timeout, this, &SystemManage::timerHandler);
-    connect(autoCleanTimer, &QTimer::timeout, this, &SystemManage::autoCleanTimerHandler);
-    connect(inkCloseTimer, &QTimer::timeout, this, &SystemManage::inkcloseCountHandler);
-    inkCloseTimer->start(InkCloseMs);
-    if (pressureHoldBuilt()) {
-        manualPressureTimer = new QTimer(this);
-        connect(manualPressureTimer, &QTimer::timeout, this, &SystemManage::changeToManualControl);
-    }
-    if (BuildProfile::current().deferredAutoSwitch) {
-        autoSwitchTimer = new QTimer(this);
-        connect(autoSwitchTimer, &QTimer::timeout, this, &SystemManage::changeToAutoControl);
-    }
     connect(this, &SystemManage::autoCleanStart, this, &SystemManage::onAutoCleanStart, Qt::DirectConnection);
 
     softwareUpdatePrompt = std::make_unique<DialogAuthorization>();
@@ -160,10 +126,39 @@ SystemManage::~SystemManage()
     delete ui;
 }
 
-void SystemManage::setInkSystem(InkCircuit *inkCircuit, ViscosityHeater *viscosity)
+void SystemManage::setInkSystem(ViscosityHeater *viscosity, ServiceSequences *sequences)
 {
-    m_inkCircuit = inkCircuit;
     m_viscosity = viscosity;
+    m_sequences = sequences;
+    if (!sequences)
+        return;
+    ServiceSequences::Screen s;
+    s.showMode = [this](bool manual) {
+        setPumpValveBottonEnable(manual);
+        ui->pushButtonPushAir->setEnabled(true);
+        ui->labelControlByHand->setText(manual ? SystemManage::tr("手动") : SystemManage::tr("自动"));
+    };
+    s.enableReclaimButton = [this](bool on) { emit enableReclaimButton(on); };
+    s.manualGearSpeed = [this] { return ui->spinBoxGearPumpValue->value(); };
+    s.showTankClose = [this](bool closing) {
+        ui->labelReclaimTankClose->setText(closing ? SystemManage::tr("启动") : SystemManage::tr("停止"));
+    };
+    // The progress value is set without processing events: the tick must not run again
+    // inside itself.
+    s.cleaningCancelled = [this] { return !autoCleanProgress || autoCleanProgress->wasCanceled(); };
+    s.showCleaningTime = [this](int seconds) { autoCleanProgress->setValue(seconds); };
+    s.showCleaningStage = [this](int range, const QString &title) {
+        autoCleanProgress->setRange(0, range);
+        autoCleanProgress->setWindowTitle(title);
+    };
+    s.cleaningEnded = [this] {
+        if (autoCleanProgress) {
+            autoCleanProgress->hide();
+            autoCleanProgress->deleteLater();
+            autoCleanProgress = nullptr;
+        }
+    };
+    sequences->setScreen(std::move(s));
 }
 
 void SystemManage::setOutputLabel(QLabel *label, bool on)
@@ -176,78 +171,30 @@ void SystemManage::setOutputLabel(QLabel *label, bool on)
 
 void SystemManage::on_pushButtonControlByHand_pressed()
 {
-    if (!sysPara)
+    if (!sysPara || !m_sequences)
         return;
-    SysStatus &st = sysPara->status;
-    const bool deferred = BuildProfile::current().deferredAutoSwitch;
-    if (st.inkCtrlBase) {
+    if (sysPara->status.inkCtrlBase) {
         if (MessageBoxService::warning(this, SystemManage::tr("警告"),
                                        SystemManage::tr("请先确认已经关闭回收槽，确认进入自动模式?"),
                                        MessageBoxService::Ok | MessageBoxService::Cancel)
             != MessageBoxService::Ok)
             return;
-        if (deferred) {
-            if (manualPressureTimer && manualPressureTimer->isActive())
-                manualPressureTimer->stop();
-            if (sysPara->para.reclaimPumpEnable && autoSwitchTimer) {
-                autoSwitchTimer->start(AutoSwitchMs);
-                return;
-            }
-            num = DeferredSwitchTicks;
-        }
-        inkCloseTimer->start(InkCloseMs);
+        if (!m_sequences->toAutomatic())
+            return;   // the deferred switch brings the pressure up first
     } else {
         if (MessageBoxService::warning(this, SystemManage::tr("警告"), SystemManage::tr("是否确认进入手动模式?"),
                                        MessageBoxService::Ok | MessageBoxService::Cancel)
             != MessageBoxService::Ok)
             return;
-        if (inkCloseTimer->isActive())
-            inkCloseTimer->stop();
-        if (deferred)
-            num = DeferredSwitchTicks;
+        m_sequences->toManual();
     }
-    switchMode();
     qDebug() << "手动控制泵阀";
-}
-
-void SystemManage::switchMode()
-{
-    SysStatus &st = sysPara->status;
-    if (BuildProfile::current().deferredAutoSwitch) {
-        if (num != DeferredSwitchTicks)
-            return;
-        num = 0;
-        if (autoCleanTimer->isActive())
-            autoCleanTimer->stop();
-    }
-    if (st.inkCtrlBase)
-        sysPara->inkAutomation.resume(InkAutomation::Reason::ManualMode);
-    else
-        sysPara->inkAutomation.suspend(InkAutomation::Reason::ManualMode);
-    setPumpValveBottonEnable(st.inkCtrlBase != 0);
-    ui->pushButtonPushAir->setEnabled(true);
-    ui->labelControlByHand->setText(st.inkCtrlBase ? SystemManage::tr("手动") : SystemManage::tr("自动"));
-    sysPara->devOp->mainInkCtrl();
-    emit enableReclaimButton(!st.inkCtrlBase);
 }
 
 void SystemManage::changeToAutoControl()
 {
-    if (!sysPara)
-        return;
-    SysParaRecord &p = sysPara->para;
-    const qint32 setPoint = p.pressureSetpoint;
-    const float k = setPoint <= 600 ? 1.3f : setPoint <= 700 ? 1.2f : 1.15f;
-    p.gearPumpValue = DeferredSwitchSpeed;
-    ++num;
-    sysPara->devOp->WriteMoterPump();
-    const float measured = float(sysPara->status.fpgaStatus.inkPressure);
-    if (num <= DeferredSwitchTicks - 1 && measured < float(setPoint) * k)
-        return;
-    autoSwitchTimer->stop();
-    inkCloseTimer->start(InkCloseMs);
-    num = DeferredSwitchTicks;
-    switchMode();
+    if (sysPara && m_sequences)
+        m_sequences->autoSwitchTick();
 }
 
 void SystemManage::setPumpValveBottonEnable(bool enable)
@@ -266,25 +213,12 @@ void SystemManage::setPumpValveBottonEnable(bool enable)
     const bool gear = sysPara->para.gearPumpFlags & 0x01;
     ui->pushButtonGearPump->setEnabled(gear ? enable : false);
     ui->pushButtonGearPumpOff->setEnabled(gear ? enable : false);
-    DevOp *dev = sysPara->devOp;
-    if (!enable) {
-        sysPara->para.gearPumpValue = AutomaticGearSpeed;
-        dev->WriteMoterPump();
-        return;
-    }
-    sysPara->para.gearPumpValue = 0;
-    dev->WriteMoterPump();
-    dev->inkCircuitToRest();
-    manualEntryTimer->start(ManualEntryMs);
 }
 
 void SystemManage::timerHandler()
 {
-    if (!sysPara || !sysPara->status.inkCtrlBase)
-        return;
-    sysPara->devOp->controlCycleValve(false);
-    sysPara->devOp->controlReclaimPump(false, false);
-    manualEntryTimer->stop();
+    if (sysPara && m_sequences)
+        m_sequences->manualEntryEnd();
 }
 
 void SystemManage::on_pushButtonCompressPump_pressed()
@@ -369,10 +303,8 @@ void SystemManage::on_pushButtonGearPump_pressed()
     if (!sysPara)
         return;
     ui->pushButtonGearPump->setEnabled(false);
-    sysPara->para.gearPumpValue = quint16(ui->spinBoxGearPumpValue->value());
-    sysPara->devOp->WriteMoterPump();
-    if (manualPressureTimer && sysPara->para.reclaimPumpEnable)
-        manualPressureTimer->start(PressureHoldMs);
+    if (m_sequences)
+        m_sequences->startGearPump(ui->spinBoxGearPumpValue->value());
     ui->pushButtonGearPumpOff->setEnabled(true);
 }
 
@@ -381,11 +313,9 @@ void SystemManage::on_pushButtonGearPumpOff_pressed()
     if (!sysPara)
         return;
     ui->pushButtonGearPumpOff->setEnabled(false);
-    sysPara->para.gearPumpValue = 0;
-    sysPara->devOp->WriteMoterPump();
+    if (m_sequences)
+        m_sequences->stopGearPump();
     ui->pushButtonGearPump->setEnabled(true);
-    if (manualPressureTimer && manualPressureTimer->isActive())
-        manualPressureTimer->stop();
 }
 
 void SystemManage::updateGearPumpValue(int)
@@ -396,17 +326,8 @@ void SystemManage::updateGearPumpValue(int)
 
 void SystemManage::changeToManualControl()
 {
-    if (!sysPara)
-        return;
-    const double measured = sysPara->status.fpgaStatus.inkPressure;
-    const double setPoint = sysPara->para.pressureSetpoint;
-    if (measured > 1.1 * setPoint) {
-        sysPara->para.gearPumpValue = 0;
-        sysPara->devOp->WriteMoterPump();
-    } else if (measured < 0.9 * setPoint) {
-        sysPara->para.gearPumpValue = quint16(ui->spinBoxGearPumpValue->value());
-        sysPara->devOp->WriteMoterPump();
-    }
+    if (sysPara && m_sequences)
+        m_sequences->pressureHoldTick();
 }
 
 void SystemManage::on_pushButtonReclaimTankOpen_pressed() { toggleTankMotor(true); }
@@ -492,192 +413,37 @@ void SystemManage::on_pushButtonAutoClean_pressed()
     autoCleanProgress->setAutoClose(true);
     autoCleanProgress->setAutoReset(true);
     emit autoCleanStart();
-    autoCleanTimer->start(CleanTickMs);
     autoCleanProgress->show();
 }
 
 void SystemManage::onAutoCleanStart()
 {
-    if (!sysPara)
-        return;
-    DevOp *dev = sysPara->devOp;
-    dev->highVoltageCtrl(0);
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(false);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
-    dev->controlReclaimPump(false, false);
-    dev->controlViscosityPump(true);
-    dev->controlReleaseValve(false);
-    dev->mainInkCtrl();
-    dev->controlReclaimTankClose(!dev->isReclaimTankCloseEnable());
-    ui->labelReclaimTankClose->setText(dev->isReclaimTankCloseEnable() ? SystemManage::tr("启动")
-                                                                       : SystemManage::tr("停止"));
-    autoCleanStep = 1;
-    autoCleanSeconds = 0;
-    sysPara->status.reclaimTankOpen = 0;
-    qDebug() << "autoclean start";
+    if (sysPara && m_sequences)
+        m_sequences->startCleaning();
 }
 
 void SystemManage::autoCleanTimerHandler()
 {
-    if (!sysPara)
-        return;
-    if (sysPara->status.purgeRunning)
-        purgeTick();
-    else
-        cleaningTick();
-}
-
-void SystemManage::cleaningTick()
-{
-    if (!autoCleanProgress || autoCleanProgress->wasCanceled() || autoCleanStep == 0) {
-        finishAutoClean();
-        return;
-    }
-    // The progress value is set without processing events here: the tick must not run again
-    // inside itself.
-    autoCleanProgress->setValue(autoCleanSeconds);
-    ++autoCleanSeconds;
-    DevOp *dev = sysPara->devOp;
-    switch (autoCleanStep) {
-    case 1:
-        if (autoCleanSeconds > 59) {
-            autoCleanStep = 2;
-            autoCleanSeconds = 0;
-            autoCleanProgress->setRange(0, 180);
-            autoCleanProgress->setWindowTitle(QStringLiteral("(2/3) Cleaning"));
-            if (!dev->isReclaimPumpOpen())
-                dev->controlReclaimPump(true, false);
-            dev->controlCycleValve(true);
-            dev->controlInkValve(true);
-            dev->controlInkValvePWM(true);
-            dev->controlMainInkPump(true);
-            dev->controlViscosityPump(true);
-            dev->mainInkCtrl();
-        }
-        break;
-    case 2:
-        if (autoCleanSeconds > 179) {
-            autoCleanStep = 3;
-            autoCleanSeconds = 0;
-            autoCleanProgress->setRange(0, 4);
-            autoCleanProgress->setWindowTitle(QStringLiteral("(3/3) Cleaning"));
-            dev->controlCycleValve(false);
-            dev->controlInkValve(false);
-            dev->controlInkValvePWM(false);
-            dev->controlMainInkPump(false);
-            dev->controlMixValve(true);
-            dev->controlViscosityPump(true);
-            dev->mainInkCtrl();
-        }
-        break;
-    case 3:
-        if (autoCleanSeconds > 4) {
-            autoCleanStep = 0;
-            autoCleanSeconds = 0;
-            cleanDone = true;
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void SystemManage::finishAutoClean()
-{
-    if (autoCleanTimer->isActive())
-        autoCleanTimer->stop();
-    const int step = autoCleanStep;
-    autoCleanStep = 0;
-    autoCleanSeconds = 0;
-    if (autoCleanProgress) {
-        autoCleanProgress->hide();
-        autoCleanProgress->deleteLater();
-        autoCleanProgress = nullptr;
-    }
-    if (cleanDone) {
-        // Back to automatic mode, as the mode button leaves manual mode.
-        sysPara->inkAutomation.resume(InkAutomation::Reason::ManualMode);
-        setPumpValveBottonEnable(false);
-        ui->pushButtonPushAir->setEnabled(true);
-        ui->labelControlByHand->setText(SystemManage::tr("自动"));
-        sysPara->devOp->mainInkCtrl();
-        cleanDone = false;
-        inkCloseTimer->start(InkCloseMs);
-        emit enableReclaimButton(true);
-    }
-    qDebug() << "autoclean cancel or status:" << step;
+    if (sysPara && m_sequences)
+        m_sequences->tick();
 }
 
 void SystemManage::on_pushButtonPushAir_pressed()
 {
-    if (!sysPara)
+    if (!sysPara || !m_sequences)
         return;
-    SysStatus &st = sysPara->status;
-    DevOp *dev = sysPara->devOp;
-    sysPara->inkAutomation.suspendForPurge();
-    dev->mainInkCtrl();
-    st.purgeRunning = 1;
-    st.purgeTicks = 0;
-    dev->controlCycleValve(true);
-    dev->controlViscosityPump(true);
-    dev->controlMixValve(false);
-    dev->controlMainInkPump(true);
-    dev->mainInkCtrl();
-    dev->controlReclaimPump(true, false);
-    dev->controlInkValve(true);
-    dev->controlInkValvePWM(true);
-    mainInkPumpCtrlStatus = 0;
-    mainInkPumpCtrlCnt = 0;
-    autoCleanTimer->start(PurgeTickMs);
+    m_sequences->startPurge();
     const auto answer = MessageBoxService::information(this, SystemManage::tr("提示"),
                                                        SystemManage::tr("正在排气,是否停止?"), MessageBoxService::Ok);
     if (answer != MessageBoxService::Ok)
         return;
-    autoCleanTimer->stop();
-    st.purgeRunning = 0;
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(false);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    if (int(st.fpgaStatus.inkLevel) >= int(sysPara->para.printParaRegs.septalPosition) - 10 || st.inkCtrlBase)
-        dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
-    dev->controlReclaimPump(false, false);
-    dev->controlViscosityPump(false);
-    dev->controlReleaseValve(false);
-    sysPara->inkAutomation.endPurge();
-    dev->mainInkCtrl();
-}
-
-void SystemManage::purgeTick()
-{
-    SysStatus &st = sysPara->status;
-    DevOp *dev = sysPara->devOp;
-    ++st.purgeTicks;
-    dev->controlCycleValve(st.purgeTicks % 10 > 4);
-    MainInkPumpPulse::step(dev, PurgePumpPulse, mainInkPumpCtrlStatus, mainInkPumpCtrlCnt);
+    m_sequences->stopPurge();
 }
 
 void SystemManage::inkcloseCountHandler()
 {
-    if (!sysPara)
-        return;
-    DevOp *dev = sysPara->devOp;
-    if (dev->isInkValveOpen()) {
-        inkCloseCount = 0;
-        if (m_inkCircuit)
-            m_inkCircuit->inkCloseStop = 0;
-    } else if (dev->isReclaimPumpOpen()) {
-        if (++inkCloseCount > 59) {
-            dev->controlReclaimPump(false, false);
-            if (m_inkCircuit)
-                m_inkCircuit->inkCloseStop = 1;
-        }
-    }
+    if (sysPara && m_sequences)
+        m_sequences->inkCloseTick();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/AccessCodeStore.h"
 #include "core/ParaSettingUI.h"
+#include "machine/ServiceSequences.h"
 #include "window/TimeSettingDialog.h"
 
 #include <QPointer>
@@ -11,9 +12,7 @@
 class DialogAuthorization;
 class QLabel;
 class QPushButton;
-class InkCircuit;
 class QProgressDialog;
-class QTimer;
 class Ui_SystemManage;
 class ViscosityHeater;
 
@@ -30,8 +29,9 @@ public:
     explicit SystemManage(QWidget *parent = nullptr);
     ~SystemManage() override;
 
-    // The ink automation whose ink-close flag and viscosity ticks this page shares.
-    void setInkSystem(InkCircuit *inkCircuit, ViscosityHeater *viscosity);
+    // The viscosity ticks this page shows, and the machine's service sequences it starts and shows.
+    void setInkSystem(ViscosityHeater *viscosity, ServiceSequences *sequences);
+    ServiceSequences *sequences() const { return m_sequences; }
 
     void updateSysStatusToUI();
     void setPumpValveBottonEnable(bool enable);
@@ -49,24 +49,11 @@ public:
     Ui_SystemManage *ui;
     quint8 flagOfTouchScreenType = 0;
     TimeSettingDialog timeSettingDialog;
-    QTimer *manualEntryTimer = nullptr;
-    QTimer *autoCleanTimer = nullptr;
-    QTimer *inkCloseTimer = nullptr;
-    QTimer *manualPressureTimer = nullptr;   // null where the build has no pressure hold
-    QTimer *autoSwitchTimer = nullptr;       // deferred switch to automatic mode; null when off
     std::unique_ptr<DialogAuthorization> softwareUpdatePrompt;
     std::unique_ptr<DialogAuthorization> systemUpdatePrompt;
     QPointer<QProgressDialog> autoCleanProgress;
     AccessCodeStore codes{QStringLiteral("service")};   // wrong codes counted apart from the print page's
 
-    // Automatic cleaning, air purge and ink-close watch.
-    quint8 autoCleanStep = 0;      // 0 idle, 1-3
-    qint32 autoCleanSeconds = 0;   // ticks in the current step
-    bool cleanDone = false;
-    qint32 inkCloseCount = 0;      // seconds the reclaim pump ran with the ink valve closed
-    int mainInkPumpCtrlStatus = 0;
-    int mainInkPumpCtrlCnt = 0;
-    int num = 0;                   // ticks of a deferred switch; 30 marks a switch at once
 
 signals:
     void configChanged();
@@ -114,15 +101,11 @@ public slots:
     void on_pushButtonChangeScreen_clicked();
 
 private:
-    void switchMode();
     void toggleTankMotor(bool opening);
-    void finishAutoClean();
-    void purgeTick();
-    void cleaningTick();
     void runSoftwareUpdate();
     void setOutputLabel(QLabel *label, bool on);
     QList<QPushButton *> calibrationGuardedButtons() const;
 
-    InkCircuit *m_inkCircuit = nullptr;
     ViscosityHeater *m_viscosity = nullptr;
+    QPointer<ServiceSequences> m_sequences;
 };

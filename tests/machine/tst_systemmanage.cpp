@@ -62,9 +62,9 @@ void TestSystemManage::construction()
                            rig.ui->pushButtonFactorySetting})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(rig.ui->pushButtonPushAir->isEnabled());
-    QVERIFY(rig.page->inkCloseTimer->isActive());
-    QCOMPARE(rig.page->inkCloseTimer->interval(), 1000);
-    QVERIFY(!rig.page->manualEntryTimer->isActive());
+    QVERIFY(rig.page->sequences()->inkCloseTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->inkCloseTimer()->interval(), 1000);
+    QVERIFY(!rig.page->sequences()->manualEntryTimer()->isActive());
     // Without a start-up script the touch-screen switch is off.
     QVERIFY(!rig.ui->pushButtonChangeScreen->isEnabled());
 }
@@ -99,7 +99,7 @@ void TestSystemManage::manualMode()
     QCOMPARE(rig.boxTexts(), QStringList{"警告/是否确认进入手动模式?"});
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));
     QCOMPARE(rig.ui->labelControlByHand->text(), QString("手动"));
-    QVERIFY(!rig.page->inkCloseTimer->isActive());
+    QVERIFY(!rig.page->sequences()->inkCloseTimer()->isActive());
     for (const QString &name : enabledIn)
         QVERIFY2(rig.page->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     for (const QString &name : disabledIn)
@@ -110,14 +110,14 @@ void TestSystemManage::manualMode()
                             "ink pwm on",      "viscosity pump off",  "release valve off", "ink pwm off"};
     ClockService::instance().advance(60);
     QCOMPARE(rig.trace(), entry);
-    QVERIFY(rig.page->manualEntryTimer->isActive());
-    QCOMPARE(rig.page->manualEntryTimer->interval(), 2000);
+    QVERIFY(rig.page->sequences()->manualEntryTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->manualEntryTimer()->interval(), 2000);
 
     // 2 s later: cycle valve and reclaim pump off, the timer stops.
     rig.sim->clearJournal();
     rig.page->timerHandler();
     QCOMPARE(rig.trace(), (QStringList{"cycle valve off", "reclaim pump off"}));
-    QVERIFY(!rig.page->manualEntryTimer->isActive());
+    QVERIFY(!rig.page->sequences()->manualEntryTimer()->isActive());
 
     rig.sim->clearJournal();
     rig.answers = {MessageBoxService::Ok};
@@ -126,7 +126,7 @@ void TestSystemManage::manualMode()
     QCOMPARE(rig.trace(), QStringList{"gear 300"});
     QCOMPARE(rig.status().inkCtrlBase, quint8(0));
     QCOMPARE(rig.ui->labelControlByHand->text(), QString("自动"));
-    QVERIFY(rig.page->inkCloseTimer->isActive());
+    QVERIFY(rig.page->sequences()->inkCloseTimer()->isActive());
     QCOMPARE(reclaim.size(), 2);
     QCOMPARE(reclaim[0][0].toBool(), false);
     QCOMPARE(reclaim[1][0].toBool(), true);
@@ -150,15 +150,15 @@ void TestSystemManage::cancelChangesNothing()
         rig.page->timerHandler();
         rig.sim->clearJournal();
     }
-    const bool inkClose = rig.page->inkCloseTimer->isActive();
-    const bool entry = rig.page->manualEntryTimer->isActive();
+    const bool inkClose = rig.page->sequences()->inkCloseTimer()->isActive();
+    const bool entry = rig.page->sequences()->manualEntryTimer()->isActive();
     const QString label = rig.ui->labelControlByHand->text();
     rig.answers = {MessageBoxService::Cancel};
     rig.page->on_pushButtonControlByHand_pressed();
     QCOMPARE(rig.status().inkCtrlBase, quint8(fromManual ? 1 : 0));
     QCOMPARE(rig.trace(), QStringList());
-    QCOMPARE(rig.page->inkCloseTimer->isActive(), inkClose);
-    QCOMPARE(rig.page->manualEntryTimer->isActive(), entry);
+    QCOMPARE(rig.page->sequences()->inkCloseTimer()->isActive(), inkClose);
+    QCOMPARE(rig.page->sequences()->manualEntryTimer()->isActive(), entry);
     QCOMPARE(rig.ui->labelControlByHand->text(), label);
     QCOMPARE(rig.main.calls, QStringList());
 }
@@ -231,8 +231,8 @@ void TestSystemManage::pressureHold()
     QCOMPARE(rig.trace(), QStringList{"gear 160"});
     QVERIFY(!rig.ui->pushButtonGearPump->isEnabled());
     QVERIFY(rig.ui->pushButtonGearPumpOff->isEnabled());
-    QVERIFY(rig.page->manualPressureTimer->isActive());
-    QCOMPARE(rig.page->manualPressureTimer->interval(), 1000);
+    QVERIFY(rig.page->sequences()->pressureHoldTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->pressureHoldTimer()->interval(), 1000);
 
     rig.sim->clearJournal();
     rig.status().fpgaStatus.inkPressure = quint16(measured);
@@ -242,7 +242,7 @@ void TestSystemManage::pressureHold()
     rig.sim->clearJournal();
     emit rig.ui->pushButtonGearPumpOff->pressed();
     QCOMPARE(rig.trace(), QStringList{"gear 0"});
-    QVERIFY(!rig.page->manualPressureTimer->isActive());
+    QVERIFY(!rig.page->sequences()->pressureHoldTimer()->isActive());
     QVERIFY(rig.ui->pushButtonGearPump->isEnabled());
 }
 
@@ -321,9 +321,9 @@ void TestSystemManage::automaticCleaning()
     rig.answers = {MessageBoxService::Ok, MessageBoxService::Ok};
     rig.page->on_pushButtonAutoClean_pressed();
     QCOMPARE(rig.boxTexts(), (QStringList{"警告/是否确认启动自动清洗?", "警告/是否确认墨水排除，加入清洗剂?"}));
-    QCOMPARE(rig.page->autoCleanStep, quint8(1));
-    QVERIFY(rig.page->autoCleanTimer->isActive());
-    QCOMPARE(rig.page->autoCleanTimer->interval(), 1000);
+    QCOMPARE(rig.page->sequences()->cleaningStep(), 1);
+    QVERIFY(rig.page->sequences()->cleaningTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->cleaningTimer()->interval(), 1000);
     QVERIFY(rig.dev->isViscosityPumpOpen());
     QVERIFY(rig.dev->isReclaimTankCloseEnable());
     QPointer<QProgressDialog> progress = rig.page->autoCleanProgress;
@@ -339,9 +339,9 @@ void TestSystemManage::automaticCleaning()
     for (const Phase &ph : phases) {
         for (int i = 0; i < ph.ticks - 1; ++i)
             rig.page->autoCleanTimerHandler();
-        QCOMPARE(int(rig.page->autoCleanStep), ph.step - 1);
+        QCOMPARE(rig.page->sequences()->cleaningStep(), ph.step - 1);
         rig.page->autoCleanTimerHandler();
-        QCOMPARE(int(rig.page->autoCleanStep), ph.step);
+        QCOMPARE(rig.page->sequences()->cleaningStep(), ph.step);
         QCOMPARE(progress->windowTitle(), QString(ph.title));
         if (ph.step == 2) {
             QVERIFY(rig.dev->isCycleValveOpen() && rig.dev->isInkValveOpen() && rig.dev->isMainInkPumpOpen());
@@ -353,17 +353,17 @@ void TestSystemManage::automaticCleaning()
     }
     for (int i = 0; i < 5; ++i)
         rig.page->autoCleanTimerHandler();
-    QCOMPARE(rig.page->autoCleanStep, quint8(0));
+    QCOMPARE(rig.page->sequences()->cleaningStep(), 0);
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));   // the end comes with the next tick
 
     rig.sim->clearJournal();
     rig.main.calls.clear();
     rig.page->autoCleanTimerHandler();
-    QVERIFY(!rig.page->autoCleanTimer->isActive());
+    QVERIFY(!rig.page->sequences()->cleaningTimer()->isActive());
     QCOMPARE(rig.status().inkCtrlBase, quint8(0));
     QCOMPARE(rig.ui->labelControlByHand->text(), QString("自动"));
     QVERIFY(rig.trace().contains("gear 300"));
-    QVERIFY(rig.page->inkCloseTimer->isActive());
+    QVERIFY(rig.page->sequences()->inkCloseTimer()->isActive());
     QCOMPARE(rig.main.calls, QStringList{"enableReclaimCtrlButton(1)"});
     QVERIFY(!rig.page->autoCleanProgress);
 }
@@ -376,11 +376,11 @@ void TestSystemManage::cleaningCancelledInStepTwo()
     rig.page->on_pushButtonAutoClean_pressed();
     for (int i = 0; i < 70; ++i)
         rig.page->autoCleanTimerHandler();
-    QCOMPARE(rig.page->autoCleanStep, quint8(2));
+    QCOMPARE(rig.page->sequences()->cleaningStep(), 2);
     rig.page->autoCleanProgress->cancel();
     rig.page->autoCleanTimerHandler();
-    QVERIFY(!rig.page->autoCleanTimer->isActive());
-    QCOMPARE(rig.page->autoCleanStep, quint8(0));
+    QVERIFY(!rig.page->sequences()->cleaningTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->cleaningStep(), 0);
     QVERIFY(rig.dev->isCycleValveOpen() && rig.dev->isInkValveOpen() && rig.dev->isMainInkPumpOpen());
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));
     QCOMPARE(rig.ui->labelControlByHand->text(), QString("手动"));
@@ -406,8 +406,8 @@ void TestSystemManage::cleaningConfirmationCancelled()
     rig.answers << MessageBoxService::Cancel;
     rig.page->on_pushButtonAutoClean_pressed();
     QCOMPARE(rig.trace(), QStringList());
-    QVERIFY(!rig.page->autoCleanTimer->isActive());
-    QCOMPARE(rig.page->autoCleanStep, quint8(0));
+    QVERIFY(!rig.page->sequences()->cleaningTimer()->isActive());
+    QCOMPARE(rig.page->sequences()->cleaningStep(), 0);
 }
 
 void TestSystemManage::airPurgeRestoresMode_data()
@@ -427,7 +427,7 @@ void TestSystemManage::airPurgeRestoresMode()
     QCOMPARE(rig.boxTexts(), QStringList{"提示/正在排气,是否停止?"});
     QCOMPARE(rig.status().inkCtrlBase, quint8(manual ? 1 : 0));
     QCOMPARE(rig.status().purgeRunning, quint8(0));
-    QVERIFY(!rig.page->autoCleanTimer->isActive());
+    QVERIFY(!rig.page->sequences()->cleaningTimer()->isActive());
     QVERIFY(!rig.dev->isCycleValveOpen() && !rig.dev->isReclaimPumpOpen() && !rig.dev->isInkValveOpen());
 }
 
@@ -467,7 +467,7 @@ void TestSystemManage::inkCloseWatch()
     // Opening the ink valve resets the watch.
     rig.dev->controlInkValve(true);
     rig.page->inkcloseCountHandler();
-    QCOMPARE(rig.page->inkCloseCount, 0);
+    QCOMPARE(rig.page->sequences()->inkCloseSeconds(), 0);
     QCOMPARE(rig.w->inkCircuit()->inkCloseStop, quint8(0));
 }
 
@@ -499,7 +499,7 @@ void TestSystemManage::deferredSwitch()
     QSignalSpy reclaim(rig.page, &SystemManage::enableReclaimButton);
     rig.answers = {MessageBoxService::Ok};
     rig.page->on_pushButtonControlByHand_pressed();
-    QVERIFY(rig.page->autoSwitchTimer->isActive());
+    QVERIFY(rig.page->sequences()->autoSwitchTimer()->isActive());
     QCOMPARE(rig.status().inkCtrlBase, quint8(1));
     rig.status().fpgaStatus.inkPressure = quint16(measured);
     for (int t = 1; t < ticksToSwitch; ++t) {
@@ -512,11 +512,11 @@ void TestSystemManage::deferredSwitch()
     rig.page->changeToAutoControl();
     QCOMPARE(rig.trace(), (QStringList{"gear 230", "gear 300"}));
     QCOMPARE(rig.status().inkCtrlBase, quint8(0));
-    QVERIFY(!rig.page->autoSwitchTimer->isActive());
-    QVERIFY(rig.page->inkCloseTimer->isActive());
+    QVERIFY(!rig.page->sequences()->autoSwitchTimer()->isActive());
+    QVERIFY(rig.page->sequences()->inkCloseTimer()->isActive());
     QCOMPARE(rig.ui->labelControlByHand->text(), QString("自动"));
     QCOMPARE(reclaim.size(), 1);
-    QCOMPARE(rig.page->num, 0);
+    QCOMPARE(rig.page->sequences()->deferredTicks(), 0);
 }
 
 void TestSystemManage::perBuild_data()
@@ -551,10 +551,10 @@ void TestSystemManage::perBuild()
     gear.enterManual();
     emit gear.ui->pushButtonGearPump->pressed();
     const bool hold = profile.pressureControlDesign != BuildProfile::PressureControlDesign::NoAutomatic;
-    QCOMPARE(gear.page->manualPressureTimer != nullptr && gear.page->manualPressureTimer->isActive(), hold);
+    QCOMPARE(gear.page->sequences()->pressureHoldTimer() && gear.page->sequences()->pressureHoldTimer()->isActive(), hold);
     gear.status().fpgaStatus.inkPressure = 1200;
     gear.sim->clearJournal();
-    if (gear.page->manualPressureTimer)
+    if (gear.page->sequences()->pressureHoldTimer())
         gear.page->changeToManualControl();
     QCOMPARE(gear.trace(), hold ? QStringList{"gear 0"} : QStringList());
 
