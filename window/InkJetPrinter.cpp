@@ -12,6 +12,7 @@
 #include "window/NetworkManager.h"
 #include "net/VpnEdge.h"
 #include "window/MainScreenView.h"
+#include "window/LazyPage.h"
 #include "window/MainWindowLink.h"
 #include "window/OperatorBoxes.h"
 #include "machine/RemoteExchange.h"
@@ -112,10 +113,14 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     form->tabSystemManage->bindSysPara(sp);
     connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, printPage, &PrintSetting::autoUpdateFontWidth);
     connect(printPage, &PrintSetting::change_OutputPulse, trigger, &TriggerCtrl::OutputPulse);
-    if (PicEdit *picEdit = form->tabPicEdit) {
-        picEdit->bindSysPara(sp);
-        connect(picEdit, &PicEdit::setMainTabNow, this, &QTabWidget::setCurrentIndex);
-    }
+    // The dot-picture editor is bound as it is built.
+    if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::PicEditPage]))
+        connect(place, &LazyPage::built, this, [this] {
+            PicEdit *picEdit = form->tabPicEdit;
+            picEdit->bindSysPara(sysPara);
+            connect(picEdit, &PicEdit::setMainTabNow, this, &QTabWidget::setCurrentIndex);
+            picEdit->updateAuthorization(m_auth);
+        });
     // The main screen's width signal runs the check itself (MainWindowLink); the page's Apply
     // asks for it here.
     connect(printPage, &PrintSetting::fontWidthCheckRequested, this,
@@ -364,6 +369,7 @@ void InkJetPrinter::onAuthChanged(int auth)
     if (form->tabSystemSetting)
         form->tabSystemSetting->updateAuthorization(auth);
     form->tabNetworkManager->updateAuthorization(auth);
+    m_auth = auth;   // for the dot-picture editor when it is built later
     if (form->tabPicEdit)
         form->tabPicEdit->updateAuthorization(auth);
 }

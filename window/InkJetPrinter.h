@@ -164,4 +164,5 @@ private:
     std::unique_ptr<Machine> m_machine;
     std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
     bool m_tabFitPending = false;
+    int m_auth = 0;   // the last access word
 };

@@ -1,5 +1,6 @@
 #include "window/MainWindowLink.h"
 #include "editors/PicEdit.h"
+#include "window/LazyPage.h"
 #include "window/OtherInfo.h"
 #include "window/SystemSetting.h"
 #include "window/Ui_InkJetPrinter.h"
@@ -22,9 +23,20 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
         return;
     QObject::connect(m_screen, &MainWindow::setMainTabNow, window, &QTabWidget::setCurrentIndex);
     // The edit button opens the current picture in the editor page, then shows that page.
-    if (PicEdit *editor = window->form ? window->form->tabPicEdit : nullptr) {
-        QObject::connect(m_screen, &MainWindow::openCurrFile, editor, &PicEdit::EditCurrFile);
-        QObject::connect(editor, &PicEdit::openCurrentFile, m_screen, &MainWindow::openPicFIleOpen);
+    // The editor page is built for it when it is not yet.
+    if (Ui_InkJetPrinter *form = window->form) {
+        QObject::connect(m_screen, &MainWindow::openCurrFile, window, [form](const QString &path) {
+            if (PicEdit *editor = form->picEdit())
+                editor->EditCurrFile(path);
+        });
+        MainWindow *screen = m_screen;
+        const auto linkEditor = [screen](PicEdit *editor) {
+            QObject::connect(editor, &PicEdit::openCurrentFile, screen, &MainWindow::openPicFIleOpen);
+        };
+        if (form->tabPicEdit)
+            linkEditor(form->tabPicEdit);
+        else if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::PicEditPage]))
+            QObject::connect(place, &LazyPage::built, m_screen, [form, linkEditor] { linkEditor(form->tabPicEdit); });
     }
     QObject::connect(m_screen, &MainWindow::openCurrFile, window, &InkJetPrinter::onChangeTab);
     QObject::connect(m_screen, &MainWindow::setDisableAll, window, &InkJetPrinter::disableTabClick);

@@ -4,6 +4,7 @@
 #include "editors/PicEdit.h"
 #include "editors/ZkEdit.h"
 #include "window/MainScreenView.h"
+#include "window/LazyPage.h"
 #include "window/OtherInfo.h"
 #include "window/SystemManage.h"
 #include "window/SystemSetting.h"
@@ -50,6 +51,20 @@ void Ui_InkJetPrinter::addPage(QTabWidget *window, Page page, QWidget *widget)
     window->addTab(widget, QString());
 }
 
+PicEdit *Ui_InkJetPrinter::picEdit()
+{
+    if (auto *place = qobject_cast<LazyPage *>(pages[PicEditPage]))
+        place->page();
+    return tabPicEdit;
+}
+
+ZkEdit *Ui_InkJetPrinter::zkEdit()
+{
+    if (auto *place = qobject_cast<LazyPage *>(pages[ZkEditPage]))
+        place->page();
+    return tabZkEdit;
+}
+
 void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
 {
     if (window->objectName().isEmpty())
@@ -65,10 +80,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
 
     // The pages in tab order; a page not built in is left out at its place.
     addPage(window, MainPage, mainScreen ? mainScreen->page() : nullptr);
-    tabPicEdit = new PicEdit;
-    addPage(window, PicEditPage, tabPicEdit);
-    tabZkEdit = new ZkEdit;
-    addPage(window, ZkEditPage, tabZkEdit);
+    addPage(window, PicEditPage, new LazyPage([this] { return tabPicEdit = new PicEdit; }));
+    addPage(window, ZkEditPage, new LazyPage([this] { return tabZkEdit = new ZkEdit; }));
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
     tabTriggerCtrl = new TriggerCtrl;

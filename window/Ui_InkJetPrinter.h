@@ -17,7 +17,9 @@ class OtherInfo;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
-// is not built into the program yet stays null and keeps its place in the order.
+// is not built into the program yet stays null and keeps its place in the order. The two
+// editor pages, which nothing outside them needs until the operator opens them, are built when
+// first shown or first asked for (picEdit(), zkEdit()); their tab holds a LazyPage till then.
 class Ui_InkJetPrinter {
 public:
     enum Page {
@@ -45,7 +47,11 @@ public:
 
     QWidget *pages[PageCount] = {};
 
-    // Pages by class (null while the class is not built in).
+    // The editor pages, built now if they are not yet.
+    PicEdit *picEdit();
+    ZkEdit *zkEdit();
+
+    // Pages by class (null while the class is not built in; the editors' while not yet built).
     PicEdit *tabPicEdit = nullptr;
     ZkEdit *tabZkEdit = nullptr;
     PrintSetting *tabPrintSetting = nullptr;

@@ -10,6 +10,7 @@
 #include "editors/PicEdit.h"
 #include "editors/PicWidget.h"
 #include "window/InkJetPrinter.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/FontTable.h"
 #include "platform/MessageBoxService.h"
@@ -46,11 +47,13 @@ void run(qint64 ms) { ScreenWindowRig::run(ms); }
 // The window in picture mode, its editor page at hand.
 struct Window : ScreenWindowRig {
     PicEdit *page;
+    QWidget *tab;   // the editor's place in the tab bar
     explicit Window(int flags = 0) : ScreenWindowRig(flags, [](TestRoot &r) { r.installDotFonts(); })
     {
         window->resize(800, 600);
         window->show();
-        page = window->findChild<PicEdit *>();
+        page = window->form->picEdit();
+        tab = window->form->pages[Ui_InkJetPrinter::PicEditPage];
         store->para.editMode = 1;   // as the tuning page applies it: stored too
         store->saveParaToFile();
         window->onchangeEditMode(1);
@@ -88,9 +91,9 @@ void shot(QWidget *w, const QString &name)
 void TestPicEdit::composedPictureIsPrinted()
 {
     Window w;
-    QCOMPARE(w.window->indexOf(w.page), 1);
+    QCOMPARE(w.window->indexOf(w.tab), 1);
     QCOMPARE(w.window->tabText(1), QString("信息编辑"));
-    w.window->setCurrentWidget(w.page);
+    w.window->setCurrentWidget(w.tab);
     run(200);
     SysPara *store = w.store;
     store->para.counter1 = {999, 5, 1, 0, 5};
@@ -276,7 +279,7 @@ void TestPicEdit::glyphCanvasAndLeaving()
     // picture, so Save does not go over the one opened before.
     QFETCH(int, lattice);
     Window w;
-    w.window->setCurrentWidget(w.page);
+    w.window->setCurrentWidget(w.tab);
     w.type("A");
     MessageBoxService::setResponder([](const MessageBoxService::Request &r) {
         return r.customButtons.isEmpty() ? int(r.defaultButton) : 1;   // not printed now
@@ -306,7 +309,7 @@ void TestPicEdit::glyphCanvasAndLeaving()
 void TestPicEdit::editingInRealTime()
 {
     Window w(ScreenWindowRig::RealTime);
-    w.window->setCurrentWidget(w.page);
+    w.window->setCurrentWidget(w.tab);
     w.window->activateWindow();
     PicWidget *grid = w.page->picWidget();
     for (int i = 0; i < 5; ++i) {

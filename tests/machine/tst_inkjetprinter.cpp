@@ -5,11 +5,15 @@
 #include "core/PowerLink.h"
 #include "window/MainWindowLink.h"
 #include "print/MainWindow.h"
+#include "editors/PicEdit.h"
+#include "editors/ZkEdit.h"
 #include "platform/SystemRunner.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -41,6 +45,7 @@ private slots:
     void modbusFileName();
     void virtualTimeDrivesTheTick();
     void realMainScreen();
+    void editorPagesBuiltWhenNeeded();
     void teardownReleasesEverything_data();
     void teardownReleasesEverything();
 };
@@ -312,6 +317,58 @@ void TstInkJetPrinter::realMainScreen()
     w->setCurrentIndex(1);
     emit link->mainWindow()->setDisableAll();
     QVERIFY(!w->isEnabled());
+    QCOMPARE(w->currentIndex(), 0);
+
+    delete w;
+    ClockService::instance().setReal();
+}
+
+// The two editor pages are built when first shown or first needed; till then their tab holds
+// a place with their name and title. The picture editor comes bound to the store, with the
+// access word given before it was built; the main screen's edit button builds and shows it.
+void TstInkJetPrinter::editorPagesBuiltWhenNeeded()
+{
+    ClockService::instance().setVirtual(QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)));
+    TestRoot root;
+    auto *w = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
+    w->stopControlTick();
+    Ui_InkJetPrinter *form = w->form;
+    QVERIFY(!form->tabPicEdit && !form->tabZkEdit);
+    QWidget *zkPlace = form->pages[Ui_InkJetPrinter::ZkEditPage];
+    QCOMPARE(zkPlace->objectName(), QString("tabZkEdit"));
+    QCOMPARE(w->indexOf(zkPlace), 1);
+    QCOMPARE(w->tabText(1), Pattern);
+
+    w->show();
+    w->setCurrentWidget(zkPlace);
+    QVERIFY(form->tabZkEdit);
+    QCOMPARE(form->tabZkEdit->parentWidget(), zkPlace);
+    QVERIFY(form->tabZkEdit->isVisible());
+    QCOMPARE(form->zkEdit(), form->tabZkEdit);
+    QVERIFY(!form->tabPicEdit);
+
+    w->onAuthChanged(0x2);
+    w->sysPara->para.editMode = 1;
+    w->onchangeEditMode(1);
+    QVERIFY(!form->tabPicEdit);
+    auto *link = dynamic_cast<MainWindowLink *>(w->mainScreen());
+    QVERIFY(link && link->mainWindow());
+    w->setCurrentIndex(0);
+    const QString picture = root.path("/home/dov/dots.png");
+    QImage dots(16, 8, QImage::Format_RGB32);
+    dots.fill(Qt::white);
+    QVERIFY(dots.save(picture));
+    emit link->mainWindow()->openCurrFile(picture);
+    PicEdit *pic = form->tabPicEdit;
+    QVERIFY(pic);
+    QCOMPARE(form->picEdit(), pic);
+    QCOMPARE(w->currentWidget(), form->pages[Ui_InkJetPrinter::PicEditPage]);
+    QVERIFY(pic->isVisible());
+    auto *fontEdit = pic->findChild<QPushButton *>("pushButtonZKEdit");
+    QVERIFY(fontEdit && fontEdit->isEnabled());
+    w->onAuthChanged(0);
+    QVERIFY(!fontEdit->isEnabled());
+    emit pic->setMainTabNow(0);
     QCOMPARE(w->currentIndex(), 0);
 
     delete w;
