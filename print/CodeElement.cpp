@@ -96,16 +96,28 @@ bool CodeElement::saveRemotePicture(const QImage &image)
 {
     if (image.isNull())
         return false;
+    const QString file = remoteFile();
+    // What a reader of the file gets: a BMP keeps no alpha, so a 32-bit picture reads back
+    // as the same picture made opaque.
+    if (image.format() == QImage::Format_ARGB32 && SaveWorker::inBackground()) {
+        s_remotePicture = image.convertToFormat(QImage::Format_RGB32);
+        // A removal or an older picture still waiting is replaced: only the newest is written.
+        SaveWorker::instance().post(remoteJobKey(), [file, image] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (image.save(&buffer, "BMP"))
+                SaveFileLog::write(file, bytes);
+        });
+        return true;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
         return false;
-    // What a reader of the file gets (a BMP keeps no alpha).
     s_remotePicture = QImage::fromData(bytes, "BMP");
-    const QString file = remoteFile();
     if (SaveWorker::inBackground()) {
-        // A removal or an older picture still waiting is replaced: only the newest is written.
         SaveWorker::instance().post(remoteJobKey(), [file, bytes] { SaveFileLog::write(file, bytes); });
         return true;
     }

@@ -5,6 +5,7 @@
 #include "print/dlgQrCode.h"
 #include "print/dm200.h"
 #include "platform/FontTable.h"
+#include "platform/SaveWorker.h"
 #include "platform/SimHead.h"
 #include "print/MyTextEdit.h"
 #include "print/QBarCode.h"
@@ -390,6 +391,14 @@ void TestQrCode::remotePreviewWhenShown()
     dlg.extSetText("REMOTE-22", true);
     QCOMPARE(EDIT(dlg, lineEditIn)->text(), QStringLiteral("REMOTE-22"));
     QCOMPARE(CodeElement::remotePicture().size(), QSize(23, 21));
+    // The picture in memory is what the file holds, written at once or by the save worker.
+    QCOMPARE(CodeElement::remotePicture(), QImage(root.path("/home/dov/doc/modbusQR.bmp")));
+    {
+        SaveWorker::Background background;
+        dlg.extSetText("REMOTE-22", true);
+    }
+    SaveWorker::instance().flush();
+    QCOMPARE(CodeElement::remotePicture(), QImage(root.path("/home/dov/doc/modbusQR.bmp")));
     const QImage code = dlgQrCode::img1;
     dlgQrCode::img1 = QImage();   // the other dialog builds a code meanwhile
 
