@@ -72,6 +72,7 @@ void ControlLoop::setCommands(MachineCommands *commands)
 {
     m_commands = commands;
     alarmWatch->setCommands(commands);
+    m_interlocks->setCommands(commands);
 }
 
 MachineCommands *ControlLoop::commands() const

@@ -89,7 +89,7 @@ public:
     ReclaimTank *reclaimTank() const { return m_tank.get(); }
     // The orderly power-off.
     ShutDownSequence *shutDown() const { return m_shutDown.get(); }
-    // The cover, tank and fault interlocks, run by the main screen's status refresh.
+    // The cover, tank and fault interlocks, run by the machine while the main screen is shown.
     Interlocks *interlocks() const { return m_interlocks.get(); }
     // The tuning page's crystal and high-voltage searches.
     TuningSearches *searches() const { return m_searches.get(); }

@@ -3,6 +3,7 @@
 #include "core/DevOp.h"
 #include "core/RunStatusLog.h"
 #include "core/SysPara.h"
+#include "machine/MachineCommands.h"
 #include "machine/ReclaimTank.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,21 @@ enum : quint8 { HeadCoverOpen = 0x02, InkTankFull = 0x04, HvFault = 0x40 };
 enum : quint8 { CloseTankOnHvFault = 0x08, HvFaultTankClosed = 0x08 };
 } // namespace
 
-Interlocks::Interlocks(SysPara *sp, ReclaimTank *tank, QObject *parent) : QObject(parent), m_sp(sp), m_tank(tank) {}
+Interlocks::Interlocks(SysPara *sp, ReclaimTank *tank, QObject *parent)
+    : QObject(parent), m_sp(sp), m_tank(tank), m_bitsSeen(sp ? sp->status.faultBitsShown : 0)
+{
+}
+
+void Interlocks::refresh(bool printing)
+{
+    if (!m_sp)
+        return;
+    coverAndTank();
+    const quint8 bits = m_sp->status.fpgaStatus.faultBits;
+    if (int(bits) != m_bitsSeen)
+        faultsChanged(bits, printing);
+    m_bitsSeen = bits;
+}
 
 void Interlocks::setRunStatus(const QString &text)
 {
@@ -50,17 +65,20 @@ void Interlocks::faultsChanged(quint8 bits, bool printing)
 {
     if (!m_sp)
         return;
-    SysStatus &st = m_sp->status;
     DevOp *dev = m_sp->devOp;
-
     if ((bits & InkTankFull) && dev->isMixValveOpen())
         dev->controlMixValve(false);
 
-    if (!(bits & HvFault))
-        return;
+    if (bits & HvFault)
+        QMetaObject::invokeMethod(this, [this, printing] { highVoltageFault(printing); }, Qt::QueuedConnection);
+}
+
+void Interlocks::highVoltageFault(bool printing)
+{
+    SysStatus &st = m_sp->status;
     if (printing) {
-        if (m_screen.pausePrint)
-            m_screen.pausePrint();
+        if (m_commands)
+            m_commands->pausePrint();
         const QString text = ScreenTexts::tr("高压故障，暂停打印");
         RunStatusLog::instance().addLine(text);
         setRunStatus(text);

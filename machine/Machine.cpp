@@ -4,8 +4,9 @@
 // ControlLoop::tick(), which in this order: reads the FPGA status and the serial devices
 // through DevOp, starts and watches the gear pump, runs the self-check, the ink circuit,
 // pressure, viscosity and heater, refreshes the Modbus status block every 50 ms, lets the
-// print side refresh dates and alternate data, tells the shown page to refresh on the slow
-// tick, moves the reclaim tank every 100 ms and runs alarms, lamps and buzzer every second.
+// print side refresh dates and alternate data, on the slow tick runs the cover, tank and fault
+// interlocks (while the main screen is shown) and then tells the shown page to refresh, moves
+// the reclaim tank every 100 ms and runs alarms, lamps and buzzer every second.
 //
 // Commands enter as this object's slots: from the screen, from the Modbus service (queued
 // from its thread), from the production server and from the loop itself (auto-restart,
@@ -19,6 +20,7 @@
 #include "machine/Machine.h"
 
 #include "core/SysPara.h"
+#include "machine/Interlocks.h"
 #include "machine/MainScreenLink.h"
 #include "machine/RemoteExchange.h"
 #include "net/ModbusTcp.h"
@@ -62,6 +64,7 @@ void Machine::buildControlLoop(MainScreenLink *mainScreen)
     m_main = mainScreen;
     m_loop = std::make_unique<ControlLoop>(m_store.get(), mainScreen, m_config.loop);
     m_loop->setCommands(this);
+    connect(m_loop.get(), &ControlLoop::pagesDue, this, &Machine::refreshPages);
     m_timer = std::make_unique<QTimer>();
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(ControlTickMs);
@@ -116,6 +119,15 @@ void Machine::startModbusService()
     connect(service, &ModbusTcp::faultResume, this, &Machine::resetFaults, q);
     connect(service, &ModbusTcp::openFile, this, &Machine::modbusOpenFile, q);
     connect(service, &ModbusTcp::mbLineAndCharSpace, this, &Machine::modbusLineAndCharSpace, q);
+}
+
+void Machine::refreshPages()
+{
+    // The interlocks of the lamp refresh run while the main screen is shown, before its page
+    // draws the lamps.
+    if (m_shownPage == ShownPage::MainScreen)
+        m_loop->interlocks()->refresh(printState() == 1);
+    emit pagesDue();
 }
 
 void Machine::tick()

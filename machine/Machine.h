@@ -91,12 +91,15 @@ public slots:
     void powerOff(bool ask) override;
 
 signals:
+    // The slow tick's page refresh, once the interlocks of the main screen's refresh have run.
+    void pagesDue();
     // Modbus requests for the view (queued from the service's thread).
     void modbusQrCodeUpdate();
     void modbusOpenFile(QString path, bool insert);
     void modbusLineAndCharSpace(int line, int character);
 
 private:
+    void refreshPages();
     void armVirtualTick();
     void startFileServers();
     void startModbusService();

@@ -19,11 +19,9 @@ ScreenParts::ScreenParts(MainWindow *page) : QObject(page), m_page(page)
 
 void ScreenParts::bindInterlocks(Interlocks *machineInterlocks)
 {
-    interlocks = machineInterlocks;
     if (!machineInterlocks)
         return;
     Interlocks::Screen s;
-    s.pausePrint = [this] { callPausePrint(); };
     s.setRunStatus = [this](const QString &text) { status->setRunStatus(text); };
     s.setWarningTitle = [this](const QString &title) { status->warningTitle = title; };
     machineInterlocks->setScreen(std::move(s));

@@ -29,10 +29,9 @@ public:
     PageControls *controls = nullptr;
     // The machine's, once bound.
     QPointer<ShutDownSequence> shutDown;
-    QPointer<Interlocks> interlocks;
 
-    // The machine's power-off, shown and asked on this page, and the interlocks its status
-    // refresh runs.
+    // The machine's power-off, shown and asked on this page, and the interlocks whose texts
+    // this page shows.
     void bindShutDown(ShutDownSequence *sequence);
     void bindInterlocks(Interlocks *machineInterlocks);
 

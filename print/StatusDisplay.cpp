@@ -5,7 +5,6 @@
 #include "core/RunStatusLog.h"
 #include "core/Public.h"
 #include "core/SysPara.h"
-#include "machine/Interlocks.h"
 #include "machine/ShutDownSequence.h"
 #include "platform/FailureNotices.h"
 #include "platform/fpga/FpgaDigits.h"
@@ -246,10 +245,6 @@ void StatusDisplay::RefreshStatusLight()
     DevOp *dev = sp->devOp;
     const quint8 bits = st.fpgaStatus.faultBits;
 
-    Interlocks *interlocks = parts->interlocks;
-    if (interlocks)
-        interlocks->coverAndTank();
-
     if (int(bits) != st.faultBitsShown) {
         setLamp(ui->labelStatusInkSwint, (bits & InkLineOff) ? Lamp::Red : Lamp::Green);
 
@@ -286,8 +281,6 @@ void StatusDisplay::RefreshStatusLight()
 
         setLamp(ui->labelStatusRecycleWarn, (bits & ReclaimFault) ? Lamp::Red : Lamp::Green);
 
-        if (interlocks)
-            interlocks->faultsChanged(bits, printingRuns());
         if (bits & HvFault) {
             setLamp(ui->labelStatusHighVoltageFault, Lamp::Red);
         } else if (!st.hvFaultLatched) {

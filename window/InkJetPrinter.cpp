@@ -149,7 +149,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     connect(loop, &ControlLoop::reclaimTankBlock, this, &InkJetPrinter::reclaimTankBlock);
     connect(loop, &ControlLoop::updateCnt1GroupDisp, this, &InkJetPrinter::updateCnt1GroupDisp);
     connect(loop, &ControlLoop::updateCnt2GroupDisp, this, &InkJetPrinter::updateCnt2GroupDisp);
-    connect(loop, &ControlLoop::pagesDue, this, &InkJetPrinter::refreshShownPage);
+    connect(m_machine.get(), &Machine::pagesDue, this, &InkJetPrinter::refreshShownPage);
     connect(loop, &ControlLoop::selfCheckFinished, this, [this] {
         if (PrintSetting *page = printSetting())
             page->PrintSettingLog();

@@ -3,6 +3,7 @@
 
 #include "SimStoreRig.h"
 #include "machine/Interlocks.h"
+#include "machine/MachineCommands.h"
 #include "machine/ReclaimTank.h"
 
 #include <QApplication>
@@ -10,6 +11,11 @@
 
 namespace {
 enum : quint8 { CoverOpen = 0x02, InkTankFull = 0x04, HvFault = 0x40 };
+
+struct Pauses : MachineCommands {
+    void pausePrint() override { ++count; }
+    int count = 0;
+};
 
 QList<int> bytesTo(const SimStoreRig &rig, int addr)
 {
@@ -100,11 +106,11 @@ void TestInterlocks::faults()
     rig.dev->controlMixValve(true);
     ReclaimTank tank(rig.store);
     Interlocks interlocks(rig.store, &tank);
-    int pauses = 0;
+    Pauses commands;
+    interlocks.setCommands(&commands);
     QStringList lines;
     QString title;
     Interlocks::Screen s;
-    s.pausePrint = [&] { ++pauses; };
     s.setRunStatus = [&](const QString &t) { lines << t; };
     s.setWarningTitle = [&](const QString &t) { title = t; };
     interlocks.setScreen(s);
@@ -112,12 +118,18 @@ void TestInterlocks::faults()
 
     interlocks.faultsChanged(quint8(bits), printing);
     QTEST(rig.dev->isMixValveOpen(), "mixValveAfter");
+    // The pause and the close wait for the event loop.
+    QCOMPARE(commands.count, 0);
+    QVERIFY(!st.hvFaultLatched);
+    QCoreApplication::sendPostedEvents(&interlocks, QEvent::MetaCall);
+    const int pauses = commands.count;
     QTEST(pauses, "pauses");
     QTEST(bool(st.hvFaultLatched), "latched");
     QFETCH(QString, line);
     QCOMPARE(lines.isEmpty() ? QString() : lines.last(), line);
     QCOMPARE(title, pauses ? QString("高压故障，暂停打印.") : QString());
     interlocks.faultsChanged(quint8(bits), printing);   // a second report closes the tank no second time
+    QCoreApplication::sendPostedEvents(&interlocks, QEvent::MetaCall);
     QTEST(bytesTo(rig, DevOp::RegTankMotor), "motor");
 }
 

@@ -9,6 +9,7 @@
 #include "core/RunStatusLog.h"
 #include "window/LogInfo.h"
 #include "machine/Interlocks.h"
+#include "machine/MachineCommands.h"
 #include "machine/ReclaimTank.h"
 #include "machine/ShutDownSequence.h"
 #include "platform/MessageBoxService.h"
@@ -29,6 +30,14 @@
 #include <QtTest>
 
 struct ScreenRig : PrintRig {
+    // The machine's commands as the interlocks give them: to the page's print commands.
+    struct PageCommands : MachineCommands {
+        explicit PageCommands(ScreenRig &r) : rig(r) {}
+        void pausePrint() override { rig.parts->callPausePrint(); }
+        int printState() const override { return rig.page.getCurrPrintStatus(); }
+        ScreenRig &rig;
+    };
+
     LogInfo log;
     // The machine's sequences, as the window binds them.
     ReclaimTank reclaim{store};
@@ -38,6 +47,7 @@ struct ScreenRig : PrintRig {
     ScreenParts *parts = nullptr;
     const ScreenWidgets &ui;
     QStringList calls;
+    PageCommands commands{*this};
 
     // recordPrint: the print commands are recorded instead of reaching the page's print road.
     explicit ScreenRig(bool recordPrint = true,
@@ -46,6 +56,7 @@ struct ScreenRig : PrintRig {
     {
         page.bindSysPara(store);
         page.bindSequences(&reclaim, &powerOff, &interlocks);
+        interlocks.setCommands(&commands);
         page.resize(800, 600);
         if (recordPrint) {
             parts->pausePrint = [this] {
@@ -80,10 +91,22 @@ struct ScreenRig : PrintRig {
         sim->setFaultBits(bits);
         dev->readFgaStatus();
     }
+    // The status refresh as the machine runs it while the main screen is shown: the
+    // interlocks, the page, then what the interlocks posted.
     void refresh(int times = 1)
     {
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times; ++i) {
+            interlocks.refresh(commands.printState() == 1);
             display()->updateSysStatusToUI();
+            QCoreApplication::sendPostedEvents(&interlocks, QEvent::MetaCall);
+        }
+    }
+    // The same with the page's own refresh.
+    void refreshPage()
+    {
+        interlocks.refresh(commands.printState() == 1);
+        page.updateSysStatusToUI();
+        QCoreApplication::sendPostedEvents(&interlocks, QEvent::MetaCall);
     }
     QStringList logLines() const
     {

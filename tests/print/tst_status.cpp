@@ -900,12 +900,12 @@ void TestStatus::pageWiring()
 
     // A high-voltage fault while printing pauses through the page's pause command.
     rig.setFaults(0);
-    rig.page.updateSysStatusToUI();
+    rig.refreshPage();
     st.reclaimTankOpen = 1;
     rig.setPrinting(true, true);
     rig.sim->clearJournal();
     rig.setFaults(Hv);
-    rig.page.updateSysStatusToUI();
+    rig.refreshPage();
     QCOMPARE(rig.page.getCurrPrintStatus(), 2);
     QCOMPARE(rig.writesTo(DevOp::RegPrintCtrl), QList<int>{2});
     QCOMPARE(int(st.hvFaultLatched), 1);
