@@ -8,6 +8,7 @@
 #include "platform/MessageBoxService.h"
 #include "machine/ReclaimTank.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -82,6 +83,7 @@ private slots:
     void commandsWaitOutsideTheTick_data();
     void commandsWaitOutsideTheTick();
     void autoRestartBoxInRealTime();
+    void highVoltageFaultInRealTime();
     void tankTestMoveWaitsOutsideTheTick();
 };
 
@@ -685,6 +687,31 @@ void TstControlLoop::tankTestMoveWaitsOutsideTheTick()
     QVERIFY(dev->isReclaimTankOpenEnable());
     QVERIFY2(pagesWhileWaiting >= 3, qPrintable(QString::number(pagesWhileWaiting)));
     QVERIFY(tank->testOpened());
+}
+
+// The real window in real time with the simulated panel's serial peers: a high-voltage fault
+// while printing pauses through the machine's interlocks; the main screen shows it.
+void TstControlLoop::highVoltageFaultInRealTime()
+{
+    ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
+    QVERIFY(rig.sim && rig.screen);
+    rig.sim->setTankTravelSeconds(1);
+    rig.sim->setProductsPerSecond(0);
+    rig.store->devOp->controlReclaimTankOpen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 10000);
+    QTest::keyClicks(rig.screen->textEditor(), "LOT 7");
+    rig.screen->on_pushButtonStartPrint_pressed();
+    QTRY_COMPARE(rig.screen->getCurrPrintStatus(), 1);
+
+    rig.sim->setFaultBits(0x40);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.screen->getCurrPrintStatus(), 2, 3000);
+    QCOMPARE(int(rig.store->status.hvFaultLatched), 1);
+    const QLabel *line = rig.screen->findChild<QLabel *>("labelRunStatus");
+    QVERIFY(line);
+    QTRY_VERIFY2(line->text().startsWith(QStringLiteral("高压故障")), qPrintable(line->text()));
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        rig.window->grab().save(shots + "/hv-fault-paused.png");
 }
 
 QTEST_MAIN(TstControlLoop)
