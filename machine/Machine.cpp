@@ -10,7 +10,9 @@
 //
 // Commands enter as this object's slots: from the screen, from the Modbus service (queued
 // from its thread), from the production server and from the loop itself (auto-restart,
-// automatic pause and stop, timed power-off). A command the tick starts is posted and runs
+// automatic pause and stop, timed power-off). Print commands run the print job, which asks the
+// view only to render and hand over the message and opens its boxes through the operator
+// prompt. A command the tick starts is posted and runs
 // from the event loop after the tick: nothing inside the tick waits or opens a box, and the
 // tick goes on while the operator reads one.
 //
@@ -22,6 +24,7 @@
 #include "core/SysPara.h"
 #include "machine/Interlocks.h"
 #include "machine/MainScreenLink.h"
+#include "machine/PrintJob.h"
 #include "machine/RemoteExchange.h"
 #include "net/ModbusTcp.h"
 #include "net/filetranseceiver.h"
@@ -31,7 +34,8 @@
 #include <QTimer>
 
 Machine::Machine(const Config &config, QObject *parent)
-    : QObject(parent), m_config(config), m_store(std::make_unique<SysPara>())
+    : QObject(parent), m_config(config), m_store(std::make_unique<SysPara>()),
+      m_job(std::make_unique<PrintJob>(m_store.get()))
 {
 }
 
@@ -62,6 +66,10 @@ quint16 Machine::spareFileServerPort() const
 void Machine::buildControlLoop(MainScreenLink *mainScreen)
 {
     m_main = mainScreen;
+    m_job->setStatusLine([mainScreen](const QString &text) {
+        if (mainScreen)
+            mainScreen->setRunStatus(text);
+    });
     m_loop = std::make_unique<ControlLoop>(m_store.get(), mainScreen, m_config.loop);
     m_loop->setCommands(this);
     connect(m_loop.get(), &ControlLoop::pagesDue, this, &Machine::refreshPages);
@@ -70,6 +78,10 @@ void Machine::buildControlLoop(MainScreenLink *mainScreen)
     m_timer->setInterval(ControlTickMs);
     connect(m_timer.get(), &QTimer::timeout, this, &Machine::tick);
 }
+
+void Machine::setPrintDataSource(PrintDataSource *source) { m_job->setSource(source); }
+
+void Machine::setOperatorPrompt(OperatorPrompt *prompt) { m_job->setPrompt(prompt); }
 
 void Machine::buildRemoteExchange()
 {
@@ -178,44 +190,58 @@ void Machine::armVirtualTick()
 
 void Machine::startPrint()
 {
-    if (m_main)
-        m_main->on_pushButtonStartPrint_pressed();
+    if (m_handler)
+        m_handler->startPrint();
+    else
+        m_job->start();
 }
 
 void Machine::pausePrint()
 {
-    if (m_main)
-        m_main->on_pushButtonPausePrint_pressed();
+    if (m_handler)
+        m_handler->pausePrint();
+    else
+        m_job->pause();
 }
 
 void Machine::stopPrint()
 {
-    if (m_main)
-        m_main->on_pushButtonStopPrint_pressed();
+    if (m_handler)
+        m_handler->stopPrint();
+    else
+        m_job->stop();
 }
 
 void Machine::resetFaults()
 {
-    if (m_main)
+    if (m_handler)
+        m_handler->resetFaults();
+    else if (m_main)
         m_main->onLabelFaultRusumePressed();
 }
 
 void Machine::openTank()
 {
-    if (m_main)
+    if (m_handler)
+        m_handler->openTank();
+    else if (m_main)
         m_main->openReclaimTank();
 }
 
 void Machine::closeTank()
 {
-    if (m_main)
+    if (m_handler)
+        m_handler->closeTank();
+    else if (m_main)
         m_main->on_pushButtonReclaimTankClose_pressed();
 }
 
 void Machine::powerOff(bool ask)
 {
-    if (m_main)
+    if (m_handler)
+        m_handler->powerOff(ask);
+    else if (m_main)
         m_main->_on_pushButtonPowerOff_pressed(ask);
 }
 
-int Machine::printState() const { return m_main ? m_main->getCurrPrintStatus() : MachineCommands::printState(); }
+int Machine::printState() const { return m_handler ? m_handler->printState() : m_job->printStatus(); }

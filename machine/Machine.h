@@ -10,6 +10,9 @@
 class FileTranseceiver;
 class MainScreenLink;
 class ModbusTcp;
+class OperatorPrompt;
+class PrintDataSource;
+class PrintJob;
 class RemoteExchange;
 class SysPara;
 
@@ -45,6 +48,7 @@ public:
     ControlLoop *controlLoop() const { return m_loop.get(); }
     RemoteExchange *remoteExchange() const { return m_remote.get(); }
     ModbusTcp *modbusServer() const { return m_modbus.get(); }
+    PrintJob *printJob() const { return m_job.get(); }
     FileTranseceiver *fileServer() const { return m_fileServer.get(); }
     FileTranseceiver *spareFileServer() const { return m_spareFileServer.get(); }
 
@@ -54,8 +58,15 @@ public:
     quint16 spareFileServerPort() const;
 
     // Start-up steps, in the order the window calls them.
-    // The control loop on the main screen's link (not owned; outlives the loop's use of it).
+    // The control loop on the main screen's link (not owned; outlives the loop's use of it);
+    // the print job's status line is the link's.
     void buildControlLoop(MainScreenLink *mainScreen);
+    // What the print job asks of the view, and the boxes it opens (not owned; null: none).
+    void setPrintDataSource(PrintDataSource *source);
+    void setOperatorPrompt(OperatorPrompt *prompt);
+    // Where the commands run instead of the print job and the sequences: a rig that stands in
+    // for the whole machine side records them here. Null: the machine's own.
+    void setCommandHandler(MachineCommands *handler) { m_handler = handler; }
     // The Modbus blocks preset and the exchange that fills them.
     void buildRemoteExchange();
     // File services, then the Modbus TCP service; each as its config says.
@@ -106,6 +117,7 @@ private:
 
     Config m_config;
     MainScreenLink *m_main = nullptr;
+    MachineCommands *m_handler = nullptr;
     ShownPage m_shownPage = ShownPage::MainScreen;
     bool m_tickRunning = false;
     quint64 m_tickToken = 0;
@@ -114,6 +126,7 @@ private:
     // stop and join before the exchange they report to, and the store outlives everything that
     // reads it.
     std::unique_ptr<SysPara> m_store;
+    std::unique_ptr<PrintJob> m_job;
     std::unique_ptr<ControlLoop> m_loop;
     std::unique_ptr<RemoteExchange> m_remote;
     std::unique_ptr<FileTranseceiver> m_spareFileServer;

@@ -6,6 +6,8 @@ class InkJetPrinter;
 class ReclaimTank;
 class ShutDownSequence;
 class Interlocks;
+class PrintDataSource;
+class PrintJob;
 class SysPara;
 
 // What the top-level window and its control loop ask of the main print screen (tab 0).
@@ -22,6 +24,10 @@ public:
     // The machine's sequences the screen commands and shows: the reclaim tank, the power-off,
     // the interlocks its status refresh runs.
     virtual void bindSequences(ReclaimTank *, ShutDownSequence *, Interlocks *) {}
+    // The machine's print job that the screen's print buttons command, and what the job asks
+    // of the screen (null: nothing).
+    virtual void bindPrintJob(PrintJob *) {}
+    virtual PrintDataSource *printDataSource() { return nullptr; }
     virtual void SetEditMode(int) {}
     virtual void changeEditMode(int) {}
     virtual void updateSysParaToUI() {}
@@ -40,16 +46,10 @@ public:
     virtual void checkForPowerOff() {}
     virtual void on_pushButtonReclaimTankClose_pressed() {}
     virtual void openReclaimTank() {}
-    virtual void on_pushButtonStartPrint_pressed() {}
-    virtual void on_pushButtonPausePrint_pressed() {}
-    virtual void on_pushButtonStopPrint_pressed() {}
     virtual void onLabelFaultRusumePressed() {}
     virtual void modbusUpdateQRCode() {}
     virtual void JSON_UpdateDATA() {}
     virtual void _on_pushButtonPowerOff_pressed(bool) {}
-
-    // 1 printing, 2 paused, 3 stopped.
-    virtual int getCurrPrintStatus() { return 3; }
 
     virtual void UpdateDateTimeQRCode(const QString &) {}
     virtual void updateTotalCnt(int) {}

@@ -14,6 +14,9 @@ public:
         OverSpeed,           // builds that pause on over-speed: the over-speed pop-up
     };
 
+    // The icon of a box that waits for the operator.
+    enum class Box { Information, Warning, Critical };
+
     virtual ~OperatorPrompt() = default;
 
     // Shows the notice with text; a shown one takes the new text.
@@ -24,4 +27,8 @@ public:
 
     // OK and Cancel; true for OK.
     virtual bool confirm(const QString & /*title*/, const QString & /*text*/) { return false; }
+    // A box with OK that waits for it.
+    virtual void tell(Box, const QString & /*title*/, const QString & /*text*/) {}
+    // A box with OK and Cancel; true for OK.
+    virtual bool ask(Box, const QString & /*title*/, const QString & /*text*/) { return false; }
 };

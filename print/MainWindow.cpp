@@ -1,5 +1,7 @@
 #include "print/RemoteContent.h"
 #include "print/MainWindow.h"
+#include "print/MainScreenPrintData.h"
+#include "window/OperatorBoxes.h"
 
 #include "ui_mainwindow.h"
 
@@ -98,9 +100,42 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
     // The ink-line start button stays hidden for the whole run.
     ui->pushButtonStart->hide();
 
-    m_printer = std::make_unique<PrintController>(nullptr, printScreen());
+    MainScreenPrintData::Screen print;
+    print.messageChanged = &messageChanged;
+    print.textChanges = &numOfTextChange;
+    print.dialogParent = this;
+    print.startButton = ui->pushButtonStartPrint;
+    print.pauseButton = ui->pushButtonPausePrint;
+    print.colDelayLabel = ui->labelSynColDelay;
+    print.previewPressed = [this] { PreviewPressed(); };
+    print.previewScene = [this] { onPreviewScene(); };
+    print.sendPrintData = [this] { return handOverPrintData(); };
+    print.autoUpdateFontWidth = [this](unsigned width) { emit autoUpdateFontWidthByMainWindow(width); };
+    print.messageText = [this] { return ui->textEdit->toPlainText(); };
+    print.showFileName = [this](const QString &name) { ui->labelOpenedFileName->setText(name); };
+    print.openFileChange = [this] { emit openFileChange(); };
+    print.preview = ui->widgetPrintTextDisplay;
+    print.textPages = ui->stackedWidgetText;
+    print.previewPage = ui->pagePrintTextDisplay;
+    print.updatePrintDisplayLabel = [this] { updatePrintDisplayLabel(); };
+    print.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
+    print.clearTankTest = [this] {
+        if (ReclaimTank *tank = parts->tank->sequence())
+            tank->setTestStep(0);
+    };
+    print.stopRequested = [] { RemoteContent::forgetLastContent(); };
+    print.loadPicture = [this](const QString &path) { ui->PicWidgetDisp->loadImage(path, false); };
+    m_printData = std::make_unique<MainScreenPrintData>(nullptr, print);
+    // A page on its own runs a print job of its own, until the window binds the machine's.
+    m_ownBoxes = std::make_unique<OperatorBoxes>(nullptr);
+    m_ownJob = std::make_unique<PrintJob>(nullptr);
+    m_ownJob->setSource(m_printData.get());
+    m_ownJob->setPrompt(m_ownBoxes.get());
+    m_ownJob->setStatusLine([this](const QString &text) { setRunStatus(text); });
+    m_job = m_ownJob.get();
     // Status, faults, reclaim tank, counters and shut-down.
     parts = new ScreenParts(this);
+    connectPrintJob();
     parts->pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
     parts->stopPrint = [this] { on_pushButtonStopPrint_pressed(); };
     connect(ui->labelFaultResume, &ClickLabel::pressed, this, &MainWindow::onLabelFaultRusumePressed);
@@ -151,6 +186,9 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent), ui(new Ui::MainWindow
 
 MainWindow::~MainWindow()
 {
+    // A machine that outlives the page no longer asks it for print data.
+    if (m_job && !m_ownJob)
+        m_job->setSource(nullptr);
     delete dateRefresh;
     delete qrCode;
     delete barCode;
@@ -181,7 +219,9 @@ void MainWindow::bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, In
 void MainWindow::bindSysPara(SysPara *p)
 {
     ParaSettingUI::bindSysPara(p);
-    m_printer->bindSysPara(p);
+    m_printData->bindSysPara(p);
+    if (m_ownJob)
+        m_ownJob->bindSysPara(p);
     ui->textEditOption->bindSysPara(p);
     ui->widgetPrintTextDisplay->bindSysPara(p);
     barCode->bindSysPara(p);
@@ -198,7 +238,7 @@ void MainWindow::bindSysPara(SysPara *p)
     s.previewScene = [this] { onPreviewScene(); };
     s.startPrint = [this] { on_pushButtonStartPrint_pressed(); };
     s.pausePrint = [this] { on_pushButtonPausePrint_pressed(); };
-    s.printRunning = [this] { return m_printer->printRunning(); };
+    s.printRunning = [this] { return m_job->printRunning(); };
     s.sceneFileOpen = [this](const QString &path, bool insert) { emit scenefileOpen(path, insert); };
     s.focusCaption = [this] { ui->label_24->setFocus(); };
     delete remoteContent;
@@ -343,34 +383,22 @@ TextRenderer::Screen MainWindow::renderScreen()
     return s;
 }
 
-PrintController::Screen MainWindow::printScreen()
+PrintDataSource *MainWindow::printDataSource() const { return m_printData.get(); }
+
+void MainWindow::bindPrintJob(PrintJob *job)
 {
-    PrintController::Screen s;
-    s.messageChanged = &messageChanged;
-    s.textChanges = &numOfTextChange;
-    s.dialogParent = this;
-    s.startButton = ui->pushButtonStartPrint;
-    s.pauseButton = ui->pushButtonPausePrint;
-    s.colDelayLabel = ui->labelSynColDelay;
-    s.previewPressed = [this] { PreviewPressed(); };
-    s.sendPrintData = [this] { return handOverPrintData(); };
-    s.autoUpdateFontWidth = [this](unsigned width) { emit autoUpdateFontWidthByMainWindow(width); };
-    s.messageText = [this] { return ui->textEdit->toPlainText(); };
-    s.showFileName = [this](const QString &name) { ui->labelOpenedFileName->setText(name); };
-    s.openFileChange = [this] { emit openFileChange(); };
-    s.preview = ui->widgetPrintTextDisplay;
-    s.textPages = ui->stackedWidgetText;
-    s.previewPage = ui->pagePrintTextDisplay;
-    s.setRunStatus = [this](const QString &text) { setRunStatus(text); };
-    s.updatePrintDisplayLabel = [this] { updatePrintDisplayLabel(); };
-    s.enableReclaimCtrlButton = [this](bool on) { enableReclaimCtrlButton(on); };
-    s.clearTankTest = [this] {
-        if (ReclaimTank *tank = parts->tank->sequence())
-            tank->setTestStep(0);
-    };
-    s.previewScene = [this] { onPreviewScene(); };
-    s.loadPicture = [this](const QString &path) { ui->PicWidgetDisp->loadImage(path, false); };
-    return s;
+    if (!job || job == m_job)
+        return;
+    m_job = job;
+    m_ownJob.reset();
+    m_ownBoxes.reset();
+    connectPrintJob();
+}
+
+void MainWindow::connectPrintJob()
+{
+    // The print-state line follows every change of the print state.
+    connect(m_job, &PrintJob::stateChanged, parts->status, &StatusDisplay::updatePrintDisplayLabel);
 }
 
 void MainWindow::PreviewPressed() { TextRenderer(sysPara, renderScreen()).render(); }
@@ -395,20 +423,13 @@ void MainWindow::onPushButtonPreviewPressed()
         PreviewPressed();
 }
 
-void MainWindow::on_pushButtonStartPrint_pressed() { m_printer->start(); }
+void MainWindow::on_pushButtonStartPrint_pressed() { m_job->start(); }
 
-void MainWindow::on_pushButtonPausePrint_pressed() { m_printer->pause(); }
+void MainWindow::on_pushButtonPausePrint_pressed() { m_job->pause(); }
 
-void MainWindow::on_pushButtonStopPrint_pressed()
-{
-    RemoteContent::forgetLastContent();
-    m_printer->stop();
-}
+void MainWindow::on_pushButtonStopPrint_pressed() { m_job->stop(); }
 
-void MainWindow::openPicFIleOpen(QString filePath, bool)
-{
-    m_printer->openPicture(filePath);
-}
+void MainWindow::openPicFIleOpen(QString filePath, bool) { m_printData->openPicture(filePath); }
 
 void MainWindow::ontextEdittextChanged()
 {
@@ -543,7 +564,7 @@ void MainWindow::bindRefresh()
         ui->labelTextWidthHeight->setText(label);
         ui->widgetPrintTextDisplay->update();
     };
-    s.printRunning = [this] { return m_printer->printRunning(); };
+    s.printRunning = [this] { return m_job->printRunning(); };
     // The refresh runs inside the control tick; the test's tank moves can wait and ask the
     // operator, so they run after it.
     s.reclaimTest = [this] { QMetaObject::invokeMethod(this, &MainWindow::Test_Start_Stop, Qt::QueuedConnection); };

@@ -2,9 +2,10 @@
 
 #include "input/InputMethodClient.h"
 #include "core/ParaSettingUI.h"
-#include "print/PrintController.h"
+#include "machine/PrintJob.h"
 #include "print/TextRenderer.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,9 @@ class ScreenParts;
 class QBarCode;
 class dlgQrCode;
 class DateRefresh;
+class MainScreenPrintData;
+class OperatorBoxes;
+class PrintDataSource;
 class RemoteContent;
 class ReclaimTank;
 class ShutDownSequence;
@@ -75,10 +79,14 @@ public:
     // Text changes since the last automatic font-width update.
     static int numOfTextChange;
 
-    // The print commands and the print state; printOn and printRunning read its state.
-    PrintController *printController() const { return m_printer.get(); }
-    bool printOn() const { return m_printer->printOn(); }
-    bool printRunning() const { return m_printer->printRunning(); }
+    // The print job the print buttons command: the machine's once bound, until then the
+    // page's own (a page on its own). printOn and printRunning read its state.
+    PrintJob *printJob() const { return m_job.data(); }
+    void bindPrintJob(PrintJob *job);
+    // What the print job asks of this page.
+    PrintDataSource *printDataSource() const;
+    bool printOn() const { return m_job->printOn(); }
+    bool printRunning() const { return m_job->printRunning(); }
 
     // State of the page (read and written by the print road and the reclaim tank's air purge).
     bool messageChanged = true;
@@ -221,12 +229,15 @@ private:
     int handOverPrintData();
     // What the renderer and the print commands reach on this page.
     TextRenderer::Screen renderScreen();
-    PrintController::Screen printScreen();
+    void connectPrintJob();
     // What the date and code refresh reaches on this page.
     void bindRefresh();
 
     FontControls fontControls;
     std::function<void()> keyRepeatStop;
     bool m_widthPause = false;   // the pause after a text grown past the buffer is running
-    std::unique_ptr<PrintController> m_printer;
+    std::unique_ptr<MainScreenPrintData> m_printData;
+    std::unique_ptr<OperatorBoxes> m_ownBoxes;
+    std::unique_ptr<PrintJob> m_ownJob;
+    QPointer<PrintJob> m_job;
 };

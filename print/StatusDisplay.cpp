@@ -48,8 +48,6 @@ quint32 readBack32(const quint8 *b, int at) { return readBack16(b, at) | readBac
 StatusDisplay::StatusDisplay(MainWindow *pageArg, const ScreenWidgets *uiArg, ScreenParts *partsArg)
     : QObject(partsArg), page(pageArg), ui(uiArg), parts(partsArg), m_warning(nullptr)
 {
-    // The print-state line follows every change of the print state.
-    connect(page->printController(), &PrintController::stateChanged, this, &StatusDisplay::updatePrintDisplayLabel);
     connect(&FailureNotices::instance(), &FailureNotices::changed, this, &StatusDisplay::showRunStatus);
 }
 
@@ -71,7 +69,7 @@ void StatusDisplay::setLamp(QLabel *label, Lamp lamp) { label->setPixmap(QPixmap
 
 int StatusDisplay::getCurrPrintStatus() const
 {
-    return page->printController()->printStatus();
+    return page->printJob()->printStatus();
 }
 
 void StatusDisplay::setRunStatus(const QString &text)

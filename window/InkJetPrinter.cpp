@@ -89,6 +89,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     store = m_machine->store();
     SysPara *sp = store;
     bindSysPara(sp);
+    m_main->bindPrintJob(m_machine->printJob());
+    m_machine->setPrintDataSource(m_main->printDataSource());
     m_main->bindSysPara(sp);
     // The store's start-up save is on disk; the saves of the pages as they are filled go to
     // the save worker and land during the wait before the event loop.
@@ -142,6 +144,7 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     loop->setOperatorPrompt(m_boxes.get());
     m_main->bindSequences(loop->reclaimTank(), loop->shutDown(), loop->interlocks());
     tuning->bindSearches(loop->searches());
+    m_machine->setOperatorPrompt(m_boxes.get());
     loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
     form->tabSystemManage->setInkSystem(loop->viscosityHeater(), loop->serviceSequences());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);

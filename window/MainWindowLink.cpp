@@ -110,24 +110,6 @@ void MainWindowLink::onInkJetPrinterCurrentChanged(int index)
         m_screen->onInkJetPrinterCurrentChanged(index);
 }
 
-void MainWindowLink::on_pushButtonStartPrint_pressed()
-{
-    if (m_screen)
-        m_screen->on_pushButtonStartPrint_pressed();
-}
-
-void MainWindowLink::on_pushButtonPausePrint_pressed()
-{
-    if (m_screen)
-        m_screen->on_pushButtonPausePrint_pressed();
-}
-
-void MainWindowLink::on_pushButtonStopPrint_pressed()
-{
-    if (m_screen)
-        m_screen->on_pushButtonStopPrint_pressed();
-}
-
 void MainWindowLink::updateSysStatusToUI()
 {
     if (m_screen)
@@ -212,10 +194,6 @@ void MainWindowLink::alterDataPrint(unsigned char half)
         m_screen->alterDataPrint(half);
 }
 
-int MainWindowLink::getCurrPrintStatus()
-{
-    return m_screen ? m_screen->getCurrPrintStatus() : MainScreenLink::getCurrPrintStatus();
-}
 
 void MainWindowLink::CheckStatus(int slowTick)
 {

@@ -18,13 +18,12 @@ public:
     void connectToWindow(InkJetPrinter *window) override;
     void bindSysPara(SysPara *sysPara) override;
     void bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown, Interlocks *interlocks) override;
+    void bindPrintJob(PrintJob *job) override;
+    PrintDataSource *printDataSource() override;
     void SetEditMode(int mode) override;
     void changeEditMode(int mode) override;
     void updateSysParaToUI() override;
     void onInkJetPrinterCurrentChanged(int index) override;
-    void on_pushButtonStartPrint_pressed() override;
-    void on_pushButtonPausePrint_pressed() override;
-    void on_pushButtonStopPrint_pressed() override;
     void updateSysStatusToUI() override;
     void CheckStatus(int slowTick) override;
     void setRunStatus(const QString &text) override;
@@ -41,7 +40,6 @@ public:
     void _on_pushButtonPowerOff_pressed(bool notice) override;
     void updateTotalCnt(int count) override;
     void alterDataPrint(unsigned char half) override;
-    int getCurrPrintStatus() override;
     void modbusUpdateQRCode() override;
     void JSON_UpdateDATA() override;
     void UpdateDateTimeQRCode(const QString &time) override;

@@ -46,10 +46,35 @@ bool OperatorBoxes::noticeShown(Notice notice) const
     return b && b->isVisible();
 }
 
+QWidget *OperatorBoxes::boxParent() const { return m_speedWarning ? m_speedWarning->parentWidget() : nullptr; }
+
 bool OperatorBoxes::confirm(const QString &title, const QString &text)
 {
-    QWidget *parent = m_speedWarning ? m_speedWarning->parentWidget() : nullptr;
-    return MessageBoxService::question(parent, title, text, MessageBoxService::Ok | MessageBoxService::Cancel,
-                                      MessageBoxService::NoButton)
+    return MessageBoxService::question(boxParent(), title, text, MessageBoxService::Ok | MessageBoxService::Cancel,
+                                       MessageBoxService::NoButton)
+           == MessageBoxService::Ok;
+}
+
+namespace {
+MessageBoxService::Icon icon(OperatorPrompt::Box box)
+{
+    switch (box) {
+    case OperatorPrompt::Box::Information: return MessageBoxService::Information;
+    case OperatorPrompt::Box::Warning: return MessageBoxService::Warning;
+    case OperatorPrompt::Box::Critical: break;
+    }
+    return MessageBoxService::Critical;
+}
+} // namespace
+
+void OperatorBoxes::tell(Box box, const QString &title, const QString &text)
+{
+    MessageBoxService::show(boxParent(), icon(box), title, text, MessageBoxService::Ok, MessageBoxService::NoButton);
+}
+
+bool OperatorBoxes::ask(Box box, const QString &title, const QString &text)
+{
+    return MessageBoxService::show(boxParent(), icon(box), title, text,
+                                   MessageBoxService::Ok | MessageBoxService::Cancel, MessageBoxService::NoButton)
            == MessageBoxService::Ok;
 }

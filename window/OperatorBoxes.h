@@ -21,6 +21,8 @@ public:
     bool noticeShown(Notice notice) const override;
     // A question box over the speed warning box's window.
     bool confirm(const QString &title, const QString &text) override;
+    void tell(Box icon, const QString &title, const QString &text) override;
+    bool ask(Box icon, const QString &title, const QString &text) override;
 
     QMessageBox *speedWarningBox() const { return m_speedWarning; }
     // Null until the first pop-up.
@@ -28,6 +30,7 @@ public:
 
 private:
     QMessageBox *box(Notice notice);
+    QWidget *boxParent() const;
 
     QMessageBox *m_speedWarning;
     QMessageBox *m_popup = nullptr;

@@ -15,6 +15,8 @@
 #include "machine/ControlLoop.h"
 #include "machine/MainScreenLink.h"
 #include "machine/ReclaimTank.h"
+#include "machine/MachineCommands.h"
+#include "machine/Machine.h"
 #include "window/Ui_InkJetPrinter.h"
 #include "platform/ClockService.h"
 #include "platform/SimPanel.h"
@@ -28,7 +30,9 @@
 #include <cstring>
 #include <functional>
 
-struct RecordingMainScreen : MainScreenView {
+// The main screen and the machine's commands in one recorder: what the window asks of the
+// screen and which commands reach the machine.
+struct RecordingMainScreen : MainScreenView, MachineCommands {
     // withPage: a plain widget stands for the page (the window shows it as tab 0).
     explicit RecordingMainScreen(bool withPage = true) : widget(withPage ? new QWidget : nullptr), m_ownWidget(widget) {}
     // The page is the window's once it is a tab; without a window it stays this screen's.
@@ -50,12 +54,16 @@ struct RecordingMainScreen : MainScreenView {
     void onReclainTankPositionChanged(int pos) override { positions << pos; }
     void checkForPowerOff() override { calls << "checkForPowerOff"; }
     void on_pushButtonReclaimTankClose_pressed() override { command("reclaimTankClose"); }
-    void on_pushButtonStartPrint_pressed() override { command("startPrint"); }
-    void on_pushButtonPausePrint_pressed() override { command("pausePrint"); }
-    void on_pushButtonStopPrint_pressed() override { command("stopPrint"); }
     void onLabelFaultRusumePressed() override { calls << "faultResume"; }
     void _on_pushButtonPowerOff_pressed(bool ask) override { command(QString("powerOff(%1)").arg(ask)); }
-    int getCurrPrintStatus() override { return printState; }
+    void startPrint() override { command("startPrint"); }
+    void pausePrint() override { command("pausePrint"); }
+    void stopPrint() override { command("stopPrint"); }
+    void closeTank() override { on_pushButtonReclaimTankClose_pressed(); }
+    void openTank() override { openReclaimTank(); }
+    void resetFaults() override { onLabelFaultRusumePressed(); }
+    void powerOff(bool ask) override { _on_pushButtonPowerOff_pressed(ask); }
+    int printState() const override { return printStatus; }
     void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
     void updateTotalCnt(int) override { calls << "updateTotalCnt"; }
 
@@ -87,7 +95,7 @@ struct RecordingMainScreen : MainScreenView {
     QList<int> checkStatusFlags;
     QList<int> positions;
     int statusRefreshes = 0;
-    int printState = 3;
+    int printStatus = 3;   // 1 printing, 2 paused, 3 stopped
 
 private:
     QPointer<QWidget> m_ownWidget;
@@ -135,6 +143,7 @@ struct WindowRig {
         config.loop = loop;
         w = new InkJetPrinter(nullptr, &main, config);
         w->stopControlTick();
+        w->machine()->setCommandHandler(&main);
         sp = w->sysPara;
         dev = sp->devOp;
         sim = dev->simPanel();

@@ -7,7 +7,7 @@
 #include "core/RunStatusLog.h"
 #include "machine/AlarmWatch.h"
 #include "window/OperatorBoxes.h"
-#include "ScreenCommands.h"
+#include "machine/MachineCommands.h"
 #include "machine/RemoteExchange.h"
 
 #include <QMessageBox>
@@ -17,11 +17,12 @@ namespace {
 
 const QDateTime Start(QDate(2024, 3, 5), QTime(10, 0, 0));
 
-struct AlarmScreen : MainScreenLink {
+// The main screen and the machine's commands the watch gives.
+struct AlarmScreen : MainScreenLink, MachineCommands {
     void setRunStatus(const QString &t) override { statusLines << t; }
-    void on_pushButtonPausePrint_pressed() override { calls << "pause"; }
-    void on_pushButtonStopPrint_pressed() override { calls << "stop"; }
-    void onLabelFaultRusumePressed() override { calls << "faultReset"; }
+    void pausePrint() override { calls << "pause"; }
+    void stopPrint() override { calls << "stop"; }
+    void resetFaults() override { calls << "faultReset"; }
     bool updatePhaseIndicatorLight() override { return phaseLamp; }
     QStringList statusLines;
     QStringList calls;
@@ -31,7 +32,7 @@ struct AlarmScreen : MainScreenLink {
 struct AlarmRig : SimStoreRig {
     AlarmRig() : SimStoreRig(Start, false, true), box(new QMessageBox), boxes(box), watch(store, &screen, &boxes)
     {
-        watch.setCommands(&commands);
+        watch.setCommands(&screen);
         SysParaRecord &p = store->para;
         p.gearPumpFlags = 0x01;
         p.reclaimPumpEnable = 0;
@@ -73,7 +74,6 @@ struct AlarmRig : SimStoreRig {
     }
 
     AlarmScreen screen;
-    ScreenCommands commands{screen};
     QMessageBox *box;
     OperatorBoxes boxes;
     AlarmWatch watch;

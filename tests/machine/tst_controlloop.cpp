@@ -178,7 +178,7 @@ void TstControlLoop::hundredSecondDutyAndTimedRun()
                   config);
     rig.w->applyPowerSource(answer);
     QCOMPARE(int(rig.status().timedPowerOn), answer == 2 ? 1 : 0);
-    rig.main.printState = printState;
+    rig.main.printStatus = printState;
     int offAt = 0;
     for (int period = 1; period <= 3; ++period) {
         rig.tick(9999);
@@ -186,7 +186,7 @@ void TstControlLoop::hundredSecondDutyAndTimedRun()
         rig.tick();   // the 100 s duty
         if (!offAt && rig.main.count("powerOff(0)"))
             offAt = period;
-        rig.main.printState = 3;
+        rig.main.printStatus = 3;
     }
     QCOMPARE(offAt, offAfter);
     QCOMPARE(rig.main.count("powerOff(0)"), offAfter ? 1 : 0);
@@ -596,7 +596,7 @@ void TstControlLoop::commandsWaitOutsideTheTick()
     rig.main.calls.clear();   // the start-up's own tank close
     int ticks = 20;
     if (path == "restart") {
-        rig.main.printState = 1;   // printing, and the FPGA counts no product
+        rig.main.printStatus = 1;   // printing, and the FPGA counts no product
     } else if (path == "tankTestEnd") {
         rig.para().gearPumpFlags = 1;   // a gear pump that stands ends the test
         rig.tank()->setTestStep(3);

@@ -1,7 +1,6 @@
 // The control loop built from the store and a recording main screen, without any window or
 // widget, ticked in virtual time on the simulated panel.
 
-#include "ScreenCommands.h"
 #include "WindowRig.h"
 #include "machine/ControlLoop.h"
 #include "machine/RemoteExchange.h"
@@ -25,7 +24,7 @@ struct LoopRig {
         sim = store->devOp->simPanel();
         remote = std::make_unique<RemoteExchange>(store.get());
         loop = std::make_unique<ControlLoop>(store.get(), &main, config);
-        loop->setCommands(&commands);
+        loop->setCommands(&main);
         loop->setRemoteExchange(remote.get());
     }
     ~LoopRig()
@@ -49,7 +48,6 @@ struct LoopRig {
 
     TestRoot root;
     RecordingMainScreen main{false};
-    ScreenCommands commands{main};
     std::unique_ptr<SysPara> store;
     SimPanel *sim = nullptr;
     std::unique_ptr<RemoteExchange> remote;

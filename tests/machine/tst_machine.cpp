@@ -7,7 +7,10 @@
 #include "core/DevOp.h"
 #include "core/SysPara.h"
 #include "machine/Machine.h"
+#include "machine/MachineCommands.h"
 #include "machine/MainScreenLink.h"
+#include "machine/OperatorPrompt.h"
+#include "machine/PrintDataSource.h"
 #include "machine/ServiceSequences.h"
 #include "machine/ShutDownSequence.h"
 #include "net/ModbusTcp.h"
@@ -29,42 +32,69 @@ namespace {
 
 enum : quint8 { CoverOpen = 0x02, InkTankFull = 0x04, InkLow = 0x10, HvFault = 0x40 };
 
-// The main screen as the machine sees it: records the commands it is handed and counts ticks.
-// Its power-off goes on to the machine's sequence, as the screen's own does.
+// The main screen as the machine sees it: counts ticks, records the fault reset.
 struct Screen : MainScreenLink {
     void CheckStatus(int) override { ++ticks; }
-    int getCurrPrintStatus() override { return printState; }
-    void _on_pushButtonPowerOff_pressed(bool ask) override
-    {
-        command(QString("powerOff(%1)").arg(ask));
-        if (shutDown)
-            shutDown->request(ask);
-    }
     void checkForPowerOff() override
     {
         if (shutDown)
             shutDown->checkForPowerOff();
     }
-    void on_pushButtonStartPrint_pressed() override { command("startPrint"); }
-    void on_pushButtonPausePrint_pressed() override { command("pausePrint"); }
-    void on_pushButtonStopPrint_pressed() override { command("stopPrint"); }
-    void onLabelFaultRusumePressed() override { command("resetFaults"); }
-    void command(const QString &name)
-    {
-        calls << name;
-        if (whileCommand)
-            whileCommand(name);
-    }
+    void onLabelFaultRusumePressed() override { calls << "resetFaults"; }
     QStringList calls;
     int ticks = 0;
-    int printState = 3;
     ShutDownSequence *shutDown = nullptr;
-    std::function<void(const QString &)> whileCommand;
+};
+
+// The machine's commands recorded, for rows that look only at what the loop commands; its
+// power-off goes on to the machine's sequence, as the machine's own does.
+struct Commands : MachineCommands {
+    void startPrint() override { calls << "startPrint"; }
+    void pausePrint() override { calls << "pausePrint"; }
+    void stopPrint() override { calls << "stopPrint"; }
+    void closeTank() override { calls << "closeTank"; }
+    void powerOff(bool ask) override
+    {
+        calls << QString("powerOff(%1)").arg(ask);
+        if (shutDown)
+            shutDown->request(ask);
+    }
+    int printState() const override { return state; }
+    QStringList calls;
+    int state = 3;
+    ShutDownSequence *shutDown = nullptr;
+};
+
+// The view's side of the print job: renders and hand-overs recorded, a hand-over that can be
+// refused.
+struct Source : PrintDataSource {
+    void renderMessage(bool) override { calls << "render"; }
+    int handOver() override
+    {
+        calls << "hand-over";
+        return handOverResult;
+    }
+    QStringList calls;
+    int handOverResult = 0;
+};
+
+// Boxes recorded as "title|text"; whileBox runs as the operator reads one.
+struct Prompt : OperatorPrompt {
+    void tell(Box, const QString &title, const QString &text) override
+    {
+        boxes << title + "|" + text;
+        if (whileBox)
+            whileBox();
+    }
+    QStringList boxes;
+    std::function<void()> whileBox;
 };
 
 struct MachineRig {
     // virtualTime: the tick runs on the clock service, moved by run().
-    explicit MachineRig(bool modbus, bool virtualTime = false, const MachineConfig &base = MachineConfig())
+    // recordCommands: the machine's commands are recorded in "commands" instead of running.
+    explicit MachineRig(bool modbus, bool virtualTime = false, const MachineConfig &base = MachineConfig(),
+                        bool recordCommands = false)
         : m_virtual(virtualTime)
     {
         if (virtualTime)
@@ -73,9 +103,13 @@ struct MachineRig {
         config.modbusService = modbus;
         config.fileServices = false;
         config.modbusPort = mbtest::freePort();
+        if (recordCommands)
+            config.commandHandler = &commands;
         machine = std::make_unique<Machine>(config);
+        machine->setPrintDataSource(&source);
+        machine->setOperatorPrompt(&prompt);
         machine->buildControlLoop(&screen);
-        screen.shutDown = machine->controlLoop()->shutDown();
+        screen.shutDown = commands.shutDown = machine->controlLoop()->shutDown();
         machine->buildRemoteExchange();
         machine->startServices();
         machine->startTick();
@@ -102,6 +136,21 @@ struct MachineRig {
             QCoreApplication::processEvents();
         }
     }
+    // The reclaim tank driven open on the panel, as the print commands need it; the journal
+    // starts afterwards.
+    bool openTank()
+    {
+        sim()->setTankTravelSeconds(1);
+        dev()->controlReclaimTankOpen(true);
+        QElapsedTimer t;
+        t.start();
+        while (!store()->status.reclaimTankOpen && t.elapsed() < 10000)
+            QTest::qWait(20);
+        sim()->clearJournal();
+        return store()->status.reclaimTankOpen;
+    }
+    // Print commands written to the FPGA, in order.
+    QList<int> printCommands() const { return writesTo(0xA440); }
     // The fault word the panel reports from now on.
     void setFaults(quint8 bits) { sim()->setFaultBits(bits); }
     // Bytes written to an FPGA register since the journal was cleared.
@@ -124,6 +173,9 @@ struct MachineRig {
 
     TestRoot root;
     Screen screen;
+    Commands commands;
+    Source source;
+    Prompt prompt;
     std::unique_ptr<Machine> machine;
 
 private:
@@ -154,7 +206,9 @@ private slots:
     void cleanup();
     void modbusCommands_data();
     void modbusCommands();
+    void refusedStartKeepsTicking_data();
     void refusedStartKeepsTicking();
+    void autoRestartPostsStart();
     void servicesOff();
     void interlocks_data();
     void interlocks();
@@ -165,40 +219,80 @@ private slots:
 // Nothing the machine did made a widget (a widget without QApplication would have aborted).
 void TstMachine::cleanup() { QVERIFY(QApplication::allWidgets().isEmpty()); }
 
+using Writes = QList<QPair<int, int>>;
+
 void TstMachine::modbusCommands_data()
 {
-    QTest::addColumn<int>("reg");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("command");
-    QTest::newRow("start") << 55 << 1 << "startPrint";
-    QTest::newRow("pause") << 55 << 2 << "pausePrint";
-    QTest::newRow("stop") << 55 << 3 << "stopPrint";
-    QTest::newRow("fault reset") << 106 << 1 << "resetFaults";
+    QTest::addColumn<Writes>("writes");         // holding register, value
+    QTest::addColumn<QList<int>>("fpga");       // print commands on the panel
+    QTest::addColumn<int>("state");             // 1 printing, 2 paused, 3 stopped
+    QTest::addColumn<QStringList>("screen");    // what reached the main screen
+    QTest::newRow("start") << Writes{{55, 1}} << QList<int>{1} << 1 << QStringList{};
+    QTest::newRow("start, pause") << Writes{{55, 1}, {55, 2}} << QList<int>{1, 2} << 2 << QStringList{};
+    QTest::newRow("start, pause, resume") << Writes{{55, 1}, {55, 2}, {55, 2}} << QList<int>{1, 2, 2} << 1
+                                          << QStringList{};
+    QTest::newRow("start, stop") << Writes{{55, 1}, {55, 3}} << QList<int>{1, 0} << 3 << QStringList{};
+    QTest::newRow("pause while stopped") << Writes{{55, 2}} << QList<int>{} << 3 << QStringList{};
+    QTest::newRow("fault reset") << Writes{{106, 1}} << QList<int>{} << 3 << QStringList{"resetFaults"};
 }
 
+// A Modbus master's commands run the machine's print job: the print commands reach the panel.
 void TstMachine::modbusCommands()
 {
-    QFETCH(int, reg);
-    QFETCH(int, value);
-    QFETCH(QString, command);
+    QFETCH(Writes, writes);
+    QFETCH(QList<int>, fpga);
+    QFETCH(int, state);
+    QFETCH(QStringList, screen);
     MachineRig rig(true);
     QVERIFY(rig.machine->modbusServer());
+    QVERIFY(rig.openTank());
     QTRY_COMPARE(rig.machine->modbusServer()->getModbusStatus(), 1);
     mbtest::Master master(rig.machine->modbusPort());
     QVERIFY(master.connected());
-    QCOMPARE(modbus_write_register(master.ctx(), reg, value), 1);
-    QTRY_COMPARE(rig.screen.calls, QStringList{command});
+    int done = 0;
+    for (const auto &w : writes) {
+        QCOMPARE(modbus_write_register(master.ctx(), w.first, w.second), 1);
+        // Each command is handled before the next one is written.
+        if (w.first == 55 && (w.second == 1 || rig.machine->printState() != 3)) {
+            ++done;
+            QTRY_COMPARE(rig.printCommands().size(), done);
+        }
+    }
+    QTRY_COMPARE(rig.screen.calls, screen);
+    QCOMPARE(rig.printCommands(), fpga);
+    QCOMPARE(rig.machine->printState(), state);
+    QVERIFY(rig.prompt.boxes.isEmpty());
     // The tick runs on.
     const int ticks = rig.screen.ticks;
     QTRY_VERIFY(rig.screen.ticks > ticks);
 }
 
-// A start refused with a box: the tick goes on while the box waits for the operator.
+void TstMachine::refusedStartKeepsTicking_data()
+{
+    QTest::addColumn<int>("faults");
+    QTest::addColumn<int>("handOver");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("calls");   // renders and hand-overs
+    QTest::newRow("head cover open") << 0x02 << 0 << "错误|喷头盖未关,请先关喷头盖!" << QStringList{};
+    QTest::newRow("print parameters refused")
+        << 0 << -1 << "错误|打印参数无法装入FPGA，无法开始打印!\r\n请检查打印设置(同步器、打印长度)后再试."
+        << QStringList{"render", "hand-over"};
+}
+
+// A Modbus start refused with a box: the tick goes on while the box waits for the operator,
+// nothing goes to the head and the print stays stopped.
 void TstMachine::refusedStartKeepsTicking()
 {
+    QFETCH(int, faults);
+    QFETCH(int, handOver);
+    QFETCH(QString, box);
+    QFETCH(QStringList, calls);
     MachineRig rig(true);
+    QVERIFY(rig.openTank());
+    rig.sim()->setFaultBits(quint8(faults));
+    rig.source.handOverResult = handOver;
     int ticksDuringBox = -1;
-    rig.screen.whileCommand = [&](const QString &) {
+    rig.prompt.whileBox = [&] {
         const int before = rig.screen.ticks;
         waitLikeABox(300);
         ticksDuringBox = rig.screen.ticks - before;
@@ -206,9 +300,30 @@ void TstMachine::refusedStartKeepsTicking()
     QTRY_COMPARE(rig.machine->modbusServer()->getModbusStatus(), 1);
     mbtest::Master master(rig.machine->modbusPort());
     QVERIFY(master.connected());
+    // The cover fault is read by the tick before the start comes.
+    QTest::qWait(50);
     QCOMPARE(modbus_write_register(master.ctx(), 55, 1), 1);
-    QTRY_COMPARE(rig.screen.calls, QStringList{"startPrint"});
+    QTRY_COMPARE(rig.prompt.boxes, QStringList{box});
+    QCOMPARE(rig.source.calls, calls);
     QVERIFY2(ticksDuringBox > 0, qPrintable(QString::number(ticksDuringBox)));
+    QVERIFY(rig.printCommands().isEmpty());
+    QCOMPARE(rig.machine->printState(), 3);
+}
+
+// Printing with the resend option and no product counted: the loop posts a start of its own,
+// which renders and hands the message over once more; the head keeps printing.
+void TstMachine::autoRestartPostsStart()
+{
+    MachineRig rig(false);
+    rig.sim()->setProductsPerSecond(0);
+    QVERIFY(rig.openTank());
+    rig.machine->store()->para.miscBits |= 0x10;
+    rig.machine->startPrint();
+    QCOMPARE(rig.source.calls, (QStringList{"render", "hand-over"}));
+    QCOMPARE(rig.machine->printState(), 1);
+    QTRY_COMPARE(rig.source.calls.count("hand-over"), 2);
+    QCOMPARE(rig.printCommands(), QList<int>{1});
+    QCOMPARE(rig.machine->printState(), 1);
 }
 
 // Services off: none is made, the loop ticks, the store is there.
@@ -260,7 +375,7 @@ void TstMachine::interlocks()
     QFETCH(int, after);
     QFETCH(bool, tankOpen);
     QFETCH(bool, mainShown);
-    MachineRig rig(false, true);
+    MachineRig rig(false, true, MachineConfig(), true);
     SysStatus &st = rig.store()->status;
     rig.store()->para.printParaRegs.hvLevel = 77;
     st.selfCheckDone = 1;
@@ -269,16 +384,16 @@ void TstMachine::interlocks()
     MachineRig::run(1000);
     rig.dev()->controlMixValve(true);
     QFETCH(int, printState);
-    rig.screen.printState = printState;
+    rig.commands.state = printState;
     rig.machine->setShownPage(mainShown ? Machine::ShownPage::MainScreen : Machine::ShownPage::Other);
-    rig.screen.calls.clear();
+    rig.commands.calls.clear();
     rig.sim()->clearJournal();
 
     rig.setFaults(quint8(after));
     MachineRig::run(1000);
     QTEST(rig.writesTo(DevOp::RegHvLevel), "hvLevels");
     QTEST(rig.requestsOn(DevOp::LineMixValve), "mixValve");
-    QTEST(int(rig.screen.calls.count("pausePrint")), "pauses");
+    QTEST(int(rig.commands.calls.count("pausePrint")), "pauses");
     QTEST(bool(st.hvFaultLatched), "latched");
 }
 
@@ -288,11 +403,11 @@ void TstMachine::timedPowerOffHalts()
 {
     MachineConfig config;
     config.loop.timedRunPeriods = 1;   // 100 s
-    MachineRig rig(false, true, config);
+    MachineRig rig(false, true, config, true);
     rig.setFaults(InkLow);
     rig.machine->controlLoop()->applyPowerSource(2);
     MachineRig::run(99000);
-    QVERIFY(!rig.screen.calls.contains("powerOff(0)"));
+    QVERIFY(!rig.commands.calls.contains("powerOff(0)"));
     QVERIFY(runnerLog().isEmpty());
 
     QTimer guard;
@@ -303,7 +418,7 @@ void TstMachine::timedPowerOffHalts()
     QObject::connect(&clock, &QTimer::timeout, [] { ClockService::instance().advance(Machine::ControlTickMs); });
     clock.start(0);
     QCOMPARE(QCoreApplication::exec(), 0);   // the halt leaves the event loop
-    QCOMPARE(int(rig.screen.calls.count("powerOff(0)")), 1);
+    QCOMPARE(int(rig.commands.calls.count("powerOff(0)")), 1);
     QCOMPARE(runnerLog(), (QStringList{"sync", "shutdown -h now"}));
     QCOMPARE(rig.requestsOn(DevOp::LinePower), QList<int>{0});
     QVERIFY(QFileInfo::exists(rig.root.path("/home/dov/runFlag")));

@@ -33,6 +33,7 @@ struct RealTimeWindow {
             beforeWindow(root);
         const InkJetPrinter::Config windowPorts = freeWindowPorts();
         w = new InkJetPrinter(nullptr, &main, windowPorts);
+        w->machine()->setCommandHandler(&main);
         sp = w->sysPara;
         page = w->printSetting();
     }
@@ -128,7 +129,7 @@ void TstPrintSettingLinks::displayFramesOnTheSecondLink()
     QVERIFY(pair);
     PeerEnd peer(pair->peerEnd());
     QVERIFY(peer.isOpen());
-    win.main.printState = 1;   // printing
+    win.main.printStatus = 1;   // printing
     win.sp->status.printing = 1;
     QCOMPARE(int(win.sp->status.uart2Open), 0);
     collect(peer, 300);   // nothing goes out before a display is chosen

@@ -62,11 +62,11 @@ struct ScreenRig : PrintRig {
             parts->pausePrint = [this] {
                 calls << "pause";
                 if (page.printOn())
-                    page.printController()->setState(PrintController::State::Paused);
+                    page.printJob()->setState(PrintJob::State::Paused);
             };
             parts->stopPrint = [this] {
                 calls << "stop";
-                page.printController()->setState(PrintController::State::Stopped);
+                page.printJob()->setState(PrintJob::State::Stopped);
             };
         }
         MessageBoxService::clearHistory();
@@ -82,8 +82,8 @@ struct ScreenRig : PrintRig {
 
     void setPrinting(bool on, bool running)
     {
-        using State = PrintController::State;
-        page.printController()->setState(!on ? State::Stopped : running ? State::Printing : State::Paused);
+        using State = PrintJob::State;
+        page.printJob()->setState(!on ? State::Stopped : running ? State::Printing : State::Paused);
     }
     // Fault bits on the panel, read into the status as the control loop does.
     void setFaults(quint8 bits)

@@ -6,8 +6,10 @@
 #include "platform/FontTable.h"
 #include "print/MainWindow.h"
 #include "print/MyTextEdit.h"
-#include "print/PrintController.h"
+#include "machine/PrintJob.h"
+#include "print/MainScreenPrintData.h"
 #include "print/PrintTextDisplay.h"
+#include "window/OperatorBoxes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,12 +21,13 @@
 
 namespace {
 
-// The main screen as the print commands see it, with every call recorded.
+// The main screen as the print job sees it, with every call recorded; boxes as the window
+// shows them.
 struct Screen {
     bool messageChanged = false;
     int textChanges = 0;
     QPushButton start;
-    QPushButton pauseButton{QString::fromUtf8(PrintController::PausedText)};
+    QPushButton pauseButton{QString::fromUtf8(MainScreenPrintData::PausedText)};
     QLabel colDelay{"12"};
     PrintTextDisplay preview;
     QStackedWidget pages;
@@ -57,9 +60,9 @@ struct Screen {
         store->status.printWidth = renderWidth;
         store->status.currPrintRow = renderRows;
     }
-    PrintController::Screen hooks()
+    MainScreenPrintData::Screen hooks()
     {
-        PrintController::Screen h;
+        MainScreenPrintData::Screen h;
         h.messageChanged = &messageChanged;
         h.textChanges = &textChanges;
         h.startButton = &start;
@@ -73,7 +76,6 @@ struct Screen {
                 PrintData::handOver(store);
             return handOverResult;
         };
-        h.setRunStatus = [this](const QString &t) { statusLines << t; };
         h.enableReclaimCtrlButton = [this](bool on) { reclaimButtons << on; };
         h.updatePrintDisplayLabel = [this] { calls << "label"; };
         h.autoUpdateFontWidth = [this](unsigned w) { fontWidths << w; };
@@ -87,14 +89,26 @@ struct Screen {
         h.previewPage = &previewPage;
         return h;
     }
-    // One controller for the whole test, as the page keeps one.
-    PrintController &controller()
+    // One job for the whole test, as the machine keeps one.
+    PrintJob &controller()
     {
-        if (!m_controller)
-            m_controller = std::make_unique<PrintController>(store, hooks());
-        return *m_controller;
+        if (!m_job) {
+            m_data = std::make_unique<MainScreenPrintData>(store, hooks());
+            m_job = std::make_unique<PrintJob>(store);
+            m_job->setSource(m_data.get());
+            m_job->setPrompt(&boxes);
+            m_job->setStatusLine([this](const QString &t) { statusLines << t; });
+        }
+        return *m_job;
     }
-    std::unique_ptr<PrintController> m_controller;
+    MainScreenPrintData &data()
+    {
+        controller();
+        return *m_data;
+    }
+    OperatorBoxes boxes{nullptr};
+    std::unique_ptr<MainScreenPrintData> m_data;
+    std::unique_ptr<PrintJob> m_job;
 };
 
 // Run-status lines of the print commands (the print-parameter compile writes its own).
@@ -186,7 +200,7 @@ void TestPrintControl::tankClosed()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 0;
-    screen.controller().setState(PrintController::State::Printing);
+    screen.controller().setState(PrintJob::State::Printing);
     rig.sim->clearJournal();
 
     screen.controller().start();
@@ -312,7 +326,7 @@ void TestPrintControl::startWhilePrinting()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 1;
-    screen.controller().setState(PrintController::State::Printing);
+    screen.controller().setState(PrintJob::State::Printing);
     rig.sim->clearJournal();
 
     screen.controller().start();
@@ -330,14 +344,14 @@ void TestPrintControl::startWhilePaused()
     LogInfo log;
     Screen screen(rig.store);
     rig.status().reclaimTankOpen = 1;
-    screen.controller().setState(PrintController::State::Paused);
+    screen.controller().setState(PrintJob::State::Paused);
     rig.sim->clearJournal();
 
     screen.controller().start();
     QCOMPARE(printCommands(rig.sim), QList<int>{2});
     QVERIFY(screen.controller().printOn() && screen.controller().printRunning());
     QCOMPARE(runStatusLines(), (QStringList{"开始打印", "继续打印"}));
-    QCOMPARE(screen.pauseButton.text(), QString::fromUtf8(PrintController::RunningText));
+    QCOMPARE(screen.pauseButton.text(), QString::fromUtf8(MainScreenPrintData::RunningText));
 }
 
 void TestPrintControl::sceneMode()
@@ -517,7 +531,7 @@ void TestPrintControl::randomExport()
     Screen screen(rig.store);
     SysStatus &s = rig.status();
     s.reclaimTankOpen = 1;
-    screen.controller().setState(PrintController::State::Printing);
+    screen.controller().setState(PrintJob::State::Printing);
     s.randomExportCount = quint8(exports);
     s.fpgaStatus.randomCount = quint8(waiting);
     boxAnswer = answer;
@@ -560,7 +574,7 @@ void TestPrintControl::printTime()
     QFETCH(int, width);
     QFETCH(int, divide);
     QFETCH(int, ms);
-    QCOMPARE(PrintController::printTimeMs(rows, mode, quint32(colDelay), repeat, width, divide), ms);
+    QCOMPARE(PrintJob::printTimeMs(rows, mode, quint32(colDelay), repeat, width, divide), ms);
 }
 
 void TestPrintControl::openPicture_data()
@@ -589,7 +603,7 @@ void TestPrintControl::openPicture()
     if (present)
         QVERIFY(rig.root.writeFile(path, QByteArray("\x89PNG", 4)));
 
-    screen.controller().openPicture(path);
+    screen.data().openPicture(path);
     QVERIFY(screen.messageChanged);
     QCOMPARE(boxTexts(), box.isEmpty() ? QStringList{} : QStringList{box});
     if (!opened) {
@@ -693,12 +707,12 @@ void TestPrintControl::stateChanges()
     rig.status().reclaimTankOpen = 1;
     screen.handOverResult = handOver;
     rig.sim->clearJournal();
-    PrintController &controller = screen.controller();
+    PrintJob &controller = screen.controller();
     QString announced;
-    connect(&controller, &PrintController::stateChanged, this, [&](PrintController::State state) {
+    connect(&controller, &PrintJob::stateChanged, this, [&](PrintJob::State state) {
         QCOMPARE(controller.state(), state);
-        announced += state == PrintController::State::Printing ? 'P'
-                     : state == PrintController::State::Paused ? 'Z'
+        announced += state == PrintJob::State::Printing ? 'P'
+                     : state == PrintJob::State::Paused ? 'Z'
                                                                 : 'S';
     });
 
