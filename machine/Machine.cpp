@@ -25,6 +25,8 @@
 #include "machine/Interlocks.h"
 #include "machine/MainScreenLink.h"
 #include "machine/PrintJob.h"
+#include "machine/ReclaimTank.h"
+#include "machine/ShutDownSequence.h"
 #include "machine/RemoteExchange.h"
 #include "net/ModbusTcp.h"
 #include "net/filetranseceiver.h"
@@ -34,7 +36,7 @@
 #include <QTimer>
 
 Machine::Machine(const Config &config, QObject *parent)
-    : QObject(parent), m_config(config), m_store(std::make_unique<SysPara>()),
+    : QObject(parent), m_config(config), m_handler(config.commandHandler), m_store(std::make_unique<SysPara>()),
       m_job(std::make_unique<PrintJob>(m_store.get()))
 {
 }
@@ -224,24 +226,24 @@ void Machine::openTank()
 {
     if (m_handler)
         m_handler->openTank();
-    else if (m_main)
-        m_main->openReclaimTank();
+    else if (ReclaimTank *tank = m_loop ? m_loop->reclaimTank() : nullptr)
+        tank->open();
 }
 
 void Machine::closeTank()
 {
     if (m_handler)
         m_handler->closeTank();
-    else if (m_main)
-        m_main->on_pushButtonReclaimTankClose_pressed();
+    else if (ReclaimTank *tank = m_loop ? m_loop->reclaimTank() : nullptr)
+        tank->close();
 }
 
 void Machine::powerOff(bool ask)
 {
     if (m_handler)
         m_handler->powerOff(ask);
-    else if (m_main)
-        m_main->_on_pushButtonPowerOff_pressed(ask);
+    else if (ShutDownSequence *shutDown = m_loop ? m_loop->shutDown() : nullptr)
+        shutDown->request(ask);
 }
 
 int Machine::printState() const { return m_handler ? m_handler->printState() : m_job->printStatus(); }

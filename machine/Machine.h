@@ -25,6 +25,9 @@ struct MachineConfig {
     bool modbusService = true;
     bool fileServices = true;
     ControlLoopConfig loop;
+    // Where the commands run instead of the print job and the sequences: a rig that stands in
+    // for the whole machine side records them here (not owned). Null: the machine's own.
+    MachineCommands *commandHandler = nullptr;
 };
 
 // The coder's machine side, without a widget: the parameter store with its device layer, the
@@ -64,9 +67,6 @@ public:
     // What the print job asks of the view, and the boxes it opens (not owned; null: none).
     void setPrintDataSource(PrintDataSource *source);
     void setOperatorPrompt(OperatorPrompt *prompt);
-    // Where the commands run instead of the print job and the sequences: a rig that stands in
-    // for the whole machine side records them here. Null: the machine's own.
-    void setCommandHandler(MachineCommands *handler) { m_handler = handler; }
     // The Modbus blocks preset and the exchange that fills them.
     void buildRemoteExchange();
     // File services, then the Modbus TCP service; each as its config says.

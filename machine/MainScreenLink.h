@@ -44,12 +44,9 @@ public:
     virtual void resetReclaimCtrlButtonText() {}
     virtual void onReclainTankPositionChanged(int) {}
     virtual void checkForPowerOff() {}
-    virtual void on_pushButtonReclaimTankClose_pressed() {}
-    virtual void openReclaimTank() {}
     virtual void onLabelFaultRusumePressed() {}
     virtual void modbusUpdateQRCode() {}
     virtual void JSON_UpdateDATA() {}
-    virtual void _on_pushButtonPowerOff_pressed(bool) {}
 
     virtual void UpdateDateTimeQRCode(const QString &) {}
     virtual void updateTotalCnt(int) {}

@@ -86,6 +86,14 @@ void MainWindowLink::bindSequences(ReclaimTank *tank, ShutDownSequence *shutDown
         m_screen->bindSequences(tank, shutDown, interlocks);
 }
 
+void MainWindowLink::bindPrintJob(PrintJob *job)
+{
+    if (m_screen)
+        m_screen->bindPrintJob(job);
+}
+
+PrintDataSource *MainWindowLink::printDataSource() { return m_screen ? m_screen->printDataSource() : nullptr; }
+
 void MainWindowLink::SetEditMode(int mode)
 {
     if (m_screen)
@@ -158,28 +166,10 @@ void MainWindowLink::checkForPowerOff()
         m_screen->checkForPowerOff();
 }
 
-void MainWindowLink::on_pushButtonReclaimTankClose_pressed()
-{
-    if (m_screen)
-        m_screen->on_pushButtonReclaimTankClose_pressed();
-}
-
-void MainWindowLink::openReclaimTank()
-{
-    if (m_screen)
-        m_screen->on_pushButtonReclaimTanOpen_pressed();
-}
-
 void MainWindowLink::onLabelFaultRusumePressed()
 {
     if (m_screen)
         m_screen->onLabelFaultRusumePressed();
-}
-
-void MainWindowLink::_on_pushButtonPowerOff_pressed(bool notice)
-{
-    if (m_screen)
-        m_screen->_on_pushButtonPowerOff_pressed(notice);
 }
 
 void MainWindowLink::updateTotalCnt(int count)

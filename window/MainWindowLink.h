@@ -33,11 +33,8 @@ public:
     void resetReclaimCtrlButtonText() override;
     void onReclainTankPositionChanged(int value) override;
     void checkForPowerOff() override;
-    void on_pushButtonReclaimTankClose_pressed() override;
-    void openReclaimTank() override;
     void onLabelFaultRusumePressed() override;
     bool updatePhaseIndicatorLight() override;
-    void _on_pushButtonPowerOff_pressed(bool notice) override;
     void updateTotalCnt(int count) override;
     void alterDataPrint(unsigned char half) override;
     void modbusUpdateQRCode() override;

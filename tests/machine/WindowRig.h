@@ -53,16 +53,13 @@ struct RecordingMainScreen : MainScreenView, MachineCommands {
     void resetReclaimCtrlButtonText() override { calls << "resetReclaimCtrlButtonText"; }
     void onReclainTankPositionChanged(int pos) override { positions << pos; }
     void checkForPowerOff() override { calls << "checkForPowerOff"; }
-    void on_pushButtonReclaimTankClose_pressed() override { command("reclaimTankClose"); }
     void onLabelFaultRusumePressed() override { calls << "faultResume"; }
-    void _on_pushButtonPowerOff_pressed(bool ask) override { command(QString("powerOff(%1)").arg(ask)); }
     void startPrint() override { command("startPrint"); }
     void pausePrint() override { command("pausePrint"); }
     void stopPrint() override { command("stopPrint"); }
-    void closeTank() override { on_pushButtonReclaimTankClose_pressed(); }
-    void openTank() override { openReclaimTank(); }
+    void closeTank() override { command("reclaimTankClose"); }
     void resetFaults() override { onLabelFaultRusumePressed(); }
-    void powerOff(bool ask) override { _on_pushButtonPowerOff_pressed(ask); }
+    void powerOff(bool ask) override { command(QString("powerOff(%1)").arg(ask)); }
     int printState() const override { return printStatus; }
     void UpdateDateTimeQRCode(const QString &t) override { calls << "qrTime(" + t + ")"; }
     void updateTotalCnt(int) override { calls << "updateTotalCnt"; }
@@ -141,9 +138,9 @@ struct WindowRig {
             writeSystemRecord(root, record);
         InkJetPrinter::Config config = freeWindowPorts();
         config.loop = loop;
+        config.commandHandler = &main;
         w = new InkJetPrinter(nullptr, &main, config);
         w->stopControlTick();
-        w->machine()->setCommandHandler(&main);
         sp = w->sysPara;
         dev = sp->devOp;
         sim = dev->simPanel();

@@ -31,9 +31,9 @@ struct RealTimeWindow {
         root.writeFile(SysPara::SysParaFile, QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)));
         if (beforeWindow)
             beforeWindow(root);
-        const InkJetPrinter::Config windowPorts = freeWindowPorts();
+        InkJetPrinter::Config windowPorts = freeWindowPorts();
+        windowPorts.commandHandler = &main;
         w = new InkJetPrinter(nullptr, &main, windowPorts);
-        w->machine()->setCommandHandler(&main);
         sp = w->sysPara;
         page = w->printSetting();
     }
