@@ -10,9 +10,11 @@
 #include <memory>
 
 class DialogAuthorization;
-class QLabel;
-class QPushButton;
 class QProgressDialog;
+class ServiceCleaning;
+class ServiceClockScreen;
+class ServiceManualControls;
+class ServiceStickUpdates;
 class Ui_SystemManage;
 class ViscosityHeater;
 
@@ -22,7 +24,8 @@ bool adjustdate(int year, int month, int day, int hour, int minute, int second);
 
 // The system-management page: manual control of every pump and valve, the gear pump with its
 // pressure hold, the reclaim-tank motor, automatic cleaning, air purge and the ink-close watch,
-// USB transfers and updates, clock, factory reset and touch screen.
+// USB transfers and updates, clock, factory reset and touch screen. Each group is a part of
+// the page (window/Service*); the page's slots forward to them.
 class SystemManage : public QWidget, public ParaSettingUI {
     Q_OBJECT
 public:
@@ -32,6 +35,7 @@ public:
     // The viscosity ticks this page shows, and the machine's service sequences it starts and shows.
     void setInkSystem(ViscosityHeater *viscosity, ServiceSequences *sequences);
     ServiceSequences *sequences() const { return m_sequences; }
+    ViscosityHeater *viscosity() const { return m_viscosity; }
 
     void updateSysStatusToUI();
     void setPumpValveBottonEnable(bool enable);
@@ -101,11 +105,10 @@ public slots:
     void on_pushButtonChangeScreen_clicked();
 
 private:
-    void toggleTankMotor(bool opening);
-    void runSoftwareUpdate();
-    void setOutputLabel(QLabel *label, bool on);
-    QList<QPushButton *> calibrationGuardedButtons() const;
-
+    ServiceManualControls *m_manual = nullptr;
+    ServiceCleaning *m_cleaning = nullptr;
+    ServiceClockScreen *m_clock = nullptr;
+    ServiceStickUpdates *m_stick = nullptr;
     ViscosityHeater *m_viscosity = nullptr;
     QPointer<ServiceSequences> m_sequences;
 };
