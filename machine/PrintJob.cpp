@@ -21,9 +21,6 @@ enum {
     ResetProductCount = 0x02, // printBits3 bit 1
 };
 enum { PrintStop = 0, PrintRun = 1, PrintPause = 2, RandomExportDue = 6 };
-
-// The job's texts are the main screen's.
-QString screenText(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 } // namespace
 
 PrintJob::PrintJob(SysPara *store, QObject *parent) : QObject(parent), m_store(store) {}
