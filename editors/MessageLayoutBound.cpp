@@ -85,6 +85,7 @@ public:
 
     QString run()
     {
+        m_why = rawCount();
         for (qsizetype i = m_s.indexOf(u'<'); i >= 0 && m_why.isEmpty(); i = m_s.indexOf(u'<', i)) {
             i = tag(i + 1);
         }
@@ -92,6 +93,41 @@ public:
     }
 
 private:
+    // Tags counted on the raw text, blind to quotes and comments, so that a broken quote the
+    // layout reads otherwise cannot hide tables, lists or elements from the bound.
+    QString rawCount() const
+    {
+        int tables = 0, allTables = 0, lists = 0, elements = 0;
+        for (qsizetype i = m_s.indexOf(u'<'); i >= 0; i = m_s.indexOf(u'<', i + 1)) {
+            const bool closing = i + 1 < m_s.size() && m_s[i + 1] == u'/';
+            const qsizetype at = i + (closing ? 2 : 1);
+            if (at >= m_s.size() || !m_s[at].isLetter())
+                continue;
+            if (!closing && ++elements > MessageLayoutBound::MaxElements)
+                return QStringLiteral("more than %1 elements").arg(int(MessageLayoutBound::MaxElements));
+            const auto named = [&](QLatin1String name) {
+                const qsizetype after = at + name.size();
+                return QStringView(m_s).mid(at, name.size()).compare(name, Qt::CaseInsensitive) == 0
+                       && (after >= m_s.size() || !m_s[after].isLetterOrNumber());
+            };
+            if (named(QLatin1String("table"))) {
+                if (closing) {
+                    tables = qMax(0, tables - 1);
+                } else if (++tables > MessageLayoutBound::MaxTableNesting) {
+                    return QStringLiteral("tables nested %1 deep").arg(tables);
+                } else if (++allTables > MessageLayoutBound::MaxTables) {
+                    return QStringLiteral("more than %1 tables").arg(int(MessageLayoutBound::MaxTables));
+                }
+            } else if (named(QLatin1String("ul")) || named(QLatin1String("ol"))) {
+                if (closing)
+                    lists = qMax(0, lists - 1);
+                else if (++lists > MessageLayoutBound::MaxNesting)
+                    return QStringLiteral("lists nested %1 deep").arg(lists);
+            }
+        }
+        return {};
+    }
+
     // The tag after a '<' at i; returns where the scan goes on.
     qsizetype tag(qsizetype i)
     {

@@ -1071,6 +1071,8 @@ void TestTextEditOption::openBoundsLayoutCost_data()
     QTest::newRow("tables nested 10") << nested(table, tableEnd, 10) << false;
     QTest::newRow("tables nested 20") << nested(table, tableEnd, 20) << false;
     QTest::newRow("tables nested 100") << nested(table, tableEnd, 100) << false;
+    QTest::newRow("tables behind a quote left open")
+        << "<p><span title='x>" + nested(table, tableEnd, 20) + "</span></p>" << false;
     QTest::newRow("tables side by side") << nested(table, tableEnd, 1).repeated(50) << true;
     QTest::newRow("a row of 1,000 cells") << "<table><tr>" + QString("<td>x</td>").repeated(1000) + "</tr></table>" << false;
     QTest::newRow("400 tables nested 3") << nested(table, tableEnd, 3).repeated(400) << false;
