@@ -30,6 +30,8 @@ private slots:
     void protocolIdNotZeroIsDropped();
     void splitAndBackToBackRequests_data();
     void splitAndBackToBackRequests();
+    void framesInOneSegment_data();
+    void framesInOneSegment();
     void fastMasterThenSlowOne();
     void craftedFrames_data();
     void craftedFrames();
@@ -233,6 +235,49 @@ void TestModbusSlave::splitAndBackToBackRequests()
     for (int i = 0; i < requests; ++i)
         QCOMPARE(c.readFrame().toHex(' '), mbap(quint16(100 + i), 0, 1, hex("04 02 0A0B")).toHex(' '));
     QVERIFY(c.readFrame(200).isEmpty());   // answered once
+}
+
+// Several frames in one segment, each answered in turn, whatever the size of the one before.
+void TestModbusSlave::framesInOneSegment_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<QByteArray>>("replyPdus");
+    QTest::addColumn<bool>("closed");   // the service closes the connection after the replies
+
+    const QByteArray largest = mbap(1, 0, 1, QByteArray(256, '\x03'));
+    const QByteArray read = mbap(2, 0, 1, hex("04 0056 0001"));
+    QTest::newRow("write, then a read of it") << mbap(1, 0, 1, hex("06 000A 1234")) + mbap(2, 0, 1, hex("03 000A 0001"))
+                                              << QList<QByteArray>{hex("06 000A 1234"), hex("03 02 1234")} << false;
+    QTest::newRow("two of the largest") << largest + largest << QList<QByteArray>{hex("83 03"), hex("83 03")} << false;
+    QTest::newRow("the largest, then a short one") << largest + mbap(2, 0, 1, hex("11")) + read
+                                                   << QList<QByteArray>{hex("83 03"), hex("11"), hex("04 02 0001")}
+                                                   << false;
+    QTest::newRow("a good one, then a refused length") << read + mbap(3, 0, 1, hex("04 0056 0001"), 300) + read
+                                                       << QList<QByteArray>{hex("04 02 0001")} << true;
+    QTest::newRow("protocol id 1 between two") << read + mbap(3, 1, 1, hex("04 0056 0001")) + read
+                                               << QList<QByteArray>{hex("04 02 0001"), hex("04 02 0001")} << false;
+}
+
+void TestModbusSlave::framesInOneSegment()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<QByteArray>, replyPdus);
+    QFETCH(bool, closed);
+
+    RawClient c(m_port);
+    QVERIFY(c.connected());
+    QVERIFY(c.send(stream));
+    for (const QByteArray &pdu : replyPdus)
+        QCOMPARE(c.readFrame().mid(7).toHex(' '), pdu.toHex(' '));
+    if (closed) {
+        QVERIFY(c.waitClosed(3000));
+    } else {
+        QVERIFY(c.readFrame(200).isEmpty());   // nothing more
+        QVERIFY(c.send(mbap(9, 0, 1, hex("04 0056 0001"))));
+        QCOMPARE(c.readFrame().toHex(' '), mbap(9, 0, 1, hex("04 02 0001")).toHex(' '));
+        c.disconnect();
+    }
+    QVERIFY(stillServing());
 }
 
 // A master polling back to back is watched for its next request; one that then pauses or

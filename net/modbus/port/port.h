@@ -14,15 +14,20 @@ bool xMBPortEventGet(xMBContext *pxCtx, eMBEventType *eEvent);
 
 // Frame buffer: 7-byte MBAP header and at most 256 bytes of PDU.
 #define MB_TCP_BUF_SIZE (256 + 7)
+// The client's bytes as received: room for a whole frame behind a frame's start.
+#define MB_TCP_RX_SIZE (2 * MB_TCP_BUF_SIZE)
 
 // One TCP port: the listening socket, the one client and the frame buffer.
 typedef struct xMBTCPPort {
+    // The request being answered, then its reply built in place.
     uint8_t aucTCPBuf[MB_TCP_BUF_SIZE];
+    // What the client sent and no frame has taken yet, from the start of a frame on.
+    uint8_t aucRxBuf[MB_TCP_RX_SIZE];
     int xListenSocket = -1;
     int xClientSocket = -1;
     std::atomic<int> xWakeFd{-1};
-    uint16_t usTCPBufPos = 0;
-    uint16_t usTCPFrameBytesLeft = 7;
+    uint16_t usRxLen = 0;
+    uint16_t usTCPLength = 0;   // length of the request in aucTCPBuf
     // Idle counter of the connected client: waits that timed out since it connected or
     // since its last complete request.
     int errorCount = 0;

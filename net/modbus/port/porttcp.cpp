@@ -1,5 +1,6 @@
 // Linux TCP port of the Modbus stack: the listening socket, the one client and the frame
-// buffer. Waits use poll() together with a wake descriptor, so a stop request ends any wait.
+// buffer. Waits use poll() together with a wake descriptor, so a stop request ends any wait;
+// the short watch for a back-to-back master's next request ends by itself.
 
 #include "net/modbus/port/port.h"
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -37,8 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 void vMBPortFrameRestart(xMBTCPPort *p)
 {
-    p->usTCPBufPos = 0;
-    p->usTCPFrameBytesLeft = MB_TCP_HEADER_SIZE;
+    p->usRxLen = 0;
 }
 
 void vMBPortCloseClient(xMBTCPPort *p)
@@ -54,7 +55,7 @@ void prvvMBPortReleaseClient(xMBTCPPort *p)
 {
     if (p->xClientSocket < 0)
         return;
-    recv(p->xClientSocket, p->aucTCPBuf, MB_TCP_BUF_SIZE, MSG_DONTWAIT);
+    recv(p->xClientSocket, p->aucRxBuf, MB_TCP_RX_SIZE, MSG_DONTWAIT);
     vMBPortCloseClient(p);
 }
 
@@ -85,18 +86,67 @@ bool xMBPortMayWatch()
     return xMany;
 }
 
-// Watches the client for its next request until MB_TCP_SPIN_NS after the last reply.
-// 1 readable, 0 not yet, -1 woken for a stop.
+// Takes what the client has sent so far, without waiting: as much as the buffer holds, so
+// a request comes in one call, header and body. >0 bytes taken, 0 none there yet, -1 the
+// client has gone (closed here).
+int iMBPortReceive(xMBTCPPort *p)
+{
+    const ssize_t n = recv(p->xClientSocket, &p->aucRxBuf[p->usRxLen], MB_TCP_RX_SIZE - p->usRxLen, MSG_DONTWAIT);
+    if (n > 0) {
+        if (p->usRxLen == 0 && p->llRepliedNs != 0) {
+            // First bytes of a request: watch for the next one if this one came soon enough
+            // (twice the watch, for the wake-up of a thread that slept).
+            p->xSpin = xMBPortMayWatch() && llMBPortNowNs() - p->llRepliedNs <= 2 * MB_TCP_SPIN_NS;
+        }
+        p->usRxLen = static_cast<uint16_t>(p->usRxLen + n);
+        return static_cast<int>(n);
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return 0;
+    vMBPortCloseClient(p);
+    return -1;
+}
+
+// Watches the client for its next request until MB_TCP_SPIN_NS after the last reply, taking
+// its bytes as they come. As iMBPortReceive.
 int iMBPortWatch(xMBTCPPort *p)
 {
     const int64_t llUntil = p->llRepliedNs + MB_TCP_SPIN_NS;
-    while (llMBPortNowNs() < llUntil) {
-        const int r = iMBPortWait(p, p->xClientSocket, 0);
+    do {
+        const int r = iMBPortReceive(p);
         if (r != 0)
             return r;
         sched_yield();
-    }
+    } while (llMBPortNowNs() < llUntil);
     return 0;
+}
+
+// Takes the first frame out of the received bytes once it is whole and posts it. The length
+// is checked as soon as the header is in. 1 a request is posted, 0 more bytes are needed,
+// -1 the length was refused and the client closed.
+int iMBPortFrame(xMBTCPPort *p, xMBContext *pxCtx)
+{
+    if (p->usRxLen < MB_TCP_HEADER_SIZE)
+        return 0;
+    const int iLength = (p->aucRxBuf[MB_TCP_LEN_OFF] << 8) | p->aucRxBuf[MB_TCP_LEN_OFF + 1];
+    if (iLength < MB_TCP_LEN_MIN || iLength > MB_TCP_LEN_MAX) {
+        fprintf(stderr, "Modbus TCP frame length %d refused, client closed.\r\n", iLength);
+        vMBPortCloseClient(p);
+        return -1;
+    }
+    const int iFrameLength = 6 + iLength;
+    if (p->usRxLen < iFrameLength)
+        return 0;
+    std::memcpy(p->aucTCPBuf, p->aucRxBuf, size_t(iFrameLength));
+    p->usTCPLength = static_cast<uint16_t>(iFrameLength);
+    // What came behind it is the start of the next request.
+    p->usRxLen = static_cast<uint16_t>(p->usRxLen - iFrameLength);
+    if (p->usRxLen > 0)
+        std::memmove(p->aucRxBuf, &p->aucRxBuf[iFrameLength], p->usRxLen);
+    // A complete request: the client is alive.
+    p->errorCount = 0;
+    xMBPortEventPost(pxCtx, EV_FRAME_RECEIVED);
+    return 1;
 }
 
 int iMBPortRemaining(Clock::time_point xDeadline)
@@ -185,8 +235,6 @@ void vMBTCPPortDisable(xMBTCPPort *p)
 
 bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
 {
-    Clock::time_point xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
-
     if (p->xClientSocket < 0) {
         // One client at a time: the listening socket is watched only while none is connected.
         const int r = iMBPortWait(p, p->xListenSocket, -1);
@@ -204,88 +252,52 @@ bool xMBPortTCPPool(xMBTCPPort *p, xMBContext *pxCtx)
         p->llRepliedNs = 0;
         p->xSpin = false;
         vMBPortFrameRestart(p);
-        // The time spent waiting for the connection is not taken from its first wait.
-        xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
     }
 
-    // Set once the header is in: the rest of the frame came with it as a rule, so it is
-    // received at once and waited for only when it is not there yet.
-    bool xReceiveNow = false;
-    if (p->xSpin && p->usTCPBufPos == 0) {
+    // A request that came together with the one before it is answered without a wait.
+    if (iMBPortFrame(p, pxCtx) != 0)
+        return true;
+    if (p->xSpin && p->usRxLen == 0) {
         const int r = iMBPortWatch(p);
         if (r < 0)
             return true;
-        xReceiveNow = r > 0;
+        if (r > 0 && iMBPortFrame(p, pxCtx) != 0)
+            return true;
     }
+    // The time spent waiting for the connection is not taken from the first wait.
+    const Clock::time_point xDeadline = Clock::now() + std::chrono::milliseconds(MB_TCP_WAIT_BUDGET_MS);
     for (;;) {
-        const int r = xReceiveNow ? 1 : iMBPortWait(p, p->xClientSocket, iMBPortRemaining(xDeadline));
-        xReceiveNow = false;
+        int r = iMBPortWait(p, p->xClientSocket, iMBPortRemaining(xDeadline));
         if (r < 0)
             return true;
-        if (r > 0 && p->usTCPBufPos == 0 && p->llRepliedNs != 0) {
-            // First bytes of a request: watch for the next one if this one came soon enough
-            // (twice the watch, for the wake-up of a thread that slept).
-            p->xSpin = xMBPortMayWatch() && llMBPortNowNs() - p->llRepliedNs <= 2 * MB_TCP_SPIN_NS;
-        }
         if (r == 0) {
             // Idle: go on waiting for the client a second at a time and count each silent
             // second. A request that comes meanwhile is received at once; a stop request
             // ends the wait.
-            const int w = iMBPortWait(p, p->xClientSocket, MB_TCP_IDLE_WAIT_MS);
-            if (w < 0)
+            r = iMBPortWait(p, p->xClientSocket, MB_TCP_IDLE_WAIT_MS);
+            if (r < 0)
                 return true;
-            if (w > 0) {
-                xReceiveNow = true;
+            if (r == 0) {
+                if (++p->errorCount > MB_TCP_IDLE_LIMIT) {
+                    p->errorCount = 0;
+                    vMBPortCloseClient(p);
+                    return true;
+                }
                 continue;
             }
-            if (++p->errorCount > MB_TCP_IDLE_LIMIT) {
-                p->errorCount = 0;
-                vMBPortCloseClient(p);
-                return true;
-            }
-            continue;
         }
-
-        const ssize_t n = recv(p->xClientSocket, &p->aucTCPBuf[p->usTCPBufPos], p->usTCPFrameBytesLeft, MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            continue;
-        if (n <= 0) {
-            vMBPortCloseClient(p);
+        const int n = iMBPortReceive(p);
+        if (n < 0)
             return true;
-        }
-        p->usTCPBufPos = static_cast<uint16_t>(p->usTCPBufPos + n);
-        p->usTCPFrameBytesLeft = static_cast<uint16_t>(p->usTCPFrameBytesLeft - n);
-
-        if (p->usTCPBufPos < MB_TCP_HEADER_SIZE)
-            continue;
-
-        // The header is complete: check its length before anything more is received.
-        const int iLength = (p->aucTCPBuf[MB_TCP_LEN_OFF] << 8) | p->aucTCPBuf[MB_TCP_LEN_OFF + 1];
-        if (iLength < MB_TCP_LEN_MIN || iLength > MB_TCP_LEN_MAX) {
-            fprintf(stderr, "Modbus TCP frame length %d refused, client closed.\r\n", iLength);
-            vMBPortCloseClient(p);
+        if (n > 0 && iMBPortFrame(p, pxCtx) != 0)
             return true;
-        }
-        const int iFrameLength = 6 + iLength;
-        if (p->usTCPBufPos < iFrameLength) {
-            p->usTCPFrameBytesLeft = static_cast<uint16_t>(iFrameLength - p->usTCPBufPos);
-            xReceiveNow = true;
-            continue;
-        }
-        // A complete request: the client is alive.
-        p->errorCount = 0;
-        p->usTCPFrameBytesLeft = 0;
-        xMBPortEventPost(pxCtx, EV_FRAME_RECEIVED);
-        return true;
     }
 }
 
 bool xMBTCPPortGetRequest(xMBTCPPort *p, uint8_t **ppucMBTCPFrame, uint16_t *usTCPLength)
 {
     *ppucMBTCPFrame = p->aucTCPBuf;
-    *usTCPLength = p->usTCPBufPos;
-    // The next frame starts at once; the content stays until the next receive.
-    vMBPortFrameRestart(p);
+    *usTCPLength = p->usTCPLength;
     return true;
 }
 
