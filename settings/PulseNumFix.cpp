@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-float PulseNumFix::fieldNumber(const QLineEdit *edit)
+float PulseNumFix::fieldNumber(const QLineEdit *edit) { return fieldNumber(edit->text()); }
+
+float PulseNumFix::fieldNumber(const QString &text)
 {
     bool ok = false;
-    const float v = edit->text().toFloat(&ok);
+    const float v = text.toFloat(&ok);
     return ok ? v : 0.0f;
 }
 

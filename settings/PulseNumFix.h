@@ -20,6 +20,7 @@ public:
 
     // The number typed in a field; 0 when it holds none (the trigger page reads its own so).
     static float fieldNumber(const QLineEdit *edit);
+    static float fieldNumber(const QString &text);
 
     QRadioButton *radioButtonAccordingRate, *radioButtonAccordingLength, *radioButtonAccordingPulseNum,
         *radioButtonSynchonizerPara;

@@ -317,25 +317,44 @@ void TriggerCtrl::on_comboBoxSyncActType_activated(int index)
         on_checkEyeTriggerSynPrintEn_clicked(false);
 }
 
-void TriggerCtrl::on_lineEditTriggerPulsePerMm_textChanged(const QString &)
+void TriggerCtrl::takePulsesPerMm(SysPara *sp, const QString &text)
 {
-    if (!sysPara)
+    if (!sp)
         return;
-    const float v = PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm);
+    const float v = PulseNumFix::fieldNumber(text);
     quint16 fixed = 0;
     // A figure that does not fit the register image is not taken (Apply says why).
     if (fixedPulsesPerMm(v, &fixed))
-        sysPara->para.pulsesPerMm = v;
+        sp->para.pulsesPerMm = v;
 }
+
+void TriggerCtrl::writePulseSignal(SysPara *sp, int value, float pulsesPerMm)
+{
+    if (!sp)
+        return;
+    sp->para.pulseSignal = quint16(value);
+    const quint16 word = PrintParaCompiler::pulseSignalWord(value, pulsesPerMm);
+    if (sp->devOp)
+        sp->devOp->fpgaWrD(PulseSignalReg, word, 2);
+}
+
+void TriggerCtrl::startWithRecord(SysPara *sp)
+{
+    if (!sp)
+        return;
+    // As the fill: the field's text first, then the pulse-signal field.
+    const QString shown = number6(sp->para.pulsesPerMm);
+    takePulsesPerMm(sp, shown);
+    const int signal = qBound(int(PulseSignalMin), int(sp->para.pulseSignal), int(PulseSignalMax));
+    if (signal != PulseSignalStart)
+        writePulseSignal(sp, signal, PulseNumFix::fieldNumber(shown));
+}
+
+void TriggerCtrl::on_lineEditTriggerPulsePerMm_textChanged(const QString &text) { takePulsesPerMm(sysPara, text); }
 
 void TriggerCtrl::on_spinBoxpluseSinal_valueChanged(int value)
 {
-    if (!sysPara)
-        return;
-    sysPara->para.pulseSignal = quint16(value);
-    const quint16 word = PrintParaCompiler::pulseSignalWord(value, PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm));
-    if (sysPara->devOp)
-        sysPara->devOp->fpgaWrD(PulseSignalReg, word, 2);
+    writePulseSignal(sysPara, value, PulseNumFix::fieldNumber(ui->lineEditTriggerPulsePerMm));
 }
 
 void TriggerCtrl::on_checkBoxPulseOutputEnable_clicked()

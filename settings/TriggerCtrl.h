@@ -28,6 +28,13 @@ public:
     Ui_TriggerCtrl *ui = nullptr;
     PulseNumFix *pulseNumFix = nullptr;
 
+    // The page's first fill, for a start that does not build the page: the pulses per
+    // millimetre as the field shows them, and the pulse-signal value within the field's range,
+    // written to the FPGA when it is not the field's start. The page fills itself when built.
+    static void startWithRecord(SysPara *sp);
+    // The pulse-signal field's range and start.
+    enum { PulseSignalMin = 0, PulseSignalMax = 100, PulseSignalStart = 0 };
+
     // "%g"-like text with 6 significant digits.
     static QString number6(double v);
     // Bytes 70-71: the whole pulses per millimetre times 256; false when it does not fit.
@@ -58,6 +65,10 @@ public slots:
     void on_pushButtonApply_pressed();
 
 private:
+    // Pulses per millimetre from the field's text, where the register image takes them.
+    static void takePulsesPerMm(SysPara *sp, const QString &text);
+    // The pulse-signal value into the record and the FPGA.
+    static void writePulseSignal(SysPara *sp, int value, float pulsesPerMm);
     void storeMode(int mode);
     int storedMode() const;
     void setDelayLabel(int mode);

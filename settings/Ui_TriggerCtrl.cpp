@@ -1,6 +1,7 @@
 #include "settings/Ui_TriggerCtrl.h"
 
 #include "settings/FieldSpinBox.h"
+#include "settings/TriggerCtrl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +114,8 @@ void Ui_TriggerCtrl::setupUi(QWidget *page)
     label_4 = make<QLabel>(page, "label_4");
     spinBoxAltMirrorGap = spin(page, "spinBoxAltMirrorGap", 0, 4095, 0);
     label_5 = make<QLabel>(page, "label_5");
-    spinBoxpluseSinal = spin(page, "spinBoxpluseSinal", 0, 100, 0);
+    spinBoxpluseSinal = spin(page, "spinBoxpluseSinal", TriggerCtrl::PulseSignalMin, TriggerCtrl::PulseSignalMax,
+                             TriggerCtrl::PulseSignalStart);
     grid->addWidget(label_4, 4, 0);
     grid->addWidget(spinBoxAltMirrorGap, 4, 1);
     grid->addWidget(label_5, 4, 4);

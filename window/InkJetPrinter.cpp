@@ -104,17 +104,20 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
         connect(printPage, &PrintSetting::HiddenFunction, panel, &TextEditOption::SetHiddenValue);
 
     m_main->SetEditMode(p.editMode);
-    TriggerCtrl *trigger = form->tabTriggerCtrl;
-    trigger->bindSysPara(sp);
     form->tabOtherInfo->bindSysPara(sp);
     printPage->bindSysPara(sp);
-    SystemSetting *tuning = form->tabSystemSetting;
-    tuning->bindSysPara(sp);
-    tuning->relearnLeakWatch = [this] { controlLoop()->relearnLeakWatch(); };
     form->tabNetworkManager->bindSysPara(sp);
     form->tabSystemManage->bindSysPara(sp);
-    connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, printPage, &PrintSetting::autoUpdateFontWidth);
-    connect(printPage, &PrintSetting::change_OutputPulse, trigger, &TriggerCtrl::OutputPulse);
+    // The trigger and tuning pages are bound and filled as they are built.
+    if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::TriggerPage]))
+        connect(place, &LazyPage::built, this, &InkJetPrinter::bindTriggerPage);
+    if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::SystemSettingPage]))
+        connect(place, &LazyPage::built, this, &InkJetPrinter::bindTuningPage);
+    // The print page's pulse output shows on the trigger page, which is built for it.
+    connect(printPage, &PrintSetting::change_OutputPulse, this, [this] {
+        if (TriggerCtrl *trigger = form->triggerCtrl())
+            trigger->OutputPulse();
+    });
     // The dot-picture editor is bound as it is built.
     if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::PicEditPage]))
         connect(place, &LazyPage::built, this, [this] {
@@ -133,9 +136,9 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     m_main->updateSysParaToUI();
     printPage->updateSysParaToUI(true);   // no box while the window is incomplete
     printPage->getFpgaVersionSetDisable();
-    tuning->updateSysParaToUI();
+    SystemSetting::startWithRecord(sp);
     form->tabOtherInfo->updateSysParaToUI();
-    trigger->updateSysParaToUI();
+    TriggerCtrl::startWithRecord(sp);
 
     m_machine->buildControlLoop(m_main);
     ControlLoop *loop = m_machine->controlLoop();
@@ -143,9 +146,12 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     m_boxes = std::make_unique<OperatorBoxes>(overSpeedBox);
     loop->setOperatorPrompt(m_boxes.get());
     m_main->bindSequences(loop->reclaimTank(), loop->shutDown(), loop->interlocks());
-    tuning->bindSearches(loop->searches());
     m_machine->setOperatorPrompt(m_boxes.get());
-    loop->viscosityHeater()->viscosityAdjustShown = [tuning](int excess) { tuning->updateViscosityAdjust(excess); };
+    loop->viscosityHeater()->viscosityAdjustShown = [this](int excess) {
+        m_viscosityExcess = excess;
+        if (form->tabSystemSetting)
+            form->tabSystemSetting->updateViscosityAdjust(excess);
+    };
     form->tabSystemManage->setInkSystem(loop->viscosityHeater(), loop->serviceSequences());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
     connect(loop, &ControlLoop::reclaimTankCloseDone, this, &InkJetPrinter::reclaimTankCloseDone);
@@ -166,14 +172,8 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     m_main->connectToWindow(this);
     connect(printPage, &PrintSetting::authChanged, this, &InkJetPrinter::onAuthChanged);
     connect(printPage, &PrintSetting::authChanged, form->tabOtherInfo, &OtherInfo::onAuthChanged);
-    // The clean-up button and the pressure-fault lamp are wired with the main screen; the
-    // tuning page's pressure adjust only where the pressure is set automatically.
-    if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::Automatic)
-        connect(tuning, &SystemSetting::pressureAdjust, this, &InkJetPrinter::pressureAdjustForsystemseeting);
     connect(this, &InkJetPrinter::updateCnt1GroupDisp, printPage, &PrintSetting::onUpdateCnt1GroupDisp);
     connect(this, &InkJetPrinter::updateCnt2GroupDisp, printPage, &PrintSetting::onUpdateCnt2GroupDisp);
-    connect(tuning, &SystemSetting::changeEditMode, this, &InkJetPrinter::onchangeEditMode);
-    connect(tuning, &SystemSetting::setRunStatus, this, [this](const QString &text) { m_main->setRunStatus(text); });
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
     // The main screen, the settings pages and the pressure control.
     connect(form->tabSystemManage, &SystemManage::enableReclaimButton, this,
@@ -274,6 +274,34 @@ void InkJetPrinter::connectMachine()
         connect(machine, &Machine::modbusOpenFile, panel, &TextEditOption::onFileOpen);
         connect(machine, &Machine::modbusLineAndCharSpace, panel, &TextEditOption::onMbSetLineAndChar);
     }
+}
+
+void InkJetPrinter::bindTriggerPage()
+{
+    TriggerCtrl *trigger = form->tabTriggerCtrl;
+    trigger->bindSysPara(sysPara);
+    connect(trigger, &TriggerCtrl::autoUpdateFontWidthByTriggerCtrl, form->tabPrintSetting,
+            &PrintSetting::autoUpdateFontWidth);
+    trigger->updateSysParaToUI();
+}
+
+void InkJetPrinter::bindTuningPage()
+{
+    SystemSetting *tuning = form->tabSystemSetting;
+    tuning->bindSysPara(sysPara);
+    tuning->relearnLeakWatch = [this] { controlLoop()->relearnLeakWatch(); };
+    if (ControlLoop *loop = controlLoop())
+        tuning->bindSearches(loop->searches());
+    // The clean-up button and the pressure-fault lamp are wired with the main screen; the
+    // tuning page's pressure adjust only where the pressure is set automatically.
+    if (BuildProfile::current().pressureControlDesign == BuildProfile::PressureControlDesign::Automatic)
+        connect(tuning, &SystemSetting::pressureAdjust, this, &InkJetPrinter::pressureAdjustForsystemseeting);
+    connect(tuning, &SystemSetting::changeEditMode, this, &InkJetPrinter::onchangeEditMode);
+    connect(tuning, &SystemSetting::setRunStatus, this, [this](const QString &text) { m_main->setRunStatus(text); });
+    tuning->updateSysParaToUI();
+    if (m_viscosityExcess >= 0)
+        tuning->updateViscosityAdjust(m_viscosityExcess);
+    tuning->updateAuthorization(m_auth);
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
@@ -469,7 +497,7 @@ void InkJetPrinter::refreshPage(QWidget *page)
         return;
     if (page == form->pages[Ui_InkJetPrinter::MainPage])
         m_main->updateSysStatusToUI();
-    else if (page == form->tabSystemSetting)
+    else if (page == form->pages[Ui_InkJetPrinter::SystemSettingPage] && form->tabSystemSetting)
         form->tabSystemSetting->updateSysStatusToUI();
     else if (page == form->tabOtherInfo)
         form->tabOtherInfo->updateSysStatusToUI();
@@ -477,7 +505,7 @@ void InkJetPrinter::refreshPage(QWidget *page)
         form->tabNetworkManager->updateSysStatusToUI();
     else if (page == form->tabSystemManage)
         form->tabSystemManage->updateSysStatusToUI();
-    else if (page == form->tabTriggerCtrl)
+    else if (page == form->pages[Ui_InkJetPrinter::TriggerPage] && form->tabTriggerCtrl)
         refreshTriggerPage();
     else if (PrintSetting *print = printSetting(); print && page == print)
         print->updateSysStatusToUI();

@@ -154,6 +154,9 @@ private:
     void scheduleTabFit();
     void refreshShownPage();
     void connectMachine();
+    // A lazy page as it is built: bound to the store and the machine, then filled.
+    void bindTriggerPage();
+    void bindTuningPage();
 
     MainScreenView *m_main = nullptr;
     std::unique_ptr<MainScreenView> m_ownMainScreen;
@@ -165,4 +168,5 @@ private:
     std::unique_ptr<VpnEdge> m_vpn;                      // the one VPN edge client
     bool m_tabFitPending = false;
     int m_auth = 0;   // the last access word
+    int m_viscosityExcess = -1;   // the last viscosity correction shown, for the tuning page
 };

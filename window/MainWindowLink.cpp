@@ -43,8 +43,14 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
     QObject::connect(m_screen, &MainWindow::clearPressureFault, window, &InkJetPrinter::resetPressureCnt);
     QObject::connect(m_screen, &MainWindow::pushButtonStartPressed, window, &InkJetPrinter::handlePushButtonStartPressed);
     QObject::connect(m_screen, &MainWindow::repeatInitedPid, window, &InkJetPrinter::handleInitedPID);
-    if (TriggerCtrl *trigger = window->form ? window->form->tabTriggerCtrl : nullptr)
-        QObject::connect(m_screen, &MainWindow::openFileChange, trigger, &TriggerCtrl::TriggerupdateSysParaToUI);
+    // The trigger and tuning pages follow an opened message once they are built (a page built
+    // later fills itself).
+    Ui_InkJetPrinter *form = window->form;
+    if (form)
+        QObject::connect(m_screen, &MainWindow::openFileChange, window, [form] {
+            if (form->tabTriggerCtrl)
+                form->tabTriggerCtrl->TriggerupdateSysParaToUI();
+        });
     // The print-settings page follows an opened message and marks the counters it uses.
     if (PrintSetting *page = window->printSetting()) {
         QObject::connect(m_screen, &MainWindow::openFileChange, page, &PrintSetting::PrintupdateSysParaToUI);
@@ -52,9 +58,16 @@ void MainWindowLink::connectToWindow(InkJetPrinter *window)
         QObject::connect(m_screen, &MainWindow::setCNT2Select, page, &PrintSetting::setCNT2BackColor);
         QObject::connect(m_screen, &MainWindow::setCNT3Select, page, &PrintSetting::setCNT3BackColor);
     }
-    if (SystemSetting *tuning = window->form ? window->form->tabSystemSetting : nullptr) {
-        QObject::connect(m_screen, &MainWindow::InkjetCleanUP, tuning, &SystemSetting::on_pushButtonCleanUP_pressed);
-        QObject::connect(m_screen, &MainWindow::openFileChange, tuning, &SystemSetting::SystemupdateSysParaToUI);
+    if (form) {
+        // The main screen's clean-up runs the tuning page's back-flush: the page is built for it.
+        QObject::connect(m_screen, &MainWindow::InkjetCleanUP, window, [form] {
+            if (SystemSetting *tuning = form->systemSetting())
+                tuning->on_pushButtonCleanUP_pressed();
+        });
+        QObject::connect(m_screen, &MainWindow::openFileChange, window, [form] {
+            if (form->tabSystemSetting)
+                form->tabSystemSetting->SystemupdateSysParaToUI();
+        });
     }
     if (OtherInfo *phase = window->form ? window->form->tabOtherInfo : nullptr) {
         QObject::connect(m_screen, &MainWindow::openFileChange, phase, &OtherInfo::OtherupdateSysParaToUI);

@@ -92,9 +92,24 @@ void SystemSetting::updateSysParaToUI()
     if (offsetItem < 0 && p.diaphragmOffset / 5 - 1 < offset->count())
         offsetItem = p.diaphragmOffset / 5 - 1;
     offset->setCurrentIndex(offsetItem);
+    settleEditMode(p);
+    ui->comboBoxEditMode->setCurrentIndex(p.editMode);
+}
+
+void SystemSetting::settleEditMode(SysParaRecord &p)
+{
     if (p.editMode > 2)
         p.editMode = 0;
-    ui->comboBoxEditMode->setCurrentIndex(p.editMode);
+}
+
+void SystemSetting::startWithRecord(SysPara *sp)
+{
+    if (!sp)
+        return;
+    const int volt = qBound(int(OscillatorVoltMin), int(sp->para.printParaRegs.oscVoltIndex), int(OscillatorVoltMax));
+    if (volt != OscillatorVoltStart)
+        showOscillatorVoltage(sp, volt);
+    settleEditMode(sp->para);
 }
 
 void SystemSetting::applyUIPara()
@@ -178,14 +193,16 @@ void SystemSetting::on_spinBoxReclaimPumpPower_valueChanged(int value)
     sysPara->devOp->controlReclaimPump(true, false);
 }
 
-void SystemSetting::on_spinBoxOscillatorVoltage_valueChanged(int value)
+int SystemSetting::s_oscillatorVoltShown = 0;
+
+void SystemSetting::showOscillatorVoltage(SysPara *sp, int value)
 {
-    // Single steps drive the crystal at once; jumps wait for Apply.
-    static int vol = 0;
-    if (sysPara && (value == vol + 1 || value == vol - 1))
-        sysPara->devOp->setOscillatorVoltage(ui->spinBoxOscillatorVoltage->value());
-    vol = value;
+    if (sp && (value == s_oscillatorVoltShown + 1 || value == s_oscillatorVoltShown - 1))
+        sp->devOp->setOscillatorVoltage(value);
+    s_oscillatorVoltShown = value;
 }
+
+void SystemSetting::on_spinBoxOscillatorVoltage_valueChanged(int value) { showOscillatorVoltage(sysPara, value); }
 
 void SystemSetting::updateReclaimTime(int seconds) { ui->spinBoxReclaimTankTime->setValue(seconds); }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class ClockTimer;
+struct SysParaRecord;
 class DlgMutiLanguage;
 class QProgressBar;
 class Ui_SystemSetting;
@@ -35,6 +36,15 @@ public:
     void updateViscosityAdjust(int excess);
     void setSpinBoxPressureMaxValue(int max);
     void SystemSettingLog();
+
+    // The page's first fill, for a start that does not build the page: the edit mode into
+    // 0-2 and, where the stored crystal voltage is a single step from the last one shown, that
+    // voltage to the crystal. The page fills itself when it is built.
+    static void startWithRecord(SysPara *sp);
+    // An edit mode outside 0-2 becomes 0.
+    static void settleEditMode(SysParaRecord &p);
+    // The crystal voltage field: its range and where it starts before the first fill.
+    enum { OscillatorVoltMin = 0, OscillatorVoltMax = 99, OscillatorVoltStart = 50 };
 
     // Nominal crystal frequency (Hz) of a frequency choice; 0 for an unknown one.
     static int nominalFrequency(int index);
@@ -77,6 +87,9 @@ public slots:
     void autoControlPressure();
 
 private:
+    // A single step from the last voltage shown drives the crystal at once; jumps wait for Apply.
+    static void showOscillatorVoltage(SysPara *sp, int value);
+    static int s_oscillatorVoltShown;
     bool searchStartAllowed();
     // Checks, asks, then printing and high voltage off and the progress shown.
     bool beginSearch(const QString &question, int steps);

@@ -51,18 +51,34 @@ void Ui_InkJetPrinter::addPage(QTabWidget *window, Page page, QWidget *widget)
     window->addTab(widget, QString());
 }
 
+void Ui_InkJetPrinter::buildPage(Page page)
+{
+    if (auto *place = qobject_cast<LazyPage *>(pages[page]))
+        place->page();
+}
+
 PicEdit *Ui_InkJetPrinter::picEdit()
 {
-    if (auto *place = qobject_cast<LazyPage *>(pages[PicEditPage]))
-        place->page();
+    buildPage(PicEditPage);
     return tabPicEdit;
 }
 
 ZkEdit *Ui_InkJetPrinter::zkEdit()
 {
-    if (auto *place = qobject_cast<LazyPage *>(pages[ZkEditPage]))
-        place->page();
+    buildPage(ZkEditPage);
     return tabZkEdit;
+}
+
+TriggerCtrl *Ui_InkJetPrinter::triggerCtrl()
+{
+    buildPage(TriggerPage);
+    return tabTriggerCtrl;
+}
+
+SystemSetting *Ui_InkJetPrinter::systemSetting()
+{
+    buildPage(SystemSettingPage);
+    return tabSystemSetting;
 }
 
 void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
@@ -84,10 +100,16 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
     addPage(window, ZkEditPage, new LazyPage([this] { return tabZkEdit = new ZkEdit; }));
     tabPrintSetting = new PrintSetting;
     addPage(window, PrintSettingPage, tabPrintSetting);
-    tabTriggerCtrl = new TriggerCtrl;
-    addPage(window, TriggerPage, tabTriggerCtrl);
-    tabSystemSetting = new SystemSetting;
-    addPage(window, SystemSettingPage, tabSystemSetting);
+    addPage(window, TriggerPage, new LazyPage([this] {
+                tabTriggerCtrl = new TriggerCtrl;
+                tabTriggerCtrl->setObjectName(QString::fromLatin1(pageRows[TriggerPage].objectName));
+                return tabTriggerCtrl;
+            }));
+    addPage(window, SystemSettingPage, new LazyPage([this] {
+                tabSystemSetting = new SystemSetting;
+                tabSystemSetting->setObjectName(QString::fromLatin1(pageRows[SystemSettingPage].objectName));
+                return tabSystemSetting;
+            }));
     tabSystemManage = new SystemManage;
     addPage(window, SystemManagePage, tabSystemManage);
     tabOtherInfo = new OtherInfo;

@@ -17,9 +17,10 @@ class OtherInfo;
 
 // The form of the top-level window: its ten pages in tab order. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
-// is not built into the program yet stays null and keeps its place in the order. The two
-// editor pages, which nothing outside them needs until the operator opens them, are built when
-// first shown or first asked for (picEdit(), zkEdit()); their tab holds a LazyPage till then.
+// is not built into the program yet stays null and keeps its place in the order. The editor,
+// trigger and tuning pages, which nothing outside them needs until the operator opens them, are
+// built when first shown or first asked for (picEdit(), zkEdit(), triggerCtrl(),
+// systemSetting()); their tab holds a LazyPage till then.
 class Ui_InkJetPrinter {
 public:
     enum Page {
@@ -50,8 +51,10 @@ public:
     // The editor pages, built now if they are not yet.
     PicEdit *picEdit();
     ZkEdit *zkEdit();
+    TriggerCtrl *triggerCtrl();
+    SystemSetting *systemSetting();
 
-    // Pages by class (null while the class is not built in; the editors' while not yet built).
+    // Pages by class (null while the class is not built in; a lazy page's while not yet built).
     PicEdit *tabPicEdit = nullptr;
     ZkEdit *tabZkEdit = nullptr;
     PrintSetting *tabPrintSetting = nullptr;
@@ -64,4 +67,6 @@ public:
 
 private:
     void addPage(QTabWidget *window, Page page, QWidget *widget);
+    // Builds a lazy page now if it is not yet.
+    void buildPage(Page page);
 };

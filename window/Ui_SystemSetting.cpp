@@ -1,6 +1,7 @@
 #include "window/Ui_SystemSetting.h"
 
 #include "window/FormParts.h"
+#include "window/SystemSetting.h"
 
 #include "input/ClickLabel.h"
 
@@ -51,7 +52,8 @@ void Ui_SystemSetting::setupUi(QWidget *page)
     gridLayout = new QGridLayout;
 
     label_2 = named<QLabel>(page, "label_2");
-    spinBoxOscillatorVoltage = spin(page, "spinBoxOscillatorVoltage", 0, 99, 1, 50);
+    spinBoxOscillatorVoltage = spin(page, "spinBoxOscillatorVoltage", SystemSetting::OscillatorVoltMin,
+                                    SystemSetting::OscillatorVoltMax, 1, SystemSetting::OscillatorVoltStart);
     label_12 = named<QLabel>(page, "label_12");
     spinBoxPressure = spin(page, "spinBoxPressure", 0, 5000, 1, 0);
     labelPressure = named<QLabel>(page, "labelPressure");

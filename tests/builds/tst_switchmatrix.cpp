@@ -307,7 +307,7 @@ QString cleaningSequence()
     p.gearPumpValue = 300;
     p.pressureSetpoint = 500;
     rig.status().tankPos = 50;
-    SystemSetting *page = rig.w->form->tabSystemSetting;
+    SystemSetting *page = rig.w->form->systemSetting();
     QStringList lines;
     QObject::connect(page, &SystemSetting::setRunStatus, page, [&lines](const QString &t) { lines << t; });
     answerAll(MessageBoxService::Ok);

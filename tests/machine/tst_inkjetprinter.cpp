@@ -7,6 +7,16 @@
 #include "print/MainWindow.h"
 #include "editors/PicEdit.h"
 #include "editors/ZkEdit.h"
+#include "core/PrintParaCompiler.h"
+#include "settings/TriggerCtrl.h"
+#include "settings/Ui_TriggerCtrl.h"
+#include "window/SystemSetting.h"
+#include "window/Ui_SystemSetting.h"
+#include "settings/FieldSpinBox.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include "platform/SystemRunner.h"
 
 #include <QCloseEvent>
@@ -46,6 +56,9 @@ private slots:
     void virtualTimeDrivesTheTick();
     void realMainScreen();
     void editorPagesBuiltWhenNeeded();
+    void settingsPagesBuiltWhenShown_data();
+    void settingsPagesBuiltWhenShown();
+    void startFillsRecordWithoutSettingsPages();
     void teardownReleasesEverything_data();
     void teardownReleasesEverything();
 };
@@ -371,6 +384,96 @@ void TstInkJetPrinter::editorPagesBuiltWhenNeeded()
     emit pic->setMainTabNow(0);
     QCOMPARE(w->currentIndex(), 0);
 
+    delete w;
+    ClockService::instance().setReal();
+}
+
+// The trigger and tuning pages are built when first shown: till then their tab holds a place
+// with the page's name and title. Built, the page is bound to the store, filled from it and
+// refreshed on the slow tick like any shown page.
+void TstInkJetPrinter::settingsPagesBuiltWhenShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("auth");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("trigger") << int(Ui_InkJetPrinter::TriggerPage) << 0 << QString("触发设置");
+    QTest::newRow("tuning") << int(Ui_InkJetPrinter::SystemSettingPage) << 0x1 << QString("系统设置");
+}
+
+void TstInkJetPrinter::settingsPagesBuiltWhenShown()
+{
+    QFETCH(int, page);
+    QFETCH(int, auth);
+    QFETCH(QString, title);
+    WindowRig rig([](SysParaRecord &r) {
+        r.pulseSignal = 37;
+        r.pressureSetpoint = 640;
+    });
+    Ui_InkJetPrinter *form = rig.w->form;
+    QVERIFY(!form->tabTriggerCtrl && !form->tabSystemSetting);
+    QWidget *place = form->pages[page];
+    QCOMPARE(place->objectName(), QString(Ui_InkJetPrinter::objectName(Ui_InkJetPrinter::Page(page))));
+    rig.w->onAuthChanged(auth);
+    QCOMPARE(rig.w->tabText(rig.w->indexOf(place)), title);
+
+    rig.w->show();
+    rig.w->setCurrentWidget(place);
+    QWidget *built = page == Ui_InkJetPrinter::TriggerPage ? static_cast<QWidget *>(form->tabTriggerCtrl)
+                                                            : static_cast<QWidget *>(form->tabSystemSetting);
+    QVERIFY(built);
+    QCOMPARE(built->parentWidget(), place);
+    QVERIFY(built->isVisible());
+    QCOMPARE(built->objectName(), place->objectName());
+    // Only the page shown is built.
+    QVERIFY(!(form->tabTriggerCtrl && form->tabSystemSetting));
+    if (TriggerCtrl *trigger = form->tabTriggerCtrl) {
+        QCOMPARE(form->triggerCtrl(), trigger);
+        QCOMPARE(trigger->sysPara, rig.sp);
+        QCOMPARE(trigger->ui->spinBoxpluseSinal->value(), 37);
+        rig.tick(40);
+        QVERIFY(trigger->ui->test_version->text().contains("Kv"));
+    } else {
+        SystemSetting *tuning = form->tabSystemSetting;
+        QCOMPARE(form->systemSetting(), tuning);
+        QCOMPARE(tuning->sysPara, rig.sp);
+        QCOMPARE(tuning->form()->spinBoxPressure->value(), 640);
+        rig.sim->setReadOverride(2, QByteArray("\x39\x05", 2));   // motor current 1337
+        rig.tick(40);
+        QCOMPARE(tuning->form()->labelMotorCurrent->text(), QString("1337"));
+    }
+}
+
+// What the two pages' fill did to the record and the FPGA at start happens at start without
+// them: the pulses per millimetre as the field shows them, the pulse-signal value within its
+// field and in the FPGA, the edit mode in range.
+void TstInkJetPrinter::startFillsRecordWithoutSettingsPages()
+{
+    TestRoot root;
+    writeSystemRecord(root, [](SysParaRecord &r) {
+        r.pulsesPerMm = 12.3456789f;
+        r.pulseSignal = 150;
+        r.editMode = 5;
+    });
+    auto *w = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
+    w->stopControlTick();
+    SysPara *sp = w->sysPara;
+    QVERIFY(!w->form->tabTriggerCtrl && !w->form->tabSystemSetting);
+    QCOMPARE(sp->para.pulsesPerMm, 12.3457f);
+    QCOMPARE(int(sp->para.pulseSignal), 100);
+    QCOMPARE(int(sp->para.editMode), 0);
+    // The print parameters' compile writes the stored value first; the field's value follows.
+    int lastPulseWord = -1;
+    for (const SimPanel::Entry &e : sp->devOp->simPanel()->journal()) {
+        if (e.kind != SimPanel::Entry::Write)
+            continue;
+        if (e.address == 0xA488 && e.data.size() == 2)
+            lastPulseWord = quint8(e.data[0]) | (quint8(e.data[1]) << 8);
+    }
+    QCOMPARE(lastPulseWord, int(PrintParaCompiler::pulseSignalWord(100, 12.3457f)));
+    // Built later, the pages show the record as it stands.
+    QCOMPARE(w->form->triggerCtrl()->ui->spinBoxpluseSinal->value(), 100);
+    QCOMPARE(w->form->triggerCtrl()->ui->lineEditTriggerPulsePerMm->text(), QString("12.3457"));
+    QCOMPARE(w->form->systemSetting()->form()->comboBoxEditMode->currentIndex(), 0);
     delete w;
     ClockService::instance().setReal();
 }

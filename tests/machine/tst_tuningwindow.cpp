@@ -34,18 +34,19 @@ private slots:
             r.pressureSetpoint = 640;
             r.reclaimTankTime = 20;
         });
-        SystemSetting *page = rig.w->form->tabSystemSetting;
+        SystemSetting *page = rig.w->form->systemSetting();
         QVERIFY(page);
         QCOMPARE(page->objectName(), QString("tabSystemSetting"));
         QCOMPARE(page->sysPara, rig.sp);
         QCOMPARE(page->form()->spinBoxPressure->value(), 640);
-        QCOMPARE(rig.w->indexOf(page), -1);
+        QWidget *tab = rig.w->form->pages[Ui_InkJetPrinter::SystemSettingPage];
+        QCOMPARE(rig.w->indexOf(tab), -1);
         rig.w->onAuthChanged(0x1);
-        QVERIFY(rig.w->indexOf(page) > 0);
-        QCOMPARE(rig.w->tabText(rig.w->indexOf(page)), QString("系统设置"));
+        QVERIFY(rig.w->indexOf(tab) > 0);
+        QCOMPARE(rig.w->tabText(rig.w->indexOf(tab)), QString("系统设置"));
 
         // Shown: the slow tick refreshes the readings.
-        rig.w->setCurrentWidget(page);
+        rig.w->setCurrentWidget(tab);
         rig.sim->setReadOverride(2, QByteArray("\x39\x05", 2));   // motor current 1337
         rig.tick(40);
         QCOMPARE(page->form()->labelMotorCurrent->text(), QString("1337"));
@@ -99,8 +100,8 @@ private slots:
             QDir().mkpath(dir);
             rig.w->show();
             QVERIFY(page->grab().save(dir + "/phase-page.png"));
-            SystemSetting *tuning = rig.w->form->tabSystemSetting;
-            rig.w->setCurrentWidget(tuning);
+            SystemSetting *tuning = rig.w->form->systemSetting();
+            rig.w->setCurrentWidget(rig.w->form->pages[Ui_InkJetPrinter::SystemSettingPage]);
             rig.tick(40);
             QVERIFY(tuning->grab().save(dir + "/tuning-page.png"));
         }
@@ -149,7 +150,7 @@ private slots:
             w->stopControlTick();
             auto *link = dynamic_cast<MainWindowLink *>(w->mainScreen());
             QVERIFY(link && link->mainWindow());
-            SystemSetting *page = w->form->tabSystemSetting;
+            SystemSetting *page = w->form->systemSetting();
             emit link->mainWindow()->InkjetCleanUP();
             QCOMPARE(page->cleanUpStep, quint8(1));
             QCOMPARE(int(w->sysPara->status.inkCtrlBase), 1);
@@ -170,9 +171,9 @@ private slots:
         RecordingMainScreen main;
         auto *w = new InkJetPrinter(nullptr, &main, windowPorts);
         SysPara *sp = w->sysPara;
-        SystemSetting *page = w->form->tabSystemSetting;
+        SystemSetting *page = w->form->systemSetting();
         w->onAuthChanged(0x1);
-        w->setCurrentWidget(page);
+        w->setCurrentWidget(w->form->pages[Ui_InkJetPrinter::SystemSettingPage]);
         w->show();
         page->on_pushButtonCleanUP_pressed();
         QCOMPARE(page->cleanUpStep, quint8(1));

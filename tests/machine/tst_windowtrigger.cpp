@@ -33,13 +33,14 @@ private slots:
         SimPanel *sim = rig.sim;
         MainWindow *screen = rig.screen;
         const auto run = &ScreenWindowRig::run;
-        TriggerCtrl *page = window->form->tabTriggerCtrl;
+        TriggerCtrl *page = window->form->triggerCtrl();
         QVERIFY(screen && page);
-        QCOMPARE(window->tabText(window->indexOf(page)), QString("触发设置"));
+        QWidget *tab = window->form->pages[Ui_InkJetPrinter::TriggerPage];
+        QCOMPARE(window->tabText(window->indexOf(tab)), QString("触发设置"));
         run(200);
 
         // The build label follows the FPGA's model once it is known.
-        window->setCurrentWidget(page);
+        window->setCurrentWidget(tab);
         run(1200);
         QVERIFY(page->ui->test_version->text().startsWith(BuildProfile::current().buildIdentification()));
         QVERIFY(page->ui->test_version->text().contains("Kv"));

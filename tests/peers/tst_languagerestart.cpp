@@ -7,6 +7,7 @@
 
 #include "input/dlgmutilanguage.h"
 #include "window/InkJetPrinter.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "window/SystemSetting.h"
 #include "platform/ClockService.h"
 #include "platform/PanelPaths.h"
@@ -55,7 +56,7 @@ void choose(const char *button, const char *expectChecked)
 {
     auto *window = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
     window->stopControlTick();
-    auto *page = window->findChild<SystemSetting *>();
+    SystemSetting *page = window->form->systemSetting();
     QVERIFY(page);
     emit page->findChild<QPushButton *>("pushButtonInterFace")->pressed();
     DlgMutiLanguage *dialog = page->languageDialogWidget();
