@@ -74,19 +74,6 @@ bool Startup::applyLanguage(const StartupLanguage &lang, QTranslator *translator
     return true;
 }
 
-QString Startup::topLevelStyleSheet()
-{
-    return QStringList{
-        "QTabBar::tab {height:55px;border-top-left-radius: 6px;border-top-right-radius: 6px;padding-left: "
-        "11px;padding-right: 11px;border: 2px solid #C4C4C3;}",
-        "QTabBar::tab:selected {background-color: rgb(255, 170, 127);height:57px;}",
-        "QTabBar::tab:!selected {margin-top: 2px;}",
-        "QTabBar::scroller{ width:40px;}",
-        "QRadioButton::indicator{ width: 45px; height: 45px; }",
-        "QCheckBox::indicator { width: 18px; height: 18px; }",
-    }.join(' ');
-}
-
 int tarvelMain(int argc, char **argv)
 {
     PanelPaths::initFromEnvironment();
@@ -152,7 +139,7 @@ int tarvelMain(int argc, char **argv)
     InkJetPrinter w(nullptr, nullptr, config);
     StartupProbe::attachIfAsked(&w, w.sysPara);
     w.setWindowTitle(InkJetPrinter::tr("Osmert喷码"));
-    w.setStyleSheet(Startup::topLevelStyleSheet());
+    // The window carries its style sheet from its form, set once over its finished pages.
     w.showFullScreen();
     w.setVisible(true);
     w.setInputMethod(myInputMethod.get());

@@ -24,7 +24,6 @@ public:
     // into translator and installs it; false (nothing installed) when the file does not load.
     // toolkit, when given, takes the toolkit's texts of the language first, where there are any.
     static bool applyLanguage(const StartupLanguage &lang, QTranslator *translator, QTranslator *toolkit = nullptr);
-    static QString topLevelStyleSheet();
 };
 
 // The program: start-up in the specified order, then the event loop.

@@ -360,9 +360,12 @@ void InkJetPrinter::fitTabsToWidth()
     QTabBar *bar = tabBar();
     const int room = width();
     for (int padding = 11; padding >= 0; --padding) {
-        bar->setStyleSheet(padding == 11 ? QString()
-                                         : QString("QTabBar::tab { padding-left: %1px; padding-right: %1px; }")
-                                               .arg(padding));
+        const QString sheet = padding == 11
+                                  ? QString()
+                                  : QString("QTabBar::tab { padding-left: %1px; padding-right: %1px; }").arg(padding);
+        // Setting a sheet restyles the bar even when it is the same one.
+        if (bar->styleSheet() != sheet)
+            bar->setStyleSheet(sheet);
         if (bar->sizeHint().width() <= room)
             break;
     }

@@ -35,6 +35,19 @@ const PageRow pageRows[Ui_InkJetPrinter::PageCount] = {
 };
 } // namespace
 
+QString Ui_InkJetPrinter::styleSheet()
+{
+    return QStringList{
+        "QTabBar::tab {height:55px;border-top-left-radius: 6px;border-top-right-radius: 6px;padding-left: "
+        "11px;padding-right: 11px;border: 2px solid #C4C4C3;}",
+        "QTabBar::tab:selected {background-color: rgb(255, 170, 127);height:57px;}",
+        "QTabBar::tab:!selected {margin-top: 2px;}",
+        "QTabBar::scroller{ width:40px;}",
+        "QRadioButton::indicator{ width: 45px; height: 45px; }",
+        "QCheckBox::indicator { width: 18px; height: 18px; }",
+    }.join(' ');
+}
+
 const char *Ui_InkJetPrinter::objectName(Page page) { return pageRows[page].objectName; }
 const char *Ui_InkJetPrinter::title(Page page) { return pageRows[page].title; }
 QString Ui_InkJetPrinter::translatedTitle(Page page)
@@ -87,7 +100,6 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
         window->setObjectName(QString::fromLatin1("InkJetPrinter"));
     window->resize(800, 600);
     window->setMinimumSize(0, 0);
-    window->setStyleSheet(QString::fromLatin1("QTabBar::scroller\n{\n  width:60px;\n}"));
     window->setTabPosition(QTabWidget::North);
     window->setTabShape(QTabWidget::Rounded);
     window->setIconSize(QSize(16, 16));
@@ -120,6 +132,10 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
     addPage(window, NetworkPage, tabNetworkManager);
 
     retranslateUi(window);
+    // Once, over the finished page tree and before anything is polished: a sheet set before
+    // the pages makes each page's move into the window restyle it, and one set again later
+    // polishes every widget anew.
+    window->setStyleSheet(styleSheet());
     window->setCurrentIndex(2);
     QMetaObject::connectSlotsByName(window);
 }

@@ -15,7 +15,7 @@ class TriggerCtrl;
 class SystemSetting;
 class OtherInfo;
 
-// The form of the top-level window: its ten pages in tab order. Each page is created without
+// The form of the top-level window: its ten pages in tab order, and its style sheet. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
 // is not built into the program yet stays null and keeps its place in the order. The editor,
 // trigger and tuning pages, which nothing outside them needs until the operator opens them, are
@@ -41,6 +41,8 @@ public:
     static const char *objectName(Page page);
     static const char *title(Page page);
     static QString translatedTitle(Page page);
+    // The window's style sheet: tab size and colours, the radio-button and check-box marks.
+    static QString styleSheet();
 
     // mainScreen: the main print screen's link; its page becomes tab 0 when it has one.
     void setupUi(QTabWidget *window, MainScreenView *mainScreen);

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -96,6 +97,15 @@ void TstInkJetPrinter::startUpWindow()
     for (const SystemRunner::Record &r : SystemRunner::instance().records())
         ifconfig |= r.program == "ifconfig" && r.args == QStringList{"eth1", "down"};
     QVERIFY(ifconfig);
+
+    // The window carries its own style sheet: the selected tab is 57 px high inside its 2 px
+    // border, and the bar takes that height.
+    w->resize(800, 600);
+    w->show();
+    QTabBar *bar = w->tabBar();
+    QVERIFY(bar->count() > 1);
+    QCOMPARE(bar->tabRect(0).height(), 57 + 2 * 2);
+    QCOMPARE(bar->tabRect(1).height(), bar->tabRect(0).height());
 }
 
 void TstInkJetPrinter::startUpOnlyExistingPages()

@@ -5,7 +5,6 @@
 #include "ScreenWindowRig.h"
 
 #include "ProvisionedCodes.h"
-#include "app/Startup.h"
 
 #include "input/DigitalInput.h"
 #include "input/InputMethod.h"
@@ -79,7 +78,6 @@ void TstInputPanels::init()
     rig = std::make_unique<ScreenWindowRig>(ScreenWindowRig::RealTime,
                                             [](TestRoot &root) { ProvisionedCodes::provision(root); });
     im = std::make_unique<MyInputMethod>();
-    rig->window->setStyleSheet(Startup::topLevelStyleSheet());
     rig->window->setGeometry(QGuiApplication::primaryScreen()->geometry());
     rig->window->show();
     rig->window->setInputMethod(im.get());

@@ -278,7 +278,6 @@ void TstLanguageLayout::everyPageFits()
     const InkJetPrinter::Config windowPorts = freeWindowPorts();
     auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     w->stopControlTick();
-    w->setStyleSheet(Startup::topLevelStyleSheet());
     w->resize(800, 600);
     w->show();
     QCoreApplication::processEvents();
