@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 
 namespace {
@@ -9,6 +10,10 @@ QMutex g_mutex;
 QString g_root;
 PanelPaths::Panel g_panel = PanelPaths::Panel::Device;
 bool g_init = false;
+// Paths resolved against the present root: the print road resolves the same few files for
+// every product. Emptied when the root changes; bounded.
+QHash<QString, QString> g_resolved;
+constexpr int ResolvedKept = 256;
 
 void ensureInit()
 {
@@ -24,6 +29,7 @@ void PanelPaths::initFromEnvironment()
     QString root = envRoot.isEmpty() ? QString("/") : QDir(envRoot).absolutePath();
     root = QDir::cleanPath(root);
     g_root = (root == "/") ? QString() : root;
+    g_resolved.clear();
     const QString envPanel = qEnvironmentVariable("TARVEL_PANEL").toLower();
     if (envPanel == "sim")
         g_panel = Panel::Sim;
@@ -39,6 +45,7 @@ void PanelPaths::setRoot(const QString &root, Panel panel)
     QMutexLocker lock(&g_mutex);
     const QString clean = QDir::cleanPath(QDir(root).absolutePath());
     g_root = (clean == "/") ? QString() : clean;
+    g_resolved.clear();
     g_panel = panel;
     g_init = true;
 }
@@ -59,6 +66,27 @@ PanelPaths::Panel PanelPaths::panel()
 
 QString PanelPaths::resolve(const QString &panelPath)
 {
+    ensureInit();
+    {
+        QMutexLocker lock(&g_mutex);
+        const auto kept = g_resolved.constFind(panelPath);
+        if (kept != g_resolved.constEnd())
+            return *kept;
+    }
+    const QString r = root();
+    const QString resolved = resolveAgainst(panelPath, r);
+    QMutexLocker lock(&g_mutex);
+    // A root set meanwhile makes this answer stale: it is returned, not kept.
+    if (r == g_root) {
+        if (g_resolved.size() >= ResolvedKept)
+            g_resolved.clear();
+        g_resolved.insert(panelPath, resolved);
+    }
+    return resolved;
+}
+
+QString PanelPaths::resolveAgainst(const QString &panelPath, const QString &r)
+{
     QString p = panelPath;
     if (p.startsWith("./"))
         p = p.mid(2);
@@ -77,7 +105,6 @@ QString PanelPaths::resolve(const QString &panelPath)
         parts << seg;
     }
     const QString clean = "/" + parts.join('/');
-    const QString r = root();
     if (r.isEmpty())
         return clean;
     // A path already resolved stays as it is.

@@ -33,4 +33,7 @@ public:
     // Returns "" when nothing usable is left.
     static QString safeBaseName(const QString &outsideName);
     static QString inFolder(const QString &panelFolder, const QString &outsideName);
+
+private:
+    static QString resolveAgainst(const QString &panelPath, const QString &root);
 };

@@ -32,18 +32,25 @@ void SaveWorker::post(const QString &key, std::function<void()> job)
 
 void SaveWorker::postImage(const QImage &image, const QString &file, const char *format)
 {
+    // The worker keeps a copy of its own: a caller that draws into its picture again (the
+    // message picture kept between renders) then draws without copying it first. The
+    // caller's cache key tells a picture not touched since it was last posted.
+    QImage kept;
     {
         std::lock_guard<std::mutex> lock(m_imageMutex);
         auto last = m_lastImages.find(file);
-        if (last != m_lastImages.end() && *last == image)
+        if (last != m_lastImages.end() && (last->callerKey == image.cacheKey() || last->image == image)) {
+            last->callerKey = image.cacheKey();
             return;
+        }
         if (last == m_lastImages.end() && m_lastImages.size() >= 32)
             m_lastImages.clear();
-        m_lastImages.insert(file, image);
+        kept = image.copy();
+        m_lastImages.insert(file, PostedImage{kept, image.cacheKey()});
     }
     const QByteArray fmt(format ? format : "");
     post(QStringLiteral("image:") + file,
-         [image, file, fmt] {
+         [image = std::move(kept), file, fmt] {
              if (image.save(file, fmt.isEmpty() ? nullptr : fmt.constData()))
                  SaveFileLog::reportSuccess(file);
              else

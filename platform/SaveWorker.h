@@ -63,6 +63,10 @@ private:
     bool m_running = false;              // a job is being run
     bool m_stop = false;
     std::thread m_thread;
-    QHash<QString, QImage> m_lastImages;   // caller side of postImage
+    struct PostedImage {
+        QImage image;           // the worker's copy
+        qint64 callerKey = 0;   // the cache key of the caller's picture
+    };
+    QHash<QString, PostedImage> m_lastImages;   // caller side of postImage
     std::mutex m_imageMutex;
 };

@@ -323,13 +323,26 @@ void SimPanel::loadCalendar()
 {
     const quint32 w = le32(RegCalendar);
     const quint16 h = le16(RegCalendar + 4);
-    const QDate date(int((h >> 3) & 0xFFF), int((w >> 26) & 0xF), int((w >> 17) & 0x1FF));
-    const QTime time(int((w >> 12) & 0x1F), int((w >> 6) & 0x3F), int(w & 0x3F));
-    const QDateTime dt(date, time);
-    if (dt.isValid()) {
-        m_calendarBaseEpochMs = dt.toMSecsSinceEpoch();
+    const int second = int(w & 0x3F);
+    // Each hand-over loads the calendar; local time is converted once a minute (no clock
+    // change falls inside a minute).
+    const quint64 minute = (quint64(h) << 32) | (w & ~quint32(0x3F));
+    if (second < 60 && m_calendarMinuteValid && minute == m_calendarMinute) {
+        m_calendarBaseEpochMs = m_calendarMinuteEpochMs + second * 1000;
         m_calendarBaseMs = ClockService::instance().elapsedMs();
         m_calendarSet = true;
+    } else {
+        const QDate date(int((h >> 3) & 0xFFF), int((w >> 26) & 0xF), int((w >> 17) & 0x1FF));
+        const QTime time(int((w >> 12) & 0x1F), int((w >> 6) & 0x3F), second);
+        const QDateTime dt(date, time);
+        if (dt.isValid()) {
+            m_calendarBaseEpochMs = dt.toMSecsSinceEpoch();
+            m_calendarBaseMs = ClockService::instance().elapsedMs();
+            m_calendarSet = true;
+            m_calendarMinute = minute;
+            m_calendarMinuteEpochMs = m_calendarBaseEpochMs - second * 1000;
+            m_calendarMinuteValid = true;
+        }
     }
     m_loadFlags = quint8(writeByte(RegCalendar + 6));
     const struct {

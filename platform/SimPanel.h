@@ -216,6 +216,9 @@ private:
     qint64 m_calendarBaseEpochMs = 0;   // the calendar loaded, local time
     qint64 m_calendarBaseMs = 0;
     bool m_calendarSet = false;
+    quint64 m_calendarMinute = 0;   // the date and minute words of the last conversion
+    qint64 m_calendarMinuteEpochMs = 0;
+    bool m_calendarMinuteValid = false;
     QList<quint64> m_randomCodes;
     quint16 m_model = 66;
     quint16 m_version = 0x0001;

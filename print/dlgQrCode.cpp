@@ -73,10 +73,14 @@ QImage qrencode(const QByteArray &text)
     const int n = code->width;
     QImage img(n + 2, inverse ? n + 2 : n, QImage::Format_ARGB32);
     img.fill(dlgQrCode::AutoCount ? Green : inverse ? Black : Clear);
-    for (int y = 0; y < n; ++y)
+    const QRgb ink = inverse ? White : Black;
+    for (int y = 0; y < n; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(inverse ? y + 1 : y)) + 1;
+        const unsigned char *module = code->data + y * n;
         for (int x = 0; x < n; ++x)
-            if (code->data[y * n + x] & 1)
-                img.setPixel(x + 1, inverse ? y + 1 : y, inverse ? White : Black);
+            if (module[x] & 1)
+                line[x] = ink;
+    }
     if (dlgQrCode::AutoCount)
         img.setPixel(0, img.height() - 1, QrMarker);
     QRcode_free(code);

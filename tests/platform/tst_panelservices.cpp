@@ -47,6 +47,13 @@ void TestPanelServices::resolve()
     QCOMPARE(PanelPaths::resolve(panelPath), root.root() + underRoot);
     QVERIFY(PanelPaths::resolve(panelPath).startsWith(root.root()));
     QCOMPARE(PanelPaths::resolve(PanelPaths::resolve(panelPath)), PanelPaths::resolve(panelPath));
+    // Answers kept for one root are never given under another.
+    {
+        TestRoot other;
+        QCOMPARE(PanelPaths::resolve(panelPath), other.root() + underRoot);
+    }
+    PanelPaths::setRoot(root.root());
+    QCOMPARE(PanelPaths::resolve(panelPath), root.root() + underRoot);
 }
 
 void TestPanelServices::outsideNames_data()

@@ -182,6 +182,25 @@ void TestSaveWorker::pictures()
     w.postImage(b, file, "PNG");
     w.flush();
     QCOMPARE(QImage(file).convertToFormat(QImage::Format_ARGB32), b);
+
+    // A picture drawn into again after it was posted: the file holds it as it was posted,
+    // and the drawn picture is written when it is posted again.
+    b.setPixel(3, 3, 0xFFFFFFFFu);
+    const QImage posted = b.copy();
+    w.postImage(b, file, "PNG");
+    b.setPixel(1, 1, 0xFFFFFFFFu);
+    w.flush();
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_ARGB32), posted);
+    w.postImage(b, file, "PNG");
+    w.flush();
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_ARGB32), b);
+    // Drawn into and back to what was posted: nothing to write.
+    QVERIFY(QFile::remove(file));
+    b.setPixel(2, 2, 0xFFFFFFFFu);
+    b.setPixel(2, 2, 0xFF000000u);
+    w.postImage(b, file, "PNG");
+    w.flush();
+    QVERIFY(!QFile::exists(file));
 }
 
 QTEST_MAIN(TestSaveWorker)
