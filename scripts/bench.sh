@@ -4,7 +4,8 @@
 # (libmodbus's own server, or a floor server with a canned reply, for the Modbus slave) and its
 # target.
 #   BUILD_DIR   build folder (default build/)      RUNS   runs of each benchmark
-#   MODBUS_READS reads per Modbus run (10000)       RSS=0  skips the memory run (60 s self-check)
+#   MODBUS_READS reads per Modbus run (10000)       RSS=0  skips the memory run (60 s self-check
+#                                                          of the seven builds side by side)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
@@ -126,8 +127,11 @@ rows = [
      figures("codecheck", r"8 digits \(6 codes\): ([\d.]+) ms"), None, "ms", None),
     ("  longest hold of the GUI thread while it runs in the background",
      figures("codecheck", r"longest hold of the calling thread: ([\d.]+) ms"), None, "ms", 50.0),
-    ("resident memory after the self-check",
+    ("resident memory after the self-check, largest of the seven builds",
      figures("rss", r"self-check: ([\d.]+) MB"), None, "MB", 50.0),
+] + [
+    (f"  {build}", figures("rss", r"self-check, " + re.escape(build) + r": ([\d.]+) MB"), None, "MB", 50.0)
+    for build in ("6.2.01", "6.1.01", "5.12.01", "5.6.01", "5.3.01", "5.2.01-V1", "5.2.01-V2")
 ]
 
 def fmt(v):

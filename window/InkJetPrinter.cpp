@@ -107,12 +107,13 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     form->tabOtherInfo->bindSysPara(sp);
     printPage->bindSysPara(sp);
     form->tabNetworkManager->bindSysPara(sp);
-    form->tabSystemManage->bindSysPara(sp);
-    // The trigger and tuning pages are bound and filled as they are built.
+    // The trigger, tuning and service pages are bound and filled as they are built.
     if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::TriggerPage]))
         connect(place, &LazyPage::built, this, &InkJetPrinter::bindTriggerPage);
     if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::SystemSettingPage]))
         connect(place, &LazyPage::built, this, &InkJetPrinter::bindTuningPage);
+    if (auto *place = qobject_cast<LazyPage *>(form->pages[Ui_InkJetPrinter::SystemManagePage]))
+        connect(place, &LazyPage::built, this, &InkJetPrinter::bindServicePage);
     // The print page's pulse output shows on the trigger page, which is built for it.
     connect(printPage, &PrintSetting::change_OutputPulse, this, [this] {
         if (TriggerCtrl *trigger = form->triggerCtrl())
@@ -152,7 +153,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
         if (form->tabSystemSetting)
             form->tabSystemSetting->updateViscosityAdjust(excess);
     };
-    form->tabSystemManage->setInkSystem(loop->viscosityHeater(), loop->serviceSequences());
     connect(loop, &ControlLoop::setReclaimTankCurrentPos, this, &InkJetPrinter::setReclaimTankCurrentPos);
     connect(loop, &ControlLoop::reclaimTankCloseDone, this, &InkJetPrinter::reclaimTankCloseDone);
     connect(loop, &ControlLoop::reclaimTankBlock, this, &InkJetPrinter::reclaimTankBlock);
@@ -175,10 +175,6 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     connect(this, &InkJetPrinter::updateCnt1GroupDisp, printPage, &PrintSetting::onUpdateCnt1GroupDisp);
     connect(this, &InkJetPrinter::updateCnt2GroupDisp, printPage, &PrintSetting::onUpdateCnt2GroupDisp);
     connect(overSpeedBox, &QMessageBox::finished, this, &InkJetPrinter::OnBoxFinished);
-    // The main screen, the settings pages and the pressure control.
-    connect(form->tabSystemManage, &SystemManage::enableReclaimButton, this,
-            [this](bool on) { m_main->enableReclaimCtrlButton(on); });
-    connect(form->tabSystemManage, &SystemManage::configChanged, this, &InkJetPrinter::onConfigChanged);
 
     // Initial state.
     onAuthChanged(0);
@@ -302,6 +298,16 @@ void InkJetPrinter::bindTuningPage()
     if (m_viscosityExcess >= 0)
         tuning->updateViscosityAdjust(m_viscosityExcess);
     tuning->updateAuthorization(m_auth);
+}
+
+void InkJetPrinter::bindServicePage()
+{
+    SystemManage *service = form->tabSystemManage;
+    service->bindSysPara(sysPara);
+    if (ControlLoop *loop = controlLoop())
+        service->setInkSystem(loop->viscosityHeater(), loop->serviceSequences());
+    connect(service, &SystemManage::enableReclaimButton, this, [this](bool on) { m_main->enableReclaimCtrlButton(on); });
+    connect(service, &SystemManage::configChanged, this, &InkJetPrinter::onConfigChanged);
 }
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
@@ -506,7 +512,7 @@ void InkJetPrinter::refreshPage(QWidget *page)
         form->tabOtherInfo->updateSysStatusToUI();
     else if (page == form->pages[Ui_InkJetPrinter::NetworkPage] && sysPara && !sysPara->status.networkEditing)
         form->tabNetworkManager->updateSysStatusToUI();
-    else if (page == form->tabSystemManage)
+    else if (page == form->pages[Ui_InkJetPrinter::SystemManagePage] && form->tabSystemManage)
         form->tabSystemManage->updateSysStatusToUI();
     else if (page == form->pages[Ui_InkJetPrinter::TriggerPage] && form->tabTriggerCtrl)
         refreshTriggerPage();

@@ -157,6 +157,7 @@ private:
     // A lazy page as it is built: bound to the store and the machine, then filled.
     void bindTriggerPage();
     void bindTuningPage();
+    void bindServicePage();
 
     MainScreenView *m_main = nullptr;
     std::unique_ptr<MainScreenView> m_ownMainScreen;

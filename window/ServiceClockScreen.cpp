@@ -108,16 +108,26 @@ QString ServiceClockScreen::calibrateScriptResource(bool resistive)
     return QString(":/TouchScreenConf/calibrate_%1").arg(resistive ? "Resistance" : "Capacitance");
 }
 
-void ServiceClockScreen::getCurrentScrennType()
+bool ServiceClockScreen::readStartupScript(QByteArray *installed)
 {
     QFile f(PanelPaths::resolve(StartupScriptFile));
     if (!f.open(QIODevice::ReadOnly)) {
         qDebug() << "open /etc/init.d/tarvel.sh failed";
         RunStatusLog::instance().addLine("open /etc/init.d/tarvel.sh failed");
+        return false;
+    }
+    if (installed)
+        *installed = f.readAll();
+    return true;
+}
+
+void ServiceClockScreen::getCurrentScrennType()
+{
+    QByteArray installed;
+    if (!readStartupScript(&installed)) {
         ui->pushButtonChangeScreen->setEnabled(false);
         return;
     }
-    const QByteArray installed = f.readAll();
     // Both variants name event0 somewhere, so the script is compared with each resource; a
     // script of neither kind is judged by the touch device its mouse line names.
     auto resource = [](const QString &name) {

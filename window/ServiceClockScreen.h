@@ -19,6 +19,8 @@ public:
     void on_pushButtonFactorySetting_pressed();
     void on_pushButtonScreenAdjust_pressed();
     void getCurrentScrennType();
+    // The installed start-up script; false, with a run-status line, when it cannot be read.
+    static bool readStartupScript(QByteArray *installed);
     void on_pushButtonChangeScreen_clicked();
     static QString startupScriptResource(bool resistive);
     static QString calibrateScriptResource(bool resistive);

@@ -6,6 +6,7 @@
 #include "window/MainScreenView.h"
 #include "window/LazyPage.h"
 #include "window/OtherInfo.h"
+#include "window/ServiceClockScreen.h"
 #include "window/SystemManage.h"
 #include "window/SystemSetting.h"
 #include "window/NetworkManager.h"
@@ -94,6 +95,12 @@ SystemSetting *Ui_InkJetPrinter::systemSetting()
     return tabSystemSetting;
 }
 
+SystemManage *Ui_InkJetPrinter::systemManage()
+{
+    buildPage(SystemManagePage);
+    return tabSystemManage;
+}
+
 void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
 {
     if (window->objectName().isEmpty())
@@ -122,8 +129,13 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
                 tabSystemSetting->setObjectName(QString::fromLatin1(pageRows[SystemSettingPage].objectName));
                 return tabSystemSetting;
             }));
-    tabSystemManage = new SystemManage;
-    addPage(window, SystemManagePage, tabSystemManage);
+    addPage(window, SystemManagePage, new LazyPage([this] {
+                tabSystemManage = new SystemManage;
+                tabSystemManage->setObjectName(QString::fromLatin1(pageRows[SystemManagePage].objectName));
+                return tabSystemManage;
+            }));
+    // The service page reads the start-up script as it is built; the start reads it here.
+    ServiceClockScreen::readStartupScript(nullptr);
     tabOtherInfo = new OtherInfo;
     addPage(window, OtherInfoPage, tabOtherInfo);
     tabLogInfo = new LogInfo;

@@ -18,9 +18,9 @@ class OtherInfo;
 // The form of the top-level window: its ten pages in tab order, and its style sheet. Each page is created without
 // a parent and added with an empty title; retranslateUi() gives the titles. A page whose class
 // is not built into the program yet stays null and keeps its place in the order. The editor,
-// trigger and tuning pages, which nothing outside them needs until the operator opens them, are
-// built when first shown or first asked for (picEdit(), zkEdit(), triggerCtrl(),
-// systemSetting()); their tab holds a LazyPage till then.
+// trigger, tuning and service pages, which nothing outside them needs until the operator opens
+// them, are built when first shown or first asked for (picEdit(), zkEdit(), triggerCtrl(),
+// systemSetting(), systemManage()); their tab holds a LazyPage till then.
 class Ui_InkJetPrinter {
 public:
     enum Page {
@@ -55,6 +55,7 @@ public:
     ZkEdit *zkEdit();
     TriggerCtrl *triggerCtrl();
     SystemSetting *systemSetting();
+    SystemManage *systemManage();
 
     // Pages by class (null while the class is not built in; a lazy page's while not yet built).
     PicEdit *tabPicEdit = nullptr;

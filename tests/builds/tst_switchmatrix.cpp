@@ -277,7 +277,7 @@ QString updateInstallSet()
     SignedFile::generateKeyPair(&pk, &sk);
     qputenv("TARVEL_UPDATE_PUBKEY", pk.toHex());
     WindowRig rig;
-    SystemManage *page = rig.w->form->tabSystemManage;
+    SystemManage *page = rig.w->form->systemManage();
     page->codes.setCode(SystemManage::ServiceCodeName, "12345");
     const QByteArray program = SignedFile::sign(armProgram("new"), "program", "1", sk);
     rig.root.writeFile("/udisk/Tarvel", program);
@@ -332,7 +332,7 @@ QString deferredAutoSwitch()
         r.reclaimPumpEnable = 1;
         r.pressureSetpoint = 500;
     });
-    SystemManage *page = rig.w->form->tabSystemManage;
+    SystemManage *page = rig.w->form->systemManage();
     answerAll(MessageBoxService::Ok);
     page->on_pushButtonControlByHand_pressed();
     rig.status().fpgaStatus.inkPressure = 100;
@@ -382,7 +382,7 @@ void withStartupScript(const TestRoot &root)
 QString changeScreenButtonEnabled()
 {
     WindowRig rig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), withStartupScript);
-    return "change-screen button " + QString(rig.w->form->tabSystemManage->ui->pushButtonChangeScreen->isEnabled()
+    return "change-screen button " + QString(rig.w->form->systemManage()->ui->pushButtonChangeScreen->isEnabled()
                                                  ? "usable" : "disabled");
 }
 
@@ -391,7 +391,7 @@ QString startupScripts()
 {
     WindowRig rig({}, QDateTime(QDate(2024, 3, 5), QTime(10, 0, 0)), withStartupScript);
     answerAll(MessageBoxService::Ok);
-    rig.w->form->tabSystemManage->on_pushButtonChangeScreen_clicked();
+    rig.w->form->systemManage()->on_pushButtonChangeScreen_clicked();
     MessageBoxService::clearResponder();
     const QByteArray script = rig.root.readFile("/etc/init.d/tarvel.sh");
     return QString("reboot-welcome blocks %1, chooses by marker %2")

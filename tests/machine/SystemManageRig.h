@@ -15,7 +15,7 @@
 
 struct SystemManageRig : WindowRig {
     explicit SystemManageRig(std::function<void(SysParaRecord &)> record = {})
-        : WindowRig(std::move(record)), page(w->form->tabSystemManage), ui(page->ui)
+        : WindowRig(std::move(record)), page(w->form->systemManage()), ui(page->ui)
     {
         MessageBoxService::clearHistory();
         MessageBoxService::setResponder([this](const MessageBoxService::Request &) {

@@ -379,7 +379,7 @@ void TstAccessLevels::updateUnlockAfterCodeEntry()
     QFETCH(QString, path);
     QFETCH(bool, asks);
     AccessRig rig;
-    SystemManage *service = rig.w->findChild<SystemManage *>();
+    SystemManage *service = rig.w->form->systemManage();
     QVERIFY(service);
     QVERIFY(service->codes.setCode(SystemManage::ServiceCodeName, "12345"));
     const QString password = "12345" + QString::asprintf("%02d", ClockService::instance().today().day());

@@ -10,7 +10,10 @@
 #include "core/PrintParaCompiler.h"
 #include "settings/TriggerCtrl.h"
 #include "settings/Ui_TriggerCtrl.h"
+#include "window/SystemManage.h"
 #include "window/SystemSetting.h"
+#include "window/Ui_SystemManage.h"
+#include "machine/ServiceSequences.h"
 #include "window/Ui_SystemSetting.h"
 #include "settings/FieldSpinBox.h"
 #include <QComboBox>
@@ -398,9 +401,9 @@ void TstInkJetPrinter::editorPagesBuiltWhenNeeded()
     ClockService::instance().setReal();
 }
 
-// The trigger and tuning pages are built when first shown: till then their tab holds a place
-// with the page's name and title. Built, the page is bound to the store, filled from it and
-// refreshed on the slow tick like any shown page.
+// The trigger, tuning and service pages are built when first shown: till then their tab holds a
+// place with the page's name and title. Built, the page is bound to the store and the machine,
+// filled from it and refreshed on the slow tick like any shown page.
 void TstInkJetPrinter::settingsPagesBuiltWhenShown_data()
 {
     QTest::addColumn<int>("page");
@@ -408,6 +411,7 @@ void TstInkJetPrinter::settingsPagesBuiltWhenShown_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("trigger") << int(Ui_InkJetPrinter::TriggerPage) << 0 << QString("触发设置");
     QTest::newRow("tuning") << int(Ui_InkJetPrinter::SystemSettingPage) << 0x1 << QString("系统设置");
+    QTest::newRow("service") << int(Ui_InkJetPrinter::SystemManagePage) << 0x2 << QString("系统管理");
 }
 
 void TstInkJetPrinter::settingsPagesBuiltWhenShown()
@@ -420,7 +424,7 @@ void TstInkJetPrinter::settingsPagesBuiltWhenShown()
         r.pressureSetpoint = 640;
     });
     Ui_InkJetPrinter *form = rig.w->form;
-    QVERIFY(!form->tabTriggerCtrl && !form->tabSystemSetting);
+    QVERIFY(!form->tabTriggerCtrl && !form->tabSystemSetting && !form->tabSystemManage);
     QWidget *place = form->pages[page];
     QCOMPARE(place->objectName(), QString(Ui_InkJetPrinter::objectName(Ui_InkJetPrinter::Page(page))));
     rig.w->onAuthChanged(auth);
@@ -428,15 +432,27 @@ void TstInkJetPrinter::settingsPagesBuiltWhenShown()
 
     rig.w->show();
     rig.w->setCurrentWidget(place);
-    QWidget *built = page == Ui_InkJetPrinter::TriggerPage ? static_cast<QWidget *>(form->tabTriggerCtrl)
-                                                            : static_cast<QWidget *>(form->tabSystemSetting);
-    QVERIFY(built);
-    QCOMPARE(built->parentWidget(), place);
-    QVERIFY(built->isVisible());
-    QCOMPARE(built->objectName(), place->objectName());
     // Only the page shown is built.
-    QVERIFY(!(form->tabTriggerCtrl && form->tabSystemSetting));
-    if (TriggerCtrl *trigger = form->tabTriggerCtrl) {
+    QWidget *shown = nullptr;
+    int builtPages = 0;
+    for (QWidget *built : {static_cast<QWidget *>(form->tabTriggerCtrl), static_cast<QWidget *>(form->tabSystemSetting),
+                           static_cast<QWidget *>(form->tabSystemManage)})
+        if (built) {
+            shown = built;
+            ++builtPages;
+        }
+    QCOMPARE(builtPages, 1);
+    QCOMPARE(shown->parentWidget(), place);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->objectName(), place->objectName());
+    if (SystemManage *service = form->tabSystemManage) {
+        QCOMPARE(form->systemManage(), service);
+        QCOMPARE(service->sysPara, rig.sp);
+        QCOMPARE(service->sequences(), rig.w->controlLoop()->serviceSequences());
+        QTest::mouseClick(service->ui->pushButtonControlByHand, Qt::LeftButton);
+        QCOMPARE(rig.sp->status.inkCtrlBase, quint8(1));
+        QVERIFY(rig.main.calls.contains("enableReclaimCtrlButton(0)"));
+    } else if (TriggerCtrl *trigger = form->tabTriggerCtrl) {
         QCOMPARE(form->triggerCtrl(), trigger);
         QCOMPARE(trigger->sysPara, rig.sp);
         QCOMPARE(trigger->ui->spinBoxpluseSinal->value(), 37);

@@ -13,6 +13,7 @@
 #include "input/Ui_DigitalInput.h"
 #include "input/Ui_InputMethod.h"
 #include "window/NetworkManager.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "settings/DialogAuthorization.h"
 #include "settings/PrintAccessCodes.h"
 #include "settings/PrintSetting.h"
@@ -83,6 +84,8 @@ void TstInputPanels::init()
     rig->window->setInputMethod(im.get());
     // The production-server fields show with their access right.
     rig->window->findChild<NetworkManager *>()->updateAuthorization(~0);
+    // The service page, with its fields and time dialog, is built when first asked for.
+    QVERIFY(rig->window->form->systemManage());
     QVERIFY(QTest::qWaitForWindowExposed(rig->window));
 }
 

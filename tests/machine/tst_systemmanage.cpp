@@ -582,10 +582,10 @@ void TestSystemManage::realTimeWindow()
     });
     auto *w = new InkJetPrinter(nullptr, nullptr, windowPorts);
     sp = w->sysPara;
-    SystemManage *page = w->form->tabSystemManage;
+    SystemManage *page = w->form->systemManage();
     w->show();
     w->onAuthChanged(0x2);
-    w->setCurrentWidget(page);
+    w->setCurrentWidget(w->form->pages[Ui_InkJetPrinter::SystemManagePage]);
 
     QTest::mouseClick(page->ui->pushButtonControlByHand, Qt::LeftButton);
     QCOMPARE(sp->status.inkCtrlBase, quint8(1));

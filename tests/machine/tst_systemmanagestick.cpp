@@ -411,7 +411,7 @@ void TestSystemManageStick::fonts()
 void TestSystemManageStick::realTimeStickUpdate()
 {
     ScreenWindowRig rig(ScreenWindowRig::RealTime);
-    SystemManage *page = rig.window->form->tabSystemManage;
+    SystemManage *page = rig.window->form->systemManage();
     QVERIFY(page->codes.setCode(SystemManage::ServiceCodeName, "12345"));
     QStringList boxes;
     MessageBoxService::setResponder([&boxes](const MessageBoxService::Request &r) {
