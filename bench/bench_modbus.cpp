@@ -8,7 +8,15 @@
 // real server answers faster over loopback. Prints the median round trip of each, the ratios
 // to libmodbus and Tarvel's median over the floor's.
 //
-//   bench_modbus [reads]        (default 10000; the ten masters poll reads/10 each)
+// Where a server and its master run weighs a quarter of a round trip or more on a machine
+// whose cores do not all share a cache (e.g. 20, 26 or 32 us for the same pair), so the reads
+// go in rounds and each round seats every server with its masters on a pair of CPUs of its
+// own; the servers change seats from one round to the next and all take every seat equally
+// often. With fewer than six CPUs the scheduler places them.
+//
+//   bench_modbus [reads] [rounds]   (default 10000 in 9 rounds with one master each, rounds
+//                                    a multiple of 3; the ten masters then poll reads/30
+//                                    each in 3 rounds)
 
 #include "net/ModbusTcp.h"
 
@@ -22,8 +30,11 @@
 #include <cstdlib>
 #include <modbus.h>
 #include <cerrno>
+#include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -44,9 +55,71 @@ quint16 freePort()
     return ntohs(a.sin_port);
 }
 
-// Round trips in microseconds of "reads" reads of 125 holding registers from 0.
-std::vector<double> masterLoop(quint16 port, int reads, bool *ok)
+// The CPUs the process may run on, as it started.
+std::vector<int> allowedCpus()
 {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    return cpus;
+}
+
+// A server's seat: two CPUs that it and its masters share; -1, every allowed CPU.
+struct Seat {
+    int first = -1;
+    int second = -1;
+};
+
+// Puts thread "tid" (0: the calling one) on the seat's CPUs.
+void seatThread(pid_t tid, Seat seat)
+{
+    static const std::vector<int> all = allowedCpus();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (seat.first >= 0) {
+        CPU_SET(seat.first, &set);
+        CPU_SET(seat.second, &set);
+    } else {
+        for (int c : all)
+            CPU_SET(c, &set);
+    }
+    sched_setaffinity(tid, sizeof set, &set);
+}
+
+// Three seats spread over the allowed CPUs; none where there are fewer than six.
+std::vector<Seat> seats()
+{
+    const std::vector<int> cpus = allowedCpus();
+    const size_t n = cpus.size();
+    if (n < 6)
+        return {};
+    std::vector<Seat> out;
+    for (size_t k = 0; k < 3; ++k)
+        out.push_back({cpus[(2 * k) * n / 6], cpus[(2 * k + 1) * n / 6]});
+    return out;
+}
+
+std::set<pid_t> threadIds()
+{
+    std::set<pid_t> ids;
+    if (DIR *d = opendir("/proc/self/task")) {
+        while (const dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                ids.insert(pid_t(atoi(e->d_name)));
+        closedir(d);
+    }
+    return ids;
+}
+
+// Round trips in microseconds of "reads" reads of 125 holding registers from 0, from a
+// master on the seat.
+std::vector<double> masterLoop(quint16 port, int reads, bool *ok, Seat seat = {})
+{
+    seatThread(0, seat);
     std::vector<double> us;
     *ok = false;
     modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
@@ -85,7 +158,7 @@ double median(std::vector<double> v)
 
 // Masters that start at once, each with its own connection and "reads" reads; their round
 // trips together, and the time until the last one is done.
-std::vector<double> manyMasters(quint16 port, int masters, int reads, bool *ok, double *wallMs)
+std::vector<double> manyMasters(quint16 port, int masters, int reads, Seat seat, bool *ok, double *wallMs)
 {
     std::vector<std::vector<double>> each(static_cast<size_t>(masters));
     std::vector<char> oks(static_cast<size_t>(masters), 0);
@@ -94,7 +167,7 @@ std::vector<double> manyMasters(quint16 port, int masters, int reads, bool *ok, 
     for (int m = 0; m < masters; ++m)
         threads.emplace_back([&, m] {
             bool good = false;
-            each[size_t(m)] = masterLoop(port, reads, &good);
+            each[size_t(m)] = masterLoop(port, reads, &good, seat);
             oks[size_t(m)] = good;
         });
     for (std::thread &t : threads)
@@ -110,8 +183,9 @@ std::vector<double> manyMasters(quint16 port, int masters, int reads, bool *ok, 
 }
 
 // A plain libmodbus server: "clients" clients one after another, each answered until it leaves.
-void libmodbusServer(quint16 port, std::atomic<bool> *listening, int clients = 1)
+void libmodbusServer(quint16 port, std::atomic<bool> *listening, std::atomic<pid_t> *tid, int clients)
 {
+    *tid = gettid();
     modbus_t *ctx = modbus_new_tcp("127.0.0.1", port);
     modbus_mapping_t *map = modbus_mapping_new(0, 0, 400, 88);
     for (int i = 0; i < 400; ++i)
@@ -139,8 +213,9 @@ void libmodbusServer(quint16 port, std::atomic<bool> *listening, int clients = 1
 // The floor: "clients" clients one after another, each answered until it leaves. It reads
 // without waiting in a loop and answers every request of 12 bytes (header and a read of
 // holding registers) with the same 259 bytes, only the transaction and unit id copied.
-void floorServer(quint16 port, std::atomic<bool> *listening, int clients)
+void floorServer(quint16 port, std::atomic<bool> *listening, std::atomic<pid_t> *tid, int clients)
 {
+    *tid = gettid();
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -197,66 +272,106 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int reads = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    // Every server takes every seat equally often: whole turns of three rounds.
+    const int rounds = argc > 2 ? (std::max(1, atoi(argv[2])) + 2) / 3 * 3 : 9;
+    const int masters = 10;
+    const int manyRounds = 3;
+    const int readsEach = std::max(1, reads / masters / manyRounds);
 
     ModbusPrintParas holding;
     ModbusPrintStatus input;
     for (int i = 0; i < ModbusPrintParas::count(); ++i)
         holding.set(i, quint16(i));
-    const int masters = 10;
-    const int readsEach = std::max(1, reads / masters);
     const quint16 tarvelPort = freePort();
+    const std::set<pid_t> before = threadIds();
     ModbusTcp slave(&holding, &input, tarvelPort, "127.0.0.1");
     if (slave.getModbusStatus() != 1) {
         fprintf(stderr, "Tarvel slave did not start\n");
         return 1;
     }
+    pid_t tarvelTid = 0;
+    for (pid_t t : threadIds())
+        if (!before.count(t))
+            tarvelTid = t;
+    const int clients = rounds + manyRounds * masters;
     const quint16 refPort = freePort();
     std::atomic<bool> listening{false};
-    std::thread server(libmodbusServer, refPort, &listening, 1 + masters);
+    std::atomic<pid_t> refTid{0};
+    std::thread server(libmodbusServer, refPort, &listening, &refTid, clients);
     const quint16 floorPort = freePort();
     std::atomic<bool> floorListening{false};
-    std::thread floorThread(floorServer, floorPort, &floorListening, 1 + masters);
+    std::atomic<pid_t> floorTid{0};
+    std::thread floorThread(floorServer, floorPort, &floorListening, &floorTid, clients);
+    while (refTid == 0 || floorTid == 0)
+        std::this_thread::yield();
 
-    bool okTarvel = false, okTarvelMany = false, okRef = false, okRefMany = false, okFloor = false,
-         okFloorMany = false;
-    std::vector<double> tarvel, tarvelMany, ref, refMany, bottom, bottomMany;
-    double tarvelWall = 0, refWall = 0, floorWall = 0;
-    {
-        std::thread t([&] { tarvel = masterLoop(tarvelPort, reads, &okTarvel); });
-        std::thread f([&] { bottom = masterLoop(floorPort, reads, &okFloor); });
-        ref = masterLoop(refPort, reads, &okRef);
-        t.join();
-        f.join();
-    }
-    {
-        std::thread t([&] { tarvelMany = manyMasters(tarvelPort, masters, readsEach, &okTarvelMany, &tarvelWall); });
-        std::thread f([&] { bottomMany = manyMasters(floorPort, masters, readsEach, &okFloorMany, &floorWall); });
-        refMany = manyMasters(refPort, masters, readsEach, &okRefMany, &refWall);
-        t.join();
-        f.join();
-    }
+    // Tarvel, libmodbus, the floor: what their masters measured, with one and with ten.
+    struct Side {
+        quint16 port;
+        pid_t tid;
+        std::vector<double> one, many;
+        bool ok = true;
+        double manyWallMs = 0;
+    };
+    Side sides[3] = {{tarvelPort, tarvelTid, {}, {}}, {refPort, refTid.load(), {}, {}},
+                     {floorPort, floorTid.load(), {}, {}}};
+    const std::vector<Seat> seat = seats();
+    // Round r: server i takes seat (i + r) % 3, and its "n" masters start at once there with
+    // "each" reads each; the three servers at the same time.
+    const auto round = [&](int r, int n, int each) {
+        std::thread threads[3];
+        for (int i = 0; i < 3; ++i) {
+            const Seat at = seat.empty() ? Seat{} : seat[size_t((i + r) % 3)];
+            if (sides[i].tid > 0)
+                seatThread(sides[i].tid, at);
+            threads[i] = std::thread([&side = sides[i], at, n, each] {
+                bool ok = false;
+                double wallMs = 0;
+                const std::vector<double> us = manyMasters(side.port, n, each, at, &ok, &wallMs);
+                std::vector<double> &into = n == 1 ? side.one : side.many;
+                into.insert(into.end(), us.begin(), us.end());
+                if (n > 1)
+                    side.manyWallMs += wallMs;
+                side.ok = side.ok && ok;
+            });
+        }
+        for (std::thread &t : threads)
+            t.join();
+    };
+    for (int r = 0; r < rounds; ++r)
+        round(r, 1, reads / rounds + (r < reads % rounds ? 1 : 0));
+    for (int r = 0; r < manyRounds; ++r)
+        round(r, masters, readsEach);
     server.join();
     floorThread.join();
 
-    const double mt = median(tarvel);
-    const double mr = median(ref);
-    const double mtm = median(tarvelMany);
-    const double mrm = median(refMany);
-    const double mf = median(bottom);
-    const double mfm = median(bottomMany);
-    printf("reads of 125 holding registers on loopback, %d each\n", reads);
-    printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.size());
-    printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.size());
-    printf("floor server     median %.1f us (%zu answered)\n", mf, bottom.size());
+    const Side &tarvel = sides[0], &ref = sides[1], &bottom = sides[2];
+    const double mt = median(tarvel.one);
+    const double mr = median(ref.one);
+    const double mf = median(bottom.one);
+    const double mtm = median(tarvel.many);
+    const double mrm = median(ref.many);
+    const double mfm = median(bottom.many);
+    printf("reads of 125 holding registers on loopback, %d each in %d rounds\n", reads, rounds);
+    if (seat.empty())
+        printf("servers and masters where the scheduler puts them (fewer than six CPUs)\n");
+    else
+        printf("servers with their masters seated in turns on CPUs %d+%d, %d+%d, %d+%d\n", seat[0].first,
+               seat[0].second, seat[1].first, seat[1].second, seat[2].first, seat[2].second);
+    printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.one.size());
+    printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.one.size());
+    printf("floor server     median %.1f us (%zu answered)\n", mf, bottom.one.size());
     printf("ratio tarvel/libmodbus %.2f\n", mr > 0 ? mt / mr : 0.0);
     printf("ratio tarvel/floor %.2f\n", mf > 0 ? mt / mf : 0.0);
-    printf("%d masters at once, %d reads each, served one connection at a time\n", masters, readsEach);
-    printf("tarvel slave     median %.1f us (%zu answered, all done in %.0f ms)\n", mtm, tarvelMany.size(),
-           tarvelWall);
-    printf("libmodbus server median %.1f us (%zu answered, all done in %.0f ms)\n", mrm, refMany.size(), refWall);
-    printf("floor server     median %.1f us (%zu answered, all done in %.0f ms)\n", mfm, bottomMany.size(),
-           floorWall);
+    printf("%d masters at once, %d reads each, served one connection at a time, in %d rounds\n", masters,
+           readsEach, manyRounds);
+    printf("tarvel slave     median %.1f us (%zu answered, all done in %.0f ms)\n", mtm, tarvel.many.size(),
+           tarvel.manyWallMs);
+    printf("libmodbus server median %.1f us (%zu answered, all done in %.0f ms)\n", mrm, ref.many.size(),
+           ref.manyWallMs);
+    printf("floor server     median %.1f us (%zu answered, all done in %.0f ms)\n", mfm, bottom.many.size(),
+           bottom.manyWallMs);
     printf("ratio tarvel/libmodbus with %d masters %.2f\n", masters, mrm > 0 ? mtm / mrm : 0.0);
     printf("ratio tarvel/floor with %d masters %.2f\n", masters, mfm > 0 ? mtm / mfm : 0.0);
-    return okTarvel && okRef && okTarvelMany && okRefMany && okFloor && okFloorMany ? 0 : 1;
+    return tarvel.ok && ref.ok && bottom.ok ? 0 : 1;
 }
