@@ -521,6 +521,16 @@ void DevOp::inkCircuitToRest()
     controlReleaseValve(false);
 }
 
+void DevOp::inkOutputsOff()
+{
+    controlCompressPump(false);
+    controlCycleValve(false);
+    controlInkValve(false);
+    controlInkValvePWM(false);
+    controlMainInkPump(false);
+    controlMixValve(false);
+}
+
 int DevOp::controlRedLight(bool on)
 {
     const int ret = setOutput(LineRedLamp, on, false);

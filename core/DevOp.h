@@ -100,6 +100,9 @@ public:
     // control and the tuning page's cleaning start it: compressor, main ink pump, viscosity pump
     // off; ink, mix and release valves closed; cycle valve open.
     void inkCircuitToRest();
+    // Compressor, cycle valve, ink valve and its PWM hold, main ink pump and mix valve off, in
+    // that order: the common start of the cleaning run and of the FPGA-loss stop.
+    void inkOutputsOff();
 
     bool isReleaseValveOpen() const { return releaseValveOpen; }
     bool isMixValveOpen() const { return mixValveOpen; }

@@ -191,12 +191,7 @@ void ServiceSequences::startCleaning()
 {
     DevOp *dev = m_sp->devOp;
     dev->highVoltageCtrl(0);
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(false);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
+    dev->inkOutputsOff();
     dev->controlReclaimPump(false, false);
     dev->controlViscosityPump(true);
     dev->controlReleaseValve(false);

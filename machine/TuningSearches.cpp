@@ -164,17 +164,28 @@ void TuningSearches::hvDataStep()
     p.printParaRegs.hvLevel = quint8(10 * n);
 }
 
+bool TuningSearches::readPhaseSamples(unsigned short samples[64])
+{
+    const SysStatus &st = m_sp->status;
+    DevOp *dev = m_sp->devOp;
+    dev->readPhaseDetectHighTm();
+    dev->readFgaStatus();
+    if (st.fpgaStatus.syncPulseWord & PhaseInvalid)
+        return false;
+    for (int k = 0; k < 64; ++k)
+        samples[k] = sampleAt(st, k);
+    return true;
+}
+
 void TuningSearches::voltSearchStep()
 {
     SysParaRecord &p = m_sp->para;
     SysStatus &st = m_sp->status;
     DevOp *dev = m_sp->devOp;
-    dev->readPhaseDetectHighTm();
-    dev->readFgaStatus();
+    unsigned short samples[64];
     int score = 0;
-    if (!(st.fpgaStatus.syncPulseWord & PhaseInvalid))
-        for (int k = 0; k < 64; ++k)
-            score = qMax<int>(score, sampleAt(st, k));
+    if (readPhaseSamples(samples))
+        score = *std::max_element(samples, samples + 64);
     const int k = st.searchStep;
     RunStatusLog::instance().addLine(PageTexts::tr("Oscillator voltage %1   --- 最长高电平时钟 %2").arg(2 * k).arg(score));
     if (score > st.searchBestScore) {
@@ -201,13 +212,9 @@ void TuningSearches::freqSearchStep()
     SysParaRecord &p = m_sp->para;
     SysStatus &st = m_sp->status;
     DevOp *dev = m_sp->devOp;
-    dev->readPhaseDetectHighTm();
-    dev->readFgaStatus();
+    unsigned short samples[64];
     int score = 0;
-    if (!(st.fpgaStatus.syncPulseWord & PhaseInvalid)) {
-        unsigned short samples[64];
-        for (int k = 0; k < 64; ++k)
-            samples[k] = sampleAt(st, k);
+    if (readPhaseSamples(samples)) {
         bubbleSort(samples, 64);
         int sum = 0;
         for (int k = 1; k <= 62; ++k)

@@ -52,6 +52,9 @@ private:
     void hvDataStep();
     void voltSearchStep();
     void freqSearchStep();
+    // Reads the phase detection and the status; false when the FPGA marks the detection
+    // invalid (samples then untouched).
+    bool readPhaseSamples(unsigned short samples[64]);
     void showStep(int n);
     void end();
 
