@@ -14,8 +14,16 @@
 #include <QTextDocument>
 
 #include <atomic>
+#include <utility>
 #include <memory>
 #include <unistd.h>
+
+namespace {
+thread_local int t_deferred = 0;
+}
+
+RunStatusLog::Deferred::Deferred() { ++t_deferred; }
+RunStatusLog::Deferred::~Deferred() { --t_deferred; }
 
 RunStatusLog::RunStatusLog() = default;
 RunStatusLog::~RunStatusLog() = default;
@@ -90,6 +98,7 @@ void RunStatusLog::appendParagraph(QTextDocument *doc, const QString &text)
 
 RunStatusLog::Load RunStatusLog::open()
 {
+    recordNoted();
     m_doc = std::make_unique<QTextDocument>();
     m_doc->setUndoRedoEnabled(false);
     m_lastFile.clear();
@@ -113,12 +122,23 @@ RunStatusLog::Load RunStatusLog::open()
 
 void RunStatusLog::close()
 {
+    recordNoted();
     m_doc.reset();
     m_lastFile.clear();
     m_index = 0;
 }
 
-QString RunStatusLog::text() const { return m_doc ? m_doc->toPlainText() : QString(); }
+QString RunStatusLog::text() const
+{
+    recordNoted();
+    return m_doc ? m_doc->toPlainText() : QString();
+}
+
+int RunStatusLog::nextIndex() const
+{
+    recordNoted();
+    return m_index;
+}
 
 void RunStatusLog::reset(const QString &text)
 {
@@ -131,6 +151,40 @@ void RunStatusLog::addLine(QString text)
     if (!m_doc)
         return;
     const QDateTime now = ClockService::instance().now();
+    if (t_deferred > 0) {
+        m_noted.append({now, std::move(text)});
+        if (!m_recordPosted) {
+            m_recordPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_recordPosted = false;
+                    recordNoted();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    recordNoted();
+    record(now, std::move(text));
+}
+
+void RunStatusLog::recordNoted() const
+{
+    if (m_noted.isEmpty())
+        return;
+    auto *self = const_cast<RunStatusLog *>(this);
+    const QList<NotedLine> lines = std::exchange(m_noted, {});
+    // Noted inside the tick, where the saves went to the worker without waiting.
+    SaveWorker::Background saves;
+    for (const NotedLine &line : lines)
+        self->record(line.at, line.text);
+}
+
+void RunStatusLog::record(const QDateTime &now, QString text)
+{
+    if (!m_doc)
+        return;
     const QString todayName = dayFile(now.date());
 
     // First event of a new day: the old day's lines stay in the old day's file,
@@ -151,21 +205,27 @@ void RunStatusLog::addLine(QString text)
     text.insert(0, QString("%1. %2:").arg(n).arg(now.toString("hh:mm:ss")));
     appendParagraph(m_doc.get(), text);
     emit lineAdded(text);
-    save();
+    // The file of the line's own day: a noted line may be recorded after midnight.
+    saveAs(todayName);
 }
 
 void RunStatusLog::save()
 {
-    if (!m_doc)
-        return;
+    recordNoted();
+    if (m_doc)
+        saveAs(dayFile(ClockService::instance().today()));
+}
+
+void RunStatusLog::saveAs(const QString &name)
+{
     ensureFolder();
-    const QString name = dayFile(ClockService::instance().today());
     writeWhole(name, text());
     m_lastFile = name;
 }
 
 void RunStatusLog::clearCurrent()
 {
+    recordNoted();
     if (!m_doc)
         return;
     ensureFolder();
@@ -177,6 +237,7 @@ void RunStatusLog::clearCurrent()
 
 void RunStatusLog::setViewLayout(const QFont &font, const QTextOption &option, qreal width)
 {
+    recordNoted();
     if (!m_doc)
         return;
     m_doc->setDefaultFont(font);
@@ -186,6 +247,7 @@ void RunStatusLog::setViewLayout(const QFont &font, const QTextOption &option, q
 
 qreal RunStatusLog::viewHeight() const
 {
+    recordNoted();
     if (!m_doc)
         return 0;
     // The layout works incrementally; asking for the last block's place lays out the whole text.

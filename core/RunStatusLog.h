@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -43,15 +45,28 @@ public:
     void close();
     bool isOpen() const { return bool(m_doc); }
 
-    // One event: "n. hh:mm:ss:" and the text, then the day file is written again.
+    // One event: "n. hh:mm:ss:" and the text, then the day file is written again. Inside a
+    // Deferred scope the line keeps its time and its place but the rest waits for the event
+    // loop (or the next call that reads the log).
     void addLine(QString text);
+
+    // While one lives on the GUI thread (the control tick), adding a line only notes it: the
+    // layout, the log page's view and the file save run after the tick, in order and as if
+    // in a SaveWorker::Background scope.
+    class Deferred {
+    public:
+        Deferred();
+        ~Deferred();
+        Deferred(const Deferred &) = delete;
+        Deferred &operator=(const Deferred &) = delete;
+    };
     // Writes the log's text into today's file.
     void save();
     // Appends the text to the day's "test.txt" file, empties the log and restarts numbering at 0.
     void clearCurrent();
 
     QString text() const;
-    int nextIndex() const { return m_index; }
+    int nextIndex() const;
     // The log moves to the "_test.txt" file once it is laid out taller than 2000 pixels at the
     // page view's font, wrapping and width.
     void setViewLayout(const QFont &font, const QTextOption &option, qreal width);
@@ -66,8 +81,19 @@ private:
     RunStatusLog();
     ~RunStatusLog() override;
     void reset(const QString &text);
+    void record(const QDateTime &now, QString text);
+    void saveAs(const QString &dayFile);
+    // Records the noted lines; any call that reads or changes the log runs it first.
+    void recordNoted() const;
+
+    struct NotedLine {
+        QDateTime at;
+        QString text;
+    };
 
     std::unique_ptr<QTextDocument> m_doc;
     int m_index = 0;
     QString m_lastFile;   // file of the previous save; empty after open
+    mutable QList<NotedLine> m_noted;   // added in a Deferred scope, not yet recorded
+    bool m_recordPosted = false;
 };

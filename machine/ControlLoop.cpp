@@ -166,8 +166,10 @@ void ControlLoop::tick()
         bool &flag;
         ~Leave() { flag = false; }
     } leave{m_inTick};
-    // Record saves the tick starts keep their atomicity but are written by the save worker.
+    // Record saves the tick starts keep their atomicity but are written by the save worker;
+    // its run-status lines keep their time and order but are laid out and saved after it.
     SaveWorker::Background tickSaves;
+    RunStatusLog::Deferred tickLog;
     step();
 }
 
@@ -423,7 +425,7 @@ void ControlLoop::secondDuties(int printState, bool &tenSecondTick)
         checkPressureControl();
 
     // Midnight power-off of the reclaim-tank test, once per night.
-    const QDateTime now = ClockService::instance().now();
+    const QDateTime now = ClockService::instance().wallClock();
     if (now.time() <= QTime(0, 0, 2) && tankTestOption && printState != 1
         && L.midnightPowerOffDate != now.date()) {
         L.midnightPowerOffDate = now.date();
@@ -501,12 +503,7 @@ void ControlLoop::declareLinkLoss(int code)
     DevOp *dev = m_sp->devOp;
     m_sp->status.fpgaVersion = 0;
     RunStatusLog::instance().addLine(WindowTexts::tr("与FPGA失去通信!!!"));
-    dev->controlCompressPump(false);
-    dev->controlCycleValve(false);
-    dev->controlInkValve(false);
-    dev->controlInkValvePWM(false);
-    dev->controlMainInkPump(false);
-    dev->controlMixValve(false);
+    dev->inkOutputsOff();
     dev->controlViscosityPump(false);
     dev->controlReleaseValve(false);
     dev->controlHeater(false);

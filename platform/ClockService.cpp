@@ -52,6 +52,17 @@ QDateTime ClockService::now() const
     return m_memo;
 }
 
+QDateTime ClockService::wallClock() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_virtual)
+        return m_offset.wallClock(QDateTime::currentMSecsSinceEpoch());
+    if (m_virtualStart.timeSpec() == Qt::LocalTime)
+        return m_offset.wallClock(m_virtualStartMs + m_virtualElapsed);
+    // A start in UTC or at an offset keeps its own spec, as in now().
+    return m_virtualStart.addMSecs(m_virtualElapsed);
+}
+
 void ClockService::setVirtualStart(const QDateTime &start)
 {
     m_virtualStart = start;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalTimeOffset.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMutex>
@@ -14,6 +16,10 @@ public:
     static ClockService &instance();
 
     QDateTime now() const;
+    // The date and time now() shows, carried as an offset from UTC instead of the local zone:
+    // no zone lookup, cheap enough for every control tick. For date(), time() and text; date
+    // arithmetic across a daylight-saving change wants now().
+    QDateTime wallClock() const;
     QDate today() const { return now().date(); }
     qint64 elapsedMs() const;   // monotonic, since start
 
@@ -58,6 +64,7 @@ private:
     mutable QDateTime m_memo;
     mutable qint64 m_memoMs = 0;
     mutable bool m_memoVirtual = false;
+    mutable LocalTimeOffset m_offset;
     qint64 m_virtualElapsed = 0;
     quint64 m_seq = 0;
     QList<Pending> m_pending;

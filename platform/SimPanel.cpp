@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -58,6 +59,14 @@ constexpr double PressurePerGearStep = 4.0;
 constexpr double PressureTauMs = 500.0;
 constexpr double HeaterTargetC = 65.0;
 constexpr double InkTempTauMs = 120000.0;
+
+// The drops' charge over the phases, highest at the charge phase: 0.5 + 0.5 cos.
+const std::array<double, PhaseSamples> phaseShape = [] {
+    std::array<double, PhaseSamples> shape{};
+    for (int k = 0; k < PhaseSamples; ++k)
+        shape[size_t(k)] = 0.5 + 0.5 * std::cos(2 * M_PI * (k - SimPanel::ChargePhase) / PhasesPerPeriod);
+    return shape;
+}();
 
 void put16(QByteArray &b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
 void put32(QByteArray &b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
@@ -415,9 +424,8 @@ int SimPanel::fpgaRead(int addr, unsigned char *buf, int len)
 QDateTime SimPanel::calendarNow() const
 {
     if (!m_calendarSet)
-        return ClockService::instance().now();
-    return QDateTime::fromMSecsSinceEpoch(m_calendarBaseEpochMs + ClockService::instance().elapsedMs()
-                                          - m_calendarBaseMs);
+        return ClockService::instance().wallClock();
+    return m_calendarOffset.wallClock(m_calendarBaseEpochMs + ClockService::instance().elapsedMs() - m_calendarBaseMs);
 }
 
 quint16 SimPanel::hvCurrentAt(int level) { return quint16(level > 0 ? 20 + level / 5 : 0); }
@@ -498,8 +506,7 @@ void SimPanel::buildPhaseDetection(QByteArray &s) const
 
     quint8 result[8] = {};
     for (int k = 0; k < PhaseSamples; ++k) {
-        const double shape = 0.5 + 0.5 * std::cos(2 * M_PI * (k - ChargePhase) / PhasesPerPeriod);
-        const quint16 sample = quint16(std::round(amplitude * shape));
+        const quint16 sample = quint16(std::round(amplitude * phaseShape[size_t(k)]));
         put16(s, RdPhaseSamples + 2 * k, sample);
         if (valid && sample > amplitude / 2)
             result[k / 8] |= quint8(1 << (k % 8));

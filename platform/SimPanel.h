@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/IoctlDevice.h"
+#include "platform/LocalTimeOffset.h"
 #include "platform/RegisterWindow.h"
 #include "platform/TemperatureInput.h"
 
@@ -219,6 +220,7 @@ private:
     quint64 m_calendarMinute = 0;   // the date and minute words of the last conversion
     qint64 m_calendarMinuteEpochMs = 0;
     bool m_calendarMinuteValid = false;
+    mutable LocalTimeOffset m_calendarOffset;   // the calendar's instants are near the clock's
     QList<quint64> m_randomCodes;
     quint16 m_model = 66;
     quint16 m_version = 0x0001;

@@ -233,7 +233,7 @@ void DateRefresh::CheckStatus(int Flag)
         return;
     SysStatus &st = sysPara->status;
     SysParaRecord &para = sysPara->para;
-    const int m = ClockService::instance().now().time().minute();
+    const int m = ClockService::instance().wallClock().time().minute();
 
     bool redrawn = false;
     if (st.expiryVarOn && m != lastMinute) {

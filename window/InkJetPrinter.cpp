@@ -159,10 +159,14 @@ InkJetPrinter::InkJetPrinter(QWidget *parent, MainScreenView *mainScreen, const 
     connect(loop, &ControlLoop::updateCnt1GroupDisp, this, &InkJetPrinter::updateCnt1GroupDisp);
     connect(loop, &ControlLoop::updateCnt2GroupDisp, this, &InkJetPrinter::updateCnt2GroupDisp);
     connect(m_machine.get(), &Machine::pagesDue, this, &InkJetPrinter::refreshShownPage);
-    connect(loop, &ControlLoop::selfCheckFinished, this, [this] {
-        if (PrintSetting *page = printSetting())
-            page->PrintSettingLog();
-    });
+    // The settings dump reads the page's fields: after the tick that ends the self-check.
+    connect(
+        loop, &ControlLoop::selfCheckFinished, this,
+        [this] {
+            if (PrintSetting *page = printSetting())
+                page->PrintSettingLog();
+        },
+        Qt::QueuedConnection);
     connect(loop, &ControlLoop::reclaimTimeMeasured, this, [this](int seconds) {
         if (form->tabSystemSetting)
             form->tabSystemSetting->updateReclaimTime(seconds);

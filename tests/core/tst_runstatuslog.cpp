@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
+
 class TestRunStatusLog : public QObject {
     Q_OBJECT
 private slots:
@@ -23,8 +25,10 @@ private slots:
     void clearRestartsAtZero();
     void overflowGoesToTestFile();
     void retention();
+    void dayChangeKeepsFirstEventOfNewDay_data();
     void dayChangeKeepsFirstEventOfNewDay();
     void linesFromTheTickDoNotWait();
+    void linesOfTheTickRecordedAfterIt();
     void pageShowsTheLog();
 };
 
@@ -115,12 +119,26 @@ void TestRunStatusLog::retention()
     QVERIFY(QFile::exists(root.path("/home/dov/loginfo/" + today.addDays(-6).toString("yyyyMMdd") + "_test.txt")));
 }
 
+void TestRunStatusLog::dayChangeKeepsFirstEventOfNewDay_data()
+{
+    QTest::addColumn<bool>("lateInTick");
+    QTest::newRow("as they come") << false;
+    // Recorded only after midnight, still by the time it was noted.
+    QTest::newRow("late line noted by the tick") << true;
+}
+
 void TestRunStatusLog::dayChangeKeepsFirstEventOfNewDay()
 {
+    QFETCH(bool, lateInTick);
     TestRoot root;
     ClockService::instance().setVirtual(QDateTime(QDate(2026, 2, 27), QTime(23, 59, 59)));
     LogInfo page;
-    RunStatusLog::instance().addLine("late");
+    {
+        std::optional<RunStatusLog::Deferred> tick;
+        if (lateInTick)
+            tick.emplace();
+        RunStatusLog::instance().addLine("late");
+    }
     ClockService::instance().advance(2000);
     RunStatusLog::instance().addLine("early");
     RunStatusLog::instance().addLine("later");
@@ -148,6 +166,39 @@ void TestRunStatusLog::linesFromTheTickDoNotWait()
     QVERIFY(!writtenWhileBusy);
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("1. 08:15:02:a\n2. 08:15:02:b\n3. 08:15:02:c"));
+}
+
+// Lines the tick notes keep their time and order; the page's view and the day file get them
+// once the event loop runs, or as soon as anything reads the log or adds a line outside.
+void TestRunStatusLog::linesOfTheTickRecordedAfterIt()
+{
+    TestRoot root;
+    LogInfo page;
+    RunStatusLog &log = RunStatusLog::instance();
+    QSignalSpy lines(&log, &RunStatusLog::lineAdded);
+    {
+        SaveWorker::Background saves;
+        RunStatusLog::Deferred tick;
+        log.addLine("a");
+        ClockService::instance().advance(3000);
+        log.addLine("b");
+    }
+    QCOMPARE(lines.size(), 0);
+    QVERIFY(page.currentView()->toPlainText().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(page.currentView()->toPlainText(), QString("1. 08:15:02:a\n2. 08:15:05:b"));
+
+    {
+        RunStatusLog::Deferred tick;
+        log.addLine("c");
+    }
+    ClockService::instance().advance(1000);
+    log.addLine("d");
+    QCOMPARE(log.text(), QString("1. 08:15:02:a\n2. 08:15:05:b\n3. 08:15:05:c\n4. 08:15:06:d"));
+    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")), log.text());
+    QCoreApplication::processEvents();   // the posted round finds nothing left
+    QCOMPARE(lines.size(), 4);
 }
 
 // The page's view follows the log through its signals; event texts are kept as they are,

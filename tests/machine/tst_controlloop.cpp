@@ -4,11 +4,15 @@
 #include "ScreenWindowRig.h"
 #include "WindowRig.h"
 
+#include "core/RunStatusLog.h"
 #include "machine/ControlLoop.h"
+#include "window/LogInfo.h"
+#include "window/Ui_InkJetPrinter.h"
 #include "platform/MessageBoxService.h"
 #include "machine/ReclaimTank.h"
 
 #include <QLabel>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QtTest>
@@ -84,6 +88,7 @@ private slots:
     void commandsWaitOutsideTheTick();
     void autoRestartBoxInRealTime();
     void highVoltageFaultInRealTime();
+    void tickLinesReachTheLogPageInRealTime();
     void tankTestMoveWaitsOutsideTheTick();
 };
 
@@ -712,6 +717,27 @@ void TstControlLoop::highVoltageFaultInRealTime()
     const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
     if (!shots.isEmpty())
         rig.window->grab().save(shots + "/hv-fault-paused.png");
+}
+
+// The real window in real time with the simulated panel's serial peers: the line the tick
+// writes as the self-check starts reaches the log page's view through the event loop alone
+// (nothing reads the log meanwhile).
+void TstControlLoop::tickLinesReachTheLogPageInRealTime()
+{
+    ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
+    QVERIFY(rig.sim && rig.window->form->tabLogInfo);
+    const QTextEdit *view = rig.window->form->tabLogInfo->currentView();
+    QVERIFY(view);
+    const QString start = QStringLiteral("开始自检,请等待60秒");
+    QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains(start), 20000);
+    QString logged;
+    for (const QString &l : view->toPlainText().split('\n'))
+        if (l.contains(start))
+            logged = l;
+    // "n. hh:mm:ss:text", stamped when the tick ran
+    const QTime stamp = QTime::fromString(logged.section(' ', 1).left(8), "hh:mm:ss");
+    QVERIFY2(stamp.isValid() && qAbs(stamp.secsTo(ClockService::instance().now().time())) <= 2, qPrintable(logged));
+    QCOMPARE(view->toPlainText(), RunStatusLog::instance().text());
 }
 
 QTEST_MAIN(TstControlLoop)
