@@ -4,7 +4,8 @@
 // Prints the median, the 99th percentile and the worst tick. With "every-page", each slow tick
 // asks every page of the window for its refresh, not only the shown one (the worst case of the
 // pages). Beside the wall-clock figures, the worst tick in the thread's own CPU time: on a
-// loaded machine the wall-clock worst is mostly the scheduler.
+// loaded machine the wall-clock worst is mostly the scheduler. Between ticks the event loop runs
+// (untimed in the tick figures) as on the machine; its worst round is printed on its own.
 //
 //   bench_controltick [ticks] [every-page]        (default 20000 ticks, at least 10000)
 
@@ -68,7 +69,10 @@ int main(int argc, char **argv)
 
     std::vector<double> us;
     us.reserve(size_t(ticks));
+    std::vector<qint64> startNs;   // CLOCK_MONOTONIC, to find a tick in a profile
+    startNs.reserve(size_t(ticks));
     double worstCpu = 0;
+    double worstBetween = 0;
     for (int i = 0; i < ticks; ++i) {
         clock.advance(10);
         const double c0 = threadCpuUs();
@@ -77,6 +81,11 @@ int main(int argc, char **argv)
         const auto t1 = std::chrono::steady_clock::now();
         worstCpu = std::max(worstCpu, threadCpuUs() - c0);
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        startNs.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count());
+        // The event loop between ticks: what the tick posted (commands, run-status lines).
+        const double b0 = threadCpuUs();
+        QCoreApplication::processEvents();
+        worstBetween = std::max(worstBetween, threadCpuUs() - b0);
     }
     const bool selfCheckDone = sp->status.selfCheckDone != 0;
 
@@ -96,6 +105,7 @@ int main(int argc, char **argv)
     std::printf("  p99     %8.1f us\n", p99);
     std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));
     std::printf("  worst on-CPU %8.1f us  (the thread's own time)\n", worstCpu);
+    std::printf("  between ticks, worst on-CPU %8.1f us  (the event loop: work the tick posted)\n", worstBetween);
     std::vector<size_t> order(us.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -103,6 +113,13 @@ int main(int argc, char **argv)
     std::printf("  slowest ");
     for (int i = 0; i < 5; ++i)
         std::printf(" %.0f us (tick %zu)", us[order[size_t(i)]], order[size_t(i)] + 1);
+    std::printf("\n");
+    // For `perf record -k CLOCK_MONOTONIC`: the samples of a slow tick lie in its window.
+    std::printf("  slowest windows (monotonic s)");
+    for (int i = 0; i < 5; ++i) {
+        const size_t at = order[size_t(i)];
+        std::printf(" %.6f+%.0fus", double(startNs[at]) / 1e9, us[at]);
+    }
     std::printf("\n");
     std::printf("  budget  %8.1f us  (10 ms period), median uses %.2f %%\n", 10000.0, median / 100.0);
     std::printf("  self-check %s\n", selfCheckDone ? "ended" : "still running");
