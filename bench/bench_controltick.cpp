@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     std::printf("  p99     %8.1f us\n", p99);
     std::printf("  worst   %8.1f us  (tick %ld)\n", worst, long(worstAt + 1));
     std::printf("  worst on-CPU %8.1f us  (the thread's own time)\n", worstCpu);
-    std::printf("  between ticks, worst on-CPU %8.1f us  (the event loop: work the tick posted)\n", worstBetween);
+    std::printf("  event loop between ticks, worst round on-CPU %8.1f us  (work the tick posted)\n", worstBetween);
     std::vector<size_t> order(us.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;

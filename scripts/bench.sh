@@ -104,6 +104,8 @@ rows = [
      figures("tickall", r"worst\s+([\d.]+) us"), None, "us", 300.0),
     ("  worst on-CPU (the thread's own time), every page refreshing",
      figures("tickall", r"worst on-CPU\s+([\d.]+) us"), None, "us", 300.0),
+    ("  event loop between ticks, worst round on-CPU (posted work)",
+     figures("tickall", r"worst round on-CPU\s+([\d.]+) us"), None, "us", None),
     ("Modbus read of 125 registers, median (bench_modbus)",
      figures("modbus", r"tarvel slave\s+median ([\d.]+) us", nth=0),
      figures("modbus", r"libmodbus server median ([\d.]+) us", nth=0), "us", None),
