@@ -738,6 +738,9 @@ void TstControlLoop::tickLinesReachTheLogPageInRealTime()
     const QTime stamp = QTime::fromString(logged.section(' ', 1).left(8), "hh:mm:ss");
     QVERIFY2(stamp.isValid() && qAbs(stamp.secsTo(ClockService::instance().now().time())) <= 2, qPrintable(logged));
     QCOMPARE(view->toPlainText(), RunStatusLog::instance().text());
+    const QString shots = qEnvironmentVariable("TARVEL_SHOTS");
+    if (!shots.isEmpty())
+        rig.window->form->tabLogInfo->grab().save(shots + "/tick-lines-log-page.png");
 }
 
 QTEST_MAIN(TstControlLoop)
