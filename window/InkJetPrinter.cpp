@@ -252,6 +252,10 @@ InkJetPrinter::~InkJetPrinter()
     // Pages go first, while the store and the services they reach still exist; no tab change
     // may reach the slots on the way.
     disconnect(this, &QTabWidget::currentChanged, nullptr, nullptr);
+    // A page not built yet is not built on the way out, when its tab comes on show.
+    for (QWidget *page : form->pages)
+        if (auto *place = qobject_cast<LazyPage *>(page))
+            place->forget();
     for (QWidget *page : form->pages)
         if (page && isAncestorOf(page))
             delete page;
@@ -316,6 +320,10 @@ void InkJetPrinter::bindServicePage()
 
 LogInfo *InkJetPrinter::logInfo() const { return form ? form->tabLogInfo : nullptr; }
 PrintSetting *InkJetPrinter::printSetting() const { return form ? form->tabPrintSetting : nullptr; }
+
+int InkJetPrinter::indexOf(QWidget *page) const { return QTabWidget::indexOf(form ? form->tabOf(page) : page); }
+
+void InkJetPrinter::setCurrentWidget(QWidget *page) { QTabWidget::setCurrentWidget(form ? form->tabOf(page) : page); }
 
 void InkJetPrinter::stopControlTick() { m_machine->stopTick(); }
 
@@ -497,7 +505,7 @@ void InkJetPrinter::refreshShownPage()
     // The segment tables' cells are line edits: the keypad serves them while that tab is shown;
     // every other page clears the keypad flag.
     bool keypad = false;
-    if (PrintSetting *page = printSetting(); page && shown == page)
+    if (PrintSetting *page = printSetting(); page && shown == form->pages[Ui_InkJetPrinter::PrintSettingPage])
         keypad = page->getCurrentTabWidget() != 0;
     if (m_inputMethod)
         m_inputMethod->keypadForLineEdits = keypad;
@@ -520,7 +528,7 @@ void InkJetPrinter::refreshPage(QWidget *page)
         form->tabSystemManage->updateSysStatusToUI();
     else if (page == form->pages[Ui_InkJetPrinter::TriggerPage] && form->tabTriggerCtrl)
         refreshTriggerPage();
-    else if (PrintSetting *print = printSetting(); print && page == print)
+    else if (PrintSetting *print = printSetting(); print && page == form->pages[Ui_InkJetPrinter::PrintSettingPage])
         print->updateSysStatusToUI();
 }
 

@@ -58,6 +58,10 @@ public:
 
     LogInfo *logInfo() const;
     PrintSetting *printSetting() const;
+    // As the tab widget's own, and a page that waits for its first show, or was built, in its
+    // tab's place stands for that tab.
+    int indexOf(QWidget *page) const;
+    void setCurrentWidget(QWidget *page);
     MainScreenView *mainScreen() const { return m_main; }
     // The on-screen input method the page refresh tells when line edits take the keypad.
     void setInputMethod(MyInputMethod *inputMethod);

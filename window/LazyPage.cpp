@@ -9,6 +9,18 @@ LazyPage::LazyPage(Factory make, QWidget *parent) : QWidget(parent), m_make(std:
     layout->setSpacing(0);
 }
 
+LazyPage::LazyPage(QWidget *waiting, QWidget *parent) : LazyPage(Factory(), parent)
+{
+    m_waiting = waiting;
+    m_make = [this] {
+        QWidget *page = m_waiting;
+        m_waiting = nullptr;
+        return page;
+    };
+}
+
+LazyPage::~LazyPage() { delete m_waiting; }
+
 QWidget *LazyPage::page()
 {
     if (!m_page && m_make) {

@@ -95,6 +95,17 @@ SystemSetting *Ui_InkJetPrinter::systemSetting()
     return tabSystemSetting;
 }
 
+QWidget *Ui_InkJetPrinter::tabOf(QWidget *page) const
+{
+    for (QWidget *tab : pages) {
+        if (tab && tab == page)
+            return tab;
+        if (auto *place = qobject_cast<LazyPage *>(tab); place && place->holds(page))
+            return place;
+    }
+    return page;
+}
+
 SystemManage *Ui_InkJetPrinter::systemManage()
 {
     buildPage(SystemManagePage);
@@ -118,7 +129,8 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
     addPage(window, PicEditPage, new LazyPage([this] { return tabPicEdit = new PicEdit; }));
     addPage(window, ZkEditPage, new LazyPage([this] { return tabZkEdit = new ZkEdit; }));
     tabPrintSetting = new PrintSetting;
-    addPage(window, PrintSettingPage, tabPrintSetting);
+    tabPrintSetting->setObjectName(QString::fromLatin1(pageRows[PrintSettingPage].objectName));
+    addPage(window, PrintSettingPage, new LazyPage(tabPrintSetting));
     addPage(window, TriggerPage, new LazyPage([this] {
                 tabTriggerCtrl = new TriggerCtrl;
                 tabTriggerCtrl->setObjectName(QString::fromLatin1(pageRows[TriggerPage].objectName));

@@ -20,7 +20,9 @@ class OtherInfo;
 // is not built into the program yet stays null and keeps its place in the order. The editor,
 // trigger, tuning and service pages, which nothing outside them needs until the operator opens
 // them, are built when first shown or first asked for (picEdit(), zkEdit(), triggerCtrl(),
-// systemSetting(), systemManage()); their tab holds a LazyPage till then.
+// systemSetting(), systemManage()); their tab holds a LazyPage till then. The print settings
+// page is built at start, since its fill, codes and dialogs serve the whole run, and waits in its
+// LazyPage till it is first shown.
 class Ui_InkJetPrinter {
 public:
     enum Page {
@@ -56,6 +58,8 @@ public:
     TriggerCtrl *triggerCtrl();
     SystemSetting *systemSetting();
     SystemManage *systemManage();
+    // The tab widget that holds page (its place while it waits or after it was built there).
+    QWidget *tabOf(QWidget *page) const;
 
     // Pages by class (null while the class is not built in; a lazy page's while not yet built).
     PicEdit *tabPicEdit = nullptr;

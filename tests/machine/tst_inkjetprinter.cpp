@@ -8,6 +8,7 @@
 #include "editors/PicEdit.h"
 #include "editors/ZkEdit.h"
 #include "core/PrintParaCompiler.h"
+#include "settings/PrintSetting.h"
 #include "settings/TriggerCtrl.h"
 #include "settings/Ui_TriggerCtrl.h"
 #include "window/SystemManage.h"
@@ -63,6 +64,7 @@ private slots:
     void settingsPagesBuiltWhenShown_data();
     void settingsPagesBuiltWhenShown();
     void startFillsRecordWithoutSettingsPages();
+    void printSettingsPageWaitsForItsTab();
     void teardownReleasesEverything_data();
     void teardownReleasesEverything();
 };
@@ -502,6 +504,40 @@ void TstInkJetPrinter::startFillsRecordWithoutSettingsPages()
     QCOMPARE(w->form->systemSetting()->form()->comboBoxEditMode->currentIndex(), 0);
     delete w;
     ClockService::instance().setReal();
+}
+
+// The print settings page is built and filled at start, as its codes, dialogs and settings serve
+// the whole run, but stays out of the window's tree till its tab is first shown; the window finds
+// its tab by the page. A window going away with the page still waiting takes it along, and builds
+// no page on the way out.
+void TstInkJetPrinter::printSettingsPageWaitsForItsTab()
+{
+    WindowRig rig([](SysParaRecord &r) { r.printMode = 1; });
+    InkJetPrinter *w = rig.w;
+    PrintSetting *page = w->printSetting();
+    QVERIFY(page);
+    QCOMPARE(page->sysPara, rig.sp);
+    QCOMPARE(page->objectName(), QString("tabPrintSetting"));
+    QVERIFY(!page->parentWidget());
+    QVERIFY(!w->isAncestorOf(page));
+    QWidget *place = w->form->pages[Ui_InkJetPrinter::PrintSettingPage];
+    QCOMPARE(w->indexOf(page), w->indexOf(place));
+    QCOMPARE(w->tabText(w->indexOf(page)), QString("打印设置"));
+
+    w->show();
+    w->setCurrentWidget(page);
+    QCOMPARE(w->currentWidget(), place);
+    QCOMPARE(page->parentWidget(), place);
+    QVERIFY(page->isVisible());
+    QCOMPARE(w->indexOf(page), w->indexOf(place));
+
+    // Another window, closed before its print page was ever shown.
+    auto *other = new InkJetPrinter(nullptr, nullptr, freeWindowPorts());
+    other->stopControlTick();
+    QPointer<PrintSetting> waiting = other->printSetting();
+    other->show();
+    delete other;
+    QVERIFY(waiting.isNull());
 }
 
 void TstInkJetPrinter::teardownReleasesEverything_data()

@@ -99,7 +99,7 @@ QWidget *TstInputPanels::topLevelNamed(const QString &name) const
 {
     // Two prompts share that name: the access prompt is the print page's own.
     if (name == "DialogAuthorization")
-        return rig->window->findChild<PrintSetting *>()->parts()->access->dialogAuthorization;
+        return rig->window->printSetting()->parts()->access->dialogAuthorization;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top->objectName() == name)
             return top;
@@ -204,7 +204,7 @@ void TstInputPanels::enterAcceptsThePrompt()
     QVERIFY(!dialog->isVisible());
     for (const auto &box : MessageBoxService::history())
         QVERIFY2(box.title != "错误", qPrintable(box.text));   // "密码： 不存在"
-    QCOMPARE(rig->window->findChild<PrintSetting *>()->parts()->access->authLevel, int(PrintSetting::AUTH_LEVEL_ENGINEERING));
+    QCOMPARE(rig->window->printSetting()->parts()->access->authLevel, int(PrintSetting::AUTH_LEVEL_ENGINEERING));
 }
 
 void TstInputPanels::keypadCanBeClosed()
