@@ -9,14 +9,16 @@
 // to libmodbus and Tarvel's median over the floor's.
 //
 // Where a server and its master run weighs a quarter of a round trip or more on a machine
-// whose cores do not all share a cache (e.g. 20, 26 or 32 us for the same pair), so the reads
-// go in rounds and each round seats every server with its masters on a pair of CPUs of its
-// own; the servers change seats from one round to the next and all take every seat equally
-// often. With fewer than six CPUs the scheduler places them.
+// whose cores do not all share a cache, or in a virtual machine (e.g. 21, 26 or 32 us for the
+// same pair), so the reads go in rounds and each round seats every server on one CPU of a
+// pair of its own and its masters on that pair (where the scheduler puts them: beside a
+// server that sleeps, or on the other CPU); the servers change seats from one round to the
+// next, and after three rounds the two CPUs of each pair change places, so all take every
+// seat equally often. With fewer than six CPUs the scheduler places them.
 //
-//   bench_modbus [reads] [rounds]   (default 10000 in 9 rounds with one master each, rounds
-//                                    a multiple of 3; the ten masters then poll reads/30
-//                                    each in 3 rounds)
+//   bench_modbus [reads] [rounds]   (default 10000 in 12 rounds with one master each, rounds
+//                                    a multiple of 6; the ten masters then poll reads/60
+//                                    each in 6 rounds)
 
 #include "net/ModbusTcp.h"
 
@@ -272,10 +274,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int reads = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    // Every server takes every seat equally often: whole turns of three rounds.
-    const int rounds = argc > 2 ? (std::max(1, atoi(argv[2])) + 2) / 3 * 3 : 9;
+    // Every server takes every seat equally often: whole turns of six rounds.
+    const int turn = 6;
+    const int rounds = argc > 2 ? (std::max(1, atoi(argv[2])) + turn - 1) / turn * turn : 2 * turn;
     const int masters = 10;
-    const int manyRounds = 3;
+    const int manyRounds = turn;
     const int readsEach = std::max(1, reads / masters / manyRounds);
 
     ModbusPrintParas holding;
@@ -316,14 +319,16 @@ int main(int argc, char **argv)
     Side sides[3] = {{tarvelPort, tarvelTid, {}, {}}, {refPort, refTid.load(), {}, {}},
                      {floorPort, floorTid.load(), {}, {}}};
     const std::vector<Seat> seat = seats();
-    // Round r: server i takes seat (i + r) % 3, and its "n" masters start at once there with
+    // Round r: server i takes seat (i + r) % 3, the seat's first CPU for the first three rounds
+    // of a turn and its second for the others; its "n" masters start at once on the seat with
     // "each" reads each; the three servers at the same time.
     const auto round = [&](int r, int n, int each) {
         std::thread threads[3];
         for (int i = 0; i < 3; ++i) {
             const Seat at = seat.empty() ? Seat{} : seat[size_t((i + r) % 3)];
+            const int own = r % turn < 3 ? at.first : at.second;
             if (sides[i].tid > 0)
-                seatThread(sides[i].tid, at);
+                seatThread(sides[i].tid, Seat{own, own});
             threads[i] = std::thread([&side = sides[i], at, n, each] {
                 bool ok = false;
                 double wallMs = 0;
@@ -356,7 +361,7 @@ int main(int argc, char **argv)
     if (seat.empty())
         printf("servers and masters where the scheduler puts them (fewer than six CPUs)\n");
     else
-        printf("servers with their masters seated in turns on CPUs %d+%d, %d+%d, %d+%d\n", seat[0].first,
+        printf("servers seated in turns on one of CPUs %d+%d, %d+%d, %d+%d, their masters on both\n", seat[0].first,
                seat[0].second, seat[1].first, seat[1].second, seat[2].first, seat[2].second);
     printf("tarvel slave     median %.1f us (%zu answered)\n", mt, tarvel.one.size());
     printf("libmodbus server median %.1f us (%zu answered)\n", mr, ref.one.size());
