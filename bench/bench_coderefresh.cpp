@@ -12,11 +12,14 @@
 
 #include "MainScreenBench.h"
 #include "core/PrintParaCache.h"
+#include "core/RunStatusLog.h"
 #include "print/MyTextEdit.h"
 #include "print/dlgQrCode.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QTextOption>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +62,10 @@ int main(int argc, char **argv)
     // The diagnostic lines of the print road would measure the terminal.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     MainScreenBench bench;
+    // The program records the run-status log from the start (each hand-over adds a line), as
+    // the log page lays it out.
+    RunStatusLog::instance().open();
+    RunStatusLog::instance().setViewLayout(QFont(), QTextOption(), 700);
     ClockService &clock = ClockService::instance();
     SysPara *store = bench.store;
     MainWindow &screen = *bench.screen;

@@ -12,10 +12,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <atomic>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -52,10 +53,12 @@ bool RunStatusLog::ensureFolder() { return QDir().mkpath(folder()); }
 
 bool RunStatusLog::writeWhole(const QString &path, const QString &text)
 {
-    // Written by the save worker; a newer text of the same file still waiting replaces the
-    // older one. The caller waits unless it runs in a SaveWorker::Background scope (the tick).
+    // Written by the save worker, which also encodes the text; a newer text of the same file
+    // still waiting replaces the older one. The caller waits unless it runs in a
+    // SaveWorker::Background scope (the tick).
     auto ok = std::make_shared<std::atomic<bool>>(true);
-    SaveWorker::instance().post(QStringLiteral("runstatus:") + path, [path, ok, data = text.toUtf8()] {
+    SaveWorker::instance().post(QStringLiteral("runstatus:") + path, [path, ok, text] {
+        const QByteArray data = text.toUtf8();
         QSaveFile f(path);
         *ok = SaveFileLog::open(f) && f.write(data) == data.size() && SaveFileLog::commit(f);
     });
@@ -85,6 +88,36 @@ void RunStatusLog::removeOldDayFiles(const QDate &today)
     }
 }
 
+QString RunStatusLog::plainParagraph(const QString &text)
+{
+    // As the document takes the text (a CR LF pair, a lone CR or LF and a paragraph
+    // separator each end a paragraph) and gives it back as plain text.
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        switch (c) {
+        case u'\r':
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            out += u'\n';
+            break;
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:   // frame start
+        case 0xfdd1:   // frame end
+            out += u'\n';
+            break;
+        case QChar::Nbsp:
+            out += u' ';
+            break;
+        default:
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
 void RunStatusLog::appendParagraph(QTextDocument *doc, const QString &text)
 {
     QTextCursor cursor(doc);
@@ -101,6 +134,8 @@ RunStatusLog::Load RunStatusLog::open()
     recordNoted();
     m_doc = std::make_unique<QTextDocument>();
     m_doc->setUndoRedoEnabled(false);
+    m_pending.clear();
+    m_text.clear();
     m_lastFile.clear();
     ensureFolder();
     const QDate today = ClockService::instance().today();
@@ -110,6 +145,7 @@ RunStatusLog::Load RunStatusLog::open()
         load = Load::Unreadable;
         if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             m_doc->setPlainText(QString::fromUtf8(f.readAll()));
+            m_text = m_doc->toPlainText();
             load = Load::Loaded;
         }
     }
@@ -124,6 +160,8 @@ void RunStatusLog::close()
 {
     recordNoted();
     m_doc.reset();
+    m_pending.clear();
+    m_text.clear();
     m_lastFile.clear();
     m_index = 0;
 }
@@ -131,7 +169,7 @@ void RunStatusLog::close()
 QString RunStatusLog::text() const
 {
     recordNoted();
-    return m_doc ? m_doc->toPlainText() : QString();
+    return m_doc ? m_text : QString();
 }
 
 int RunStatusLog::nextIndex() const
@@ -142,8 +180,19 @@ int RunStatusLog::nextIndex() const
 
 void RunStatusLog::reset(const QString &text)
 {
+    m_pending.clear();
     m_doc->setPlainText(text);
+    m_text = m_doc->toPlainText();
     emit textReset(text);
+}
+
+void RunStatusLog::layOutPending() const
+{
+    if (!m_doc)
+        return;
+    const QStringList lines = std::exchange(m_pending, {});
+    for (const QString &line : lines)
+        appendParagraph(m_doc.get(), line);
 }
 
 void RunStatusLog::addLine(QString text)
@@ -203,7 +252,14 @@ void RunStatusLog::record(const QDateTime &now, QString text)
     }
     const int n = m_index++;
     text.insert(0, QString("%1. %2:").arg(n).arg(now.toString("hh:mm:ss")));
-    appendParagraph(m_doc.get(), text);
+    // The line is laid out (for the height) when the event loop runs next, or when the height
+    // is asked for: a hand-over that logs does not wait for it.
+    if (!m_doc->isEmpty() || !m_pending.isEmpty())
+        m_text += u'\n';
+    m_text += plainParagraph(text);
+    m_pending << text;
+    if (m_pending.size() == 1)
+        QTimer::singleShot(0, this, [this] { layOutPending(); });
     emit lineAdded(text);
     // The file of the line's own day: a noted line may be recorded after midnight.
     saveAs(todayName);
@@ -240,6 +296,7 @@ void RunStatusLog::setViewLayout(const QFont &font, const QTextOption &option, q
     recordNoted();
     if (!m_doc)
         return;
+    layOutPending();
     m_doc->setDefaultFont(font);
     m_doc->setDefaultTextOption(option);
     m_doc->setTextWidth(qMax<qreal>(1, width));
@@ -250,6 +307,7 @@ qreal RunStatusLog::viewHeight() const
     recordNoted();
     if (!m_doc)
         return 0;
+    layOutPending();
     // The layout works incrementally; asking for the last block's place lays out the whole text.
     return m_doc->documentLayout()->blockBoundingRect(m_doc->lastBlock()).bottom();
 }

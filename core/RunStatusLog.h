@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -37,6 +38,8 @@ public:
     static void removeOldDayFiles(const QDate &today);
     // Appends the text as a new paragraph, as plain text.
     static void appendParagraph(QTextDocument *doc, const QString &text);
+    // The paragraph's text as a document holding it gives it back as plain text.
+    static QString plainParagraph(const QString &text);
 
     enum class Load { NoFile, Loaded, Unreadable };
     // Starts recording: today's file becomes the log's text (an unreadable one leaves it
@@ -90,8 +93,12 @@ private:
         QDateTime at;
         QString text;
     };
+    void layOutPending() const;
 
     std::unique_ptr<QTextDocument> m_doc;
+    // Lines not yet in the document, and the document's plain text with them.
+    mutable QStringList m_pending;
+    QString m_text;
     int m_index = 0;
     QString m_lastFile;   // file of the previous save; empty after open
     mutable QList<NotedLine> m_noted;   // added in a Deferred scope, not yet recorded

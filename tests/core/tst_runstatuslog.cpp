@@ -22,6 +22,8 @@ private slots:
     void numberingFromTheView_data();
     void numberingFromTheView();
     void lineBreakInEvent();
+    void fileIsTheViewsText_data();
+    void fileIsTheViewsText();
     void clearRestartsAtZero();
     void overflowGoesToTestFile();
     void retention();
@@ -71,6 +73,37 @@ void TestRunStatusLog::lineBreakInEvent()
     RunStatusLog::instance().addLine("first\nsecond");
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("1. 08:15:02:first\nsecond"));
+}
+
+void TestRunStatusLog::fileIsTheViewsText_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("CR LF") << QStringList{"a\r\nb", "c"};
+    QTest::newRow("lone CR, LF at the end") << QStringList{"a\rb\n", "c"};
+    QTest::newRow("separators") << QStringList{QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c"};
+    QTest::newRow("no-break space, tab") << QStringList{QString("a") + QChar::Nbsp + "b\tc", "d"};
+    QTest::newRow("right to left") << QStringList{QString::fromUtf8("چاپ شروع شد"), "x"};
+    QTest::newRow("empty") << QStringList{"", "", "y"};
+}
+
+// What reaches the file is the page view's text, line by line and after a reload.
+void TestRunStatusLog::fileIsTheViewsText()
+{
+    QFETCH(QStringList, events);
+    TestRoot root;
+    LogInfo page;
+    RunStatusLog &log = RunStatusLog::instance();
+    for (const QString &e : events) {
+        log.addLine(e);
+        QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
+                 page.currentView()->document()->toPlainText());
+    }
+    QCOMPARE(log.text(), page.currentView()->document()->toPlainText());
+    // Reloaded, the next line goes on after them.
+    log.open();
+    log.addLine("z");
+    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
+             page.currentView()->document()->toPlainText());
 }
 
 void TestRunStatusLog::clearRestartsAtZero()
