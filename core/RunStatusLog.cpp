@@ -70,13 +70,22 @@ bool RunStatusLog::writeWhole(const QString &path, const QString &text)
 
 bool RunStatusLog::appendWithNewline(const QString &path, const QString &text, bool syncToDisk)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const bool ok = f.write((text + "\n").toUtf8()) >= 0 && f.flush();
-    if (syncToDisk)
-        ::fsync(f.handle());
-    return ok;
+    auto append = [path, text, syncToDisk] {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        const bool ok = f.write((text + "\n").toUtf8()) >= 0 && f.flush();
+        if (syncToDisk)
+            ::fsync(f.handle());
+        return ok;
+    };
+    // Inside the tick or a hand-over the worker appends (no key: every append is kept, in order).
+    if (SaveWorker::inBackground()) {
+        SaveWorker::instance().post(QString(), [append] { append(); });
+        return true;
+    }
+    SaveWorker::instance().flush();   // appends still queued go first
+    return append();
 }
 
 void RunStatusLog::removeOldDayFiles(const QDate &today)

@@ -32,7 +32,8 @@ public:
     // fails there stands on the status line and in the run-status log (FailureNotices, through
     // SaveFileLog) until the file is written again.
     static bool writeWhole(const QString &path, const QString &text);
-    // Appends the text and one line feed.
+    // Appends the text and one line feed. Inside a SaveWorker::Background scope the save
+    // worker appends, in order, and true means it is queued.
     static bool appendWithNewline(const QString &path, const QString &text, bool syncToDisk);
     // Removes the day files 5 to 12 days before "today".
     static void removeOldDayFiles(const QDate &today);

@@ -25,6 +25,7 @@ private slots:
     void fileIsTheViewsText_data();
     void fileIsTheViewsText();
     void clearRestartsAtZero();
+    void overflowGoesToTestFile_data();
     void overflowGoesToTestFile();
     void retention();
     void dayChangeKeepsFirstEventOfNewDay_data();
@@ -120,18 +121,36 @@ void TestRunStatusLog::clearRestartsAtZero()
     QCOMPARE(root.readFile("/home/dov/loginfo/20260227.txt"), QByteArray("0. 08:15:02:c"));
 }
 
+void TestRunStatusLog::overflowGoesToTestFile_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::newRow("caller writes") << false;
+    QTest::newRow("save worker writes") << true;
+}
+
 void TestRunStatusLog::overflowGoesToTestFile()
 {
+    // In the tick or a hand-over the save worker appends; twice over, both texts are kept in order.
+    QFETCH(bool, background);
     TestRoot root;
     LogInfo page;
     page.resize(400, 300);
+    QString appended;
     int n = 0;
-    while (RunStatusLog::instance().viewHeight() <= 2000 && n < 5000)
-        RunStatusLog::instance().addLine(QString("event %1").arg(++n));
-    QVERIFY(n < 5000);
-    const QString before = RunStatusLog::instance().text();
-    RunStatusLog::instance().addLine("next");
-    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227_test.txt")), before + "\n");
+    for (int round = 0; round < (background ? 2 : 1); ++round) {
+        while (RunStatusLog::instance().viewHeight() <= 2000 && n < 5000)
+            RunStatusLog::instance().addLine(QString("event %1").arg(++n));
+        QVERIFY(n < 5000);
+        appended += RunStatusLog::instance().text() + "\n";
+        std::optional<SaveWorker::Background> inTick;
+        if (background)
+            inTick.emplace();
+        RunStatusLog::instance().addLine("next");
+        ++n;
+    }
+    --n;
+    SaveWorker::instance().flush();
+    QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227_test.txt")), appended);
     QCOMPARE(QString::fromUtf8(root.readFile("/home/dov/loginfo/20260227.txt")),
              QString("%1. 08:15:02:next").arg(n + 1));
 }
