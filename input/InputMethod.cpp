@@ -86,7 +86,7 @@ void returnFocusToSpaceTarget()
 
 } // namespace
 
-InputMethod::InputMethod(MyInputMethod *ownerArg, QWidget *parent)
+InputMethod::InputMethod(MyInputMethod *ownerArg, QWidget *parent, const QString &language)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       owner(ownerArg), ui(new Ui_InputMethod), keyPreview(nullptr, windowFlags()),
       insertSpaceDialog(new InsertSpaceNumDialog)
@@ -171,7 +171,7 @@ InputMethod::InputMethod(MyInputMethod *ownerArg, QWidget *parent)
     keyPreview.setFrameShadow(QFrame::Sunken);
     keyPreview.setAttribute(Qt::WA_ShowWithoutActivating);
 
-    if (Public::ReadLanguageName() != QLatin1String("Chinese"))
+    if (language != QLatin1String("Chinese"))
         ui->Key_InputMethodSelect->setEnabled(false);
     setHanziLabelVisible(false);
 }

@@ -19,7 +19,8 @@ class Ui_InputMethod;
 class InputMethod : public QWidget {
     Q_OBJECT
 public:
-    InputMethod(MyInputMethod *owner, QWidget *parent = nullptr);
+    // language: the interface language the program started with; pinyin input is Chinese only.
+    InputMethod(MyInputMethod *owner, QWidget *parent, const QString &language);
     ~InputMethod() override;
 
     // Loads the pinyin dictionary (one candidate per line, its ASCII characters the key).

@@ -18,13 +18,11 @@
 #include <QSpinBox>
 #include <QTimer>
 
-MyInputMethod::MyInputMethod(QWidget *parent) : QObject(nullptr)
+MyInputMethod::MyInputMethod(QWidget *parent)
+    : QObject(nullptr), panelParent(parent), language(Public::ReadLanguageName())
 {
-    keyboard = new InputMethod(this, parent);
     QString dictionary = Public::readLanguageType();
     InputMethod::initInputMethod(dictionary);
-    keypad = new DigitalInput(this, parent);
-    keyboardHeight = keyboard->height();
 
     if (qApp) {
         connect(qApp, &QApplication::focusChanged, this, &MyInputMethod::onFocusChanged);
@@ -38,6 +36,24 @@ MyInputMethod::~MyInputMethod()
         qApp->removeEventFilter(this);
     delete keyboard;
     delete keypad;
+}
+
+InputMethod *MyInputMethod::getInputMethod()
+{
+    if (!keyboard) {
+        keyboard = new InputMethod(this, panelParent, language);
+        keyboardHeight = keyboard->height();
+        if (bengaliAsked)
+            keyboard->switchKeyBoardBengalDisply(bengali);
+    }
+    return keyboard;
+}
+
+DigitalInput *MyInputMethod::getDigitalInput()
+{
+    if (!keypad)
+        keypad = new DigitalInput(this, panelParent);
+    return keypad;
 }
 
 bool MyInputMethod::isTextField(const QWidget *w)
@@ -130,9 +146,12 @@ void MyInputMethod::updateHandler(int type)
     if (type < Update || type > FocusOut)
         return;
     if (type == FocusOut) {
-        keyboard->hide();
-        keypad->hide();
-        keyboard->onHiden();
+        if (keypad)
+            keypad->hide();
+        if (keyboard) {
+            keyboard->hide();
+            keyboard->onHiden();
+        }
         return;
     }
 
@@ -150,6 +169,7 @@ void MyInputMethod::updateHandler(int type)
     const QPoint f = field.topLeft();
 
     if (wantsKeypad) {
+        getDigitalInput();
         // A visible keypad stays where it is unless it covers the new field or its buttons.
         if (keypad->isVisible() && !PanelPlacement::covers(keypad->geometry(), field, buttons))
             return;
@@ -163,6 +183,7 @@ void MyInputMethod::updateHandler(int type)
         return;
     }
 
+    getInputMethod();
     if (keyboard->isVisible() && !PanelPlacement::covers(keyboard->geometry(), field, buttons))
         return;
     // At the bottom of the screen for a field in its upper half, near the top otherwise;
@@ -218,13 +239,19 @@ void MyInputMethod::attachTo(QWidget *window)
         if (signal >= 0)
             connect(child, child->metaObject()->method(signal), this, slot, Qt::UniqueConnection);
         if (auto *page = dynamic_cast<InputMethodClient *>(child)) {
-            InputMethod *kb = keyboard;
-            page->setKeyRepeatStop([kb] { kb->on_Key_Backspace_released(); });
+            page->setKeyRepeatStop([this] {
+                if (keyboard)
+                    keyboard->on_Key_Backspace_released();
+            });
         }
     }
 }
 
-void MyInputMethod::switchBangalInput(bool bengali)
+void MyInputMethod::switchBangalInput(bool on)
 {
-    keyboard->switchKeyBoardBengalDisply(bengali);
+    // A keyboard not built yet takes the layout as it is built.
+    bengaliAsked = true;
+    bengali = on;
+    if (keyboard)
+        keyboard->switchKeyBoardBengalDisply(on);
 }

@@ -33,8 +33,9 @@ public:
     // screen's stop of the backspace repeat.
     void attachTo(QWidget *window);
 
-    InputMethod *getInputMethod() const { return keyboard; }
-    DigitalInput *getDigitalInput() const { return keypad; }
+    // The keyboard and the keypad, each built when it is first needed.
+    InputMethod *getInputMethod();
+    DigitalInput *getDigitalInput();
 
     // Focused line edits get the keypad while set; written by the control loop.
     bool keypadForLineEdits = false;
@@ -59,7 +60,11 @@ private:
     QPointer<QWidget> client;
     bool focusReturnPending = false;
 
+    QWidget *panelParent;
+    QString language;   // as the program started; a change counts from the next start
     InputMethod *keyboard = nullptr;
     int keyboardHeight = 0;   // its own height; placed shorter only where that is all the room
+    bool bengaliAsked = false;
+    bool bengali = false;
     DigitalInput *keypad = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 namespace {
@@ -160,6 +161,10 @@ void Ui_InkJetPrinter::setupUi(QTabWidget *window, MainScreenView *mainScreen)
     // the pages makes each page's move into the window restyle it, and one set again later
     // polishes every widget anew.
     window->setStyleSheet(styleSheet());
+    // The tab widget places its page stack when it is shown; a stack never sized would first
+    // take the size hint of every page, shown or not.
+    if (auto *stack = window->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        stack->resize(window->size());
     window->setCurrentIndex(2);
     QMetaObject::connectSlotsByName(window);
 }

@@ -24,6 +24,8 @@ private slots:
     void bengaliSwitchReachesKeyboard();
     void missingDictionaryIsReportedOnce();
     void attachedToTheTextPanel();
+    void keyboardKeepsTheStartLanguage_data();
+    void keyboardKeepsTheStartLanguage();
 };
 
 // Runs first: the doubled press happens once per run.
@@ -249,6 +251,29 @@ void TestMyInputMethod::attachedToTheTextPanel()
     QVERIFY(rig.keyboard()->isBengaliOn());
     emit panel->switchBengalLanguage(false);
     QVERIFY(!rig.keyboard()->isBengaliOn());
+}
+
+void TestMyInputMethod::keyboardKeepsTheStartLanguage_data()
+{
+    QTest::addColumn<QByteArray>("atStart");
+    QTest::addColumn<QByteArray>("chosenLater");
+    QTest::addColumn<bool>("pinyinKey");
+    QTest::newRow("Chinese, English chosen") << QByteArray("Chinese") << QByteArray("English") << true;
+    QTest::newRow("English, Chinese chosen") << QByteArray("English") << QByteArray("Chinese") << false;
+}
+
+void TestMyInputMethod::keyboardKeepsTheStartLanguage()
+{
+    // The language dialog writes the file for the next start; a keyboard first needed after
+    // that is the one of this start.
+    QFETCH(QByteArray, atStart);
+    QFETCH(QByteArray, chosenLater);
+    QFETCH(bool, pinyinKey);
+    InputRig rig(QByteArray(), atStart);
+    rig.root.writeFile("/home/dov/UseEn", chosenLater + "\r\nTEST_utf8.txt\r\n");
+    rig.focus(rig.line);
+    QVERIFY(rig.keyboard()->isVisible());
+    QCOMPARE(rig.keyboard()->form()->Key_InputMethodSelect->isEnabled(), pinyinKey);
 }
 
 QTEST_MAIN(TestMyInputMethod)

@@ -100,6 +100,9 @@ QWidget *TstInputPanels::topLevelNamed(const QString &name) const
     // Two prompts share that name: the access prompt is the print page's own.
     if (name == "DialogAuthorization")
         return rig->window->printSetting()->parts()->access->dialogAuthorization;
+    // The space-count dialog is the keyboard's own, built with it.
+    if (name == "InsertSpaceNumDialog")
+        return im->getInputMethod()->spaceDialog();
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top->objectName() == name)
             return top;
