@@ -35,6 +35,18 @@ long long monotonicNs()
         .count();
 }
 
+// The time the main thread of a process has run on a CPU so far (its scheduler statistics),
+// in ms; -1 where the system does not keep them. A figure that load on the machine barely moves.
+double mainThreadCpuMs(qint64 pid)
+{
+    QFile f(QString("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const double ns = f.readAll().split(' ').value(0).toDouble(&ok);
+    return ok ? ns / 1e6 : -1;
+}
+
 // One running program and what it has reported.
 struct Run {
     QString version;
@@ -42,6 +54,7 @@ struct Run {
     QByteArray pending;
     long long t0 = 0;
     double firstFrameMs = -1;   // from exec, the window's wait included
+    double firstFrameCpuMs = -1;   // the program's main thread on the CPU till then
     long rssKb = 0;             // after the self-check (when waited for)
     bool done = false;
 };
@@ -106,6 +119,7 @@ void follow(std::vector<Run> &runs, bool waitSelfCheck)
                     continue;
                 if (f[1] == "first-frame") {
                     run.firstFrameMs = double(f[2].toLongLong() - run.t0) / 1e6;
+                    run.firstFrameCpuMs = mainThreadCpuMs(run.proc->processId());
                     run.done = run.done || !waitSelfCheck;
                 } else if (f[1] == "self-check-done") {
                     run.rssKb = residentKb(run.proc->processId());
@@ -161,6 +175,7 @@ int main(int argc, char **argv)
     startupRoot.push_back(makeRoot("6.2.01"));
     startAll({"6.2.01"}, startupRoot, false);   // warm-up: the record files exist from here on
     std::vector<double> beyond;
+    std::vector<double> cpu;
     for (int i = 0; i < runs; ++i) {
         const std::vector<Run> r = startAll({"6.2.01"}, startupRoot, false);
         if (r[0].firstFrameMs < 0) {
@@ -168,11 +183,15 @@ int main(int argc, char **argv)
             return 1;
         }
         beyond.push_back(r[0].firstFrameMs - WindowWaitMs);
+        cpu.push_back(r[0].firstFrameCpuMs);
     }
     std::printf("start-up of 6.2.01 on the simulated panel, offscreen, %d runs\n", runs);
     std::printf("  exec to first frame beyond the %.0f ms wait: median %.0f ms (min %.0f, max %.0f)\n",
                 WindowWaitMs, median(beyond), *std::min_element(beyond.begin(), beyond.end()),
                 *std::max_element(beyond.begin(), beyond.end()));
+    if (*std::min_element(cpu.begin(), cpu.end()) >= 0)
+        std::printf("  main thread on the CPU from exec to first frame: median %.0f ms (min %.0f, max %.0f)\n",
+                    median(cpu), *std::min_element(cpu.begin(), cpu.end()), *std::max_element(cpu.begin(), cpu.end()));
     if (rss) {
         std::vector<std::unique_ptr<TestRoot>> roots;
         for (const QString &version : versions)

@@ -125,6 +125,8 @@ rows = [
      figures("modbus", r"ratio tarvel/floor with 10 masters ([\d.]+)"), None, "x", 1.10),
     ("start-up, exec to first frame beyond the 3 s wait (bench_startup)",
      figures("startup", r"wait: median ([\d.]+) ms"), None, "ms", 150.0),
+    ("  main thread on the CPU till then (load moves it less)",
+     figures("startup", r"first frame: median ([\d.]+) ms"), None, "ms", None),
     ("access-code check, 8 digits: 6 codes derived (bench_codecheck)",
      figures("codecheck", r"8 digits \(6 codes\): ([\d.]+) ms"), None, "ms", None),
     ("  longest hold of the GUI thread while it runs in the background",
