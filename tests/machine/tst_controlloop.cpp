@@ -54,6 +54,18 @@ QList<int> slowCalls(const QList<int> &checkStatusFlags)
     return slow;
 }
 
+// Opens the reclaim tank and starts printing "LOT 7" from the main screen, in real time.
+void startPrintingInRealTime(ScreenWindowRig &rig)
+{
+    rig.sim->setTankTravelSeconds(1);
+    rig.sim->setProductsPerSecond(0);
+    rig.store->devOp->controlReclaimTankOpen(true);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 10000);
+    QTest::keyClicks(rig.screen->textEditor(), "LOT 7");
+    rig.screen->on_pushButtonStartPrint_pressed();
+    QTRY_COMPARE(rig.screen->getCurrPrintStatus(), 1);
+}
+
 } // namespace
 
 class TstControlLoop : public QObject {
@@ -636,13 +648,9 @@ void TstControlLoop::autoRestartBoxInRealTime()
     struct Answerer {
         ~Answerer() { MessageBoxService::clearResponder(); }
     } answerer;
-    rig.sim->setTankTravelSeconds(1);
-    rig.sim->setProductsPerSecond(0);
-    rig.store->devOp->controlReclaimTankOpen(true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 10000);
-    QTest::keyClicks(rig.screen->textEditor(), "LOT 7");
-    rig.screen->on_pushButtonStartPrint_pressed();
-    QTRY_COMPARE(rig.screen->getCurrPrintStatus(), 1);
+    startPrintingInRealTime(rig);
+    if (QTest::currentTestFailed())
+        return;
 
     QSignalSpy pages(rig.window->controlLoop(), &ControlLoop::pagesDue);
     int pagesWhileOpen = -1;
@@ -700,13 +708,9 @@ void TstControlLoop::highVoltageFaultInRealTime()
 {
     ScreenWindowRig rig(ScreenWindowRig::Shown | ScreenWindowRig::RealTime);
     QVERIFY(rig.sim && rig.screen);
-    rig.sim->setTankTravelSeconds(1);
-    rig.sim->setProductsPerSecond(0);
-    rig.store->devOp->controlReclaimTankOpen(true);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.store->status.reclaimTankOpen, 10000);
-    QTest::keyClicks(rig.screen->textEditor(), "LOT 7");
-    rig.screen->on_pushButtonStartPrint_pressed();
-    QTRY_COMPARE(rig.screen->getCurrPrintStatus(), 1);
+    startPrintingInRealTime(rig);
+    if (QTest::currentTestFailed())
+        return;
 
     rig.sim->setFaultBits(0x40);
     QTRY_COMPARE_WITH_TIMEOUT(rig.screen->getCurrPrintStatus(), 2, 3000);
